@@ -1,0 +1,37 @@
+#include "engine/base/Geometry.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Rect Rect::merged(const Rect& o) const {
+    float x0 = std::min(minX(), o.minX());
+    float y0 = std::min(minY(), o.minY());
+    float x1 = std::max(maxX(), o.maxX());
+    float y1 = std::max(maxY(), o.maxY());
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Transform Transform::inverse() const {
+    float det = a * d - b * c;
+    if (det == 0) {
+        return identity();
+    }
+    float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+    return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+}
+
+Rect Transform::applyToRect(const Rect& r) const {
+    Vec2 p[4] = {apply({r.minX(), r.minY()}), apply({r.maxX(), r.minY()}), apply({r.minX(), r.maxY()}),
+                 apply({r.maxX(), r.maxY()})};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (const Vec2& q : p) {
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// A decoded picture held by the renderer, and a region of one (a sheet's frame or a whole file).
+//
+// A picture has a density, pixels per design point, so that art baked at twice the size stays
+// sharp in a large window while its size in points is what the layouts assume.
+
+#include "engine/base/Geometry.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Texture;
+
+namespace engine {
+
+class Texture {
+public:
+    /// Takes ownership of the SDL texture.
+    Texture(SDL_Texture* handle, int pixelWidth, int pixelHeight, float density, std::string path);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    SDL_Texture* handle() const { return handle_; }
+    int pixelWidth() const { return width_; }
+    int pixelHeight() const { return height_; }
+    float density() const { return density_; }
+    /// Size in design points.
+    Size size() const { return {width_ / density_, height_ / density_}; }
+    const std::string& path() const { return path_; }
+
+private:
+    SDL_Texture* handle_;
+    int width_;
+    int height_;
+    float density_;
+    std::string path_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A rectangle of a texture that a sprite can show.
+struct Frame {
+    TexturePtr texture;
+    std::string name;      ///< frame name, or the file path for a whole picture
+    Rect pixels;           ///< in texture pixels, origin top left (as sheets store it)
+    bool rotated = false;  ///< stored turned 90 degrees clockwise in the sheet
+    Vec2 offset;           ///< of the trimmed rectangle's centre from the original's, in points
+    Size originalSize;     ///< untrimmed size, in points
+
+    /// A whole texture.
+    static std::shared_ptr<Frame> whole(const TexturePtr& texture);
+    /// Size of the stored rectangle in points (before undoing rotation).
+    Size trimmedSize() const;
+};
+
+using FramePtr = std::shared_ptr<Frame>;
+
+}  // namespace engine

@@ -90,13 +90,15 @@ TEST(Node, TransformsPlaceAnchorRotationClockwiseAndIgnoredAnchor) {
 TEST_F(StageFixture, TimersWaitForTheRunningSceneAndRescheduleOnlyChangesInterval) {
     auto n = Node::create();
     int calls = 0;
-    n->schedule("poll", [&](float) { ++calls; }, 0.5f);
+    n->schedule(
+        "poll", [&](float) { ++calls; }, 0.5f);
     frames(60);
     EXPECT_EQ(calls, 0) << "not in the running scene";
     scene->addChild(n);
     frames(61);
     EXPECT_EQ(calls, 2);
-    n->schedule("poll", [&](float) { calls += 100; }, 0.25f);  // same key: interval only
+    n->schedule(
+        "poll", [&](float) { calls += 100; }, 0.25f);  // same key: interval only
     frames(31);
     EXPECT_EQ(calls, 4);
     n->unschedule("poll");
@@ -108,7 +110,8 @@ TEST_F(StageFixture, ScheduleOnceFiresOnceAfterItsDelay) {
     auto n = Node::create();
     scene->addChild(n);
     int calls = 0;
-    n->scheduleOnce("later", [&](float) { ++calls; }, 1.0f);
+    n->scheduleOnce(
+        "later", [&](float) { ++calls; }, 1.0f);
     frames(59);
     EXPECT_EQ(calls, 0);
     frames(2);
@@ -148,9 +151,17 @@ TEST_F(StageFixture, TouchesGoTopMostFirstAndSwallowingStopsThem) {
     auto above = Node::create();
     scene->addChild(below, 1);
     scene->addChild(above, 2);
-    below->addTouchListener({.began = [&](const Touch&) { heard.push_back("below"); return true; },
+    below->addTouchListener({.began =
+                                 [&](const Touch&) {
+                                     heard.push_back("below");
+                                     return true;
+                                 },
                              .ended = [&](const Touch&) { heard.push_back("below end"); }});
-    above->addTouchListener({.began = [&](const Touch&) { heard.push_back("above"); return true; },
+    above->addTouchListener({.began =
+                                 [&](const Touch&) {
+                                     heard.push_back("above");
+                                     return true;
+                                 },
                              .ended = [&](const Touch&) { heard.push_back("above end"); },
                              .swallow = false});
     above->setVisible(false);  // a plain listener hears while hidden
@@ -161,7 +172,11 @@ TEST_F(StageFixture, TouchesGoTopMostFirstAndSwallowingStopsThem) {
     heard.clear();
     auto blocker = Node::create();
     scene->addChild(blocker, 3);
-    blocker->addTouchListener({.began = [&](const Touch&) { heard.push_back("blocker"); return true; },
+    blocker->addTouchListener({.began =
+                                   [&](const Touch&) {
+                                       heard.push_back("blocker");
+                                       return true;
+                                   },
                                .swallow = true});
     Engine::stage().touchBegan(0, {10, 10});
     Engine::stage().touchEnded(0, {10, 10});

@@ -11,7 +11,7 @@ class Action;
 using ActionPtr = std::shared_ptr<Action>;
 
 class Action : public std::enable_shared_from_this<Action> {
-public:
+  public:
     virtual ~Action() = default;
 
     /// Binds the action to its node and resets it to its beginning.
@@ -32,17 +32,17 @@ public:
     bool isRetired() const { return retired_; }
     void retire() { retired_ = true; }
 
-protected:
+  protected:
     Node* target_ = nullptr;  ///< the node that owns this action
 
-private:
+  private:
     int tag_ = -1;
     bool retired_ = false;
 };
 
 /// An action with a duration; it maps the time spent onto update(t) with t from 0 to 1.
 class FiniteAction : public Action {
-public:
+  public:
     explicit FiniteAction(float duration);
 
     void start(Node& target) override;
@@ -56,7 +56,7 @@ public:
     float duration() const { return duration_; }
     float elapsed() const { return elapsed_; }
 
-protected:
+  protected:
     float duration_;
     float elapsed_ = 0;
     bool started_ = false;

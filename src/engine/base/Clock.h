@@ -9,7 +9,7 @@
 namespace engine {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     /// Seconds since the Unix epoch (what the C library's time() would give).
     virtual double now() const = 0;
@@ -17,19 +17,19 @@ public:
 
 /// The system's wall clock.
 class SystemClock final : public Clock {
-public:
+  public:
     double now() const override;
 };
 
 /// A clock that moves only when told to.
 class ManualClock final : public Clock {
-public:
+  public:
     explicit ManualClock(double start = 1'767'225'600.0) : now_(start) {}
     double now() const override { return now_; }
     void advance(double seconds) { now_ += seconds; }
     void set(double t) { now_ = t; }
 
-private:
+  private:
     double now_;
 };
 

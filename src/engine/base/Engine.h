@@ -12,7 +12,7 @@ class Clock;
 class Stage;
 
 class Engine {
-public:
+  public:
     /// The clock that timers, the key-value store's users and the random seed read.
     static Clock& clock();
     /// Replaces the clock; the caller keeps it alive. nullptr restores the system clock.

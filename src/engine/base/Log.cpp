@@ -36,10 +36,18 @@ namespace log {
 
 void write(LogLevel level, std::string_view line) {
     switch (level) {
-        case LogLevel::Debug: logger().debug("{}", line); break;
-        case LogLevel::Info: logger().info("{}", line); break;
-        case LogLevel::Warning: logger().warn("{}", line); break;
-        case LogLevel::Error: logger().error("{}", line); break;
+        case LogLevel::Debug:
+            logger().debug("{}", line);
+            break;
+        case LogLevel::Info:
+            logger().info("{}", line);
+            break;
+        case LogLevel::Warning:
+            logger().warn("{}", line);
+            break;
+        case LogLevel::Error:
+            logger().error("{}", line);
+            break;
     }
 }
 

@@ -15,7 +15,7 @@ namespace engine {
 class Clock;
 
 class Random {
-public:
+  public:
     static Random& shared();
 
     /// Fixes the sequence. Later seedWithTime() calls reseed from this seed and the clock's time,
@@ -37,7 +37,7 @@ public:
 
     std::mt19937_64& generator() { return engine_; }
 
-private:
+  private:
     std::mt19937_64 engine_{0x5eed};
     std::uint64_t baseSeed_ = 0x5eed;
     bool fixed_ = false;

@@ -11,7 +11,7 @@
 namespace engine {
 
 class FrameStore {
-public:
+  public:
     static FrameStore& shared();
 
     /// Registers the frames of a sheet; its picture is the property list's path with "png" for
@@ -37,7 +37,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     FrameStore();
     ~FrameStore();
     std::unique_ptr<Impl> impl_;

@@ -24,7 +24,7 @@ enum class BlendMode {
 };
 
 class Renderer {
-public:
+  public:
     /// Does not take ownership of the SDL renderer.
     Renderer(SDL_Renderer* sdl, Size designSize);
     ~Renderer();
@@ -76,7 +76,7 @@ public:
     /// The current target's pixels as RGBA rows, top row first.
     std::vector<std::uint8_t> readPixels(int& width, int& height) const;
 
-private:
+  private:
     struct Viewport;
     void applyClip();
 

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Sprite : public Node {
-public:
+  public:
     Sprite();
     /// An empty sprite.
     static std::shared_ptr<Sprite> create();
@@ -41,10 +41,10 @@ public:
     NodePtr clone() const override;
     std::string describePicture() const override;
 
-protected:
+  protected:
     void copySpriteTo(Sprite& other) const;
 
-private:
+  private:
     FramePtr frame_;
     std::string pictureName_;
     bool flipX_ = false;

@@ -14,7 +14,7 @@ struct SDL_Texture;
 namespace engine {
 
 class Texture {
-public:
+  public:
     /// Takes ownership of the SDL texture.
     Texture(SDL_Texture* handle, int pixelWidth, int pixelHeight, float density, std::string path);
     ~Texture();
@@ -29,7 +29,7 @@ public:
     Size size() const { return {width_ / density_, height_ / density_}; }
     const std::string& path() const { return path_; }
 
-private:
+  private:
     SDL_Texture* handle_;
     int width_;
     int height_;

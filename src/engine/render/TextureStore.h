@@ -16,7 +16,7 @@
 namespace engine {
 
 class TextureStore {
-public:
+  public:
     static TextureStore& shared();
 
     /// The picture at an asset path (or an absolute path in the writable folder), decoded now if
@@ -49,7 +49,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     TextureStore();
     ~TextureStore();
     std::unique_ptr<Impl> impl_;

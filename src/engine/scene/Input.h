@@ -43,6 +43,11 @@ struct MultiTouchListener {
     std::function<void(const std::vector<Touch>&)> cancelled;
 };
 
+/// The mouse wheel over a point; answers true when it scrolled something, which ends the search.
+struct WheelListener {
+    std::function<bool(Vec2 at, Vec2 delta)> wheel;
+};
+
 /// The keys a phone has. The desktop host sends Back for Escape and the mouse's back button only.
 enum class Key { Back, Menu };
 

@@ -70,7 +70,8 @@ void Node::attach(const NodePtr& child, int z, int tag) {
 }
 
 void Node::detach(Node& child, bool cleanup) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const NodePtr& c) { return c.get() == &child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const NodePtr& c) { return c.get() == &child; });
     if (it == children_.end()) {
         return;
     }
@@ -475,7 +476,12 @@ void Node::addKeyListener(KeyListener listener) {
     keyListeners_.push_back(std::make_shared<KeyListener>(std::move(listener)));
 }
 
+void Node::addWheelListener(WheelListener listener) {
+    wheelListeners_.push_back(std::make_shared<WheelListener>(std::move(listener)));
+}
+
 void Node::removeAllListeners() {
+    wheelListeners_.clear();
     touchListeners_.clear();
     multiTouchListeners_.clear();
     keyListeners_.clear();

@@ -33,9 +33,9 @@ constexpr unsigned kRepeatForever = UINT_MAX;
 
 /// What a parent hands down while drawing.
 struct DrawState {
-    Transform world;           ///< node space to design points
+    Transform world;             ///< node space to design points
     std::uint8_t opacity = 255;  ///< the node's displayed opacity
-    Color3 color;              ///< the node's displayed tint
+    Color3 color;                ///< the node's displayed tint
 };
 
 /// Allocates a node, runs its init() and gives it out; nullptr when init() fails.
@@ -49,7 +49,7 @@ std::shared_ptr<T> make(Args&&... args) {
 }
 
 class Node : public std::enable_shared_from_this<Node> {
-public:
+  public:
     Node();
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
@@ -220,12 +220,14 @@ public:
     void addTouchListener(TouchListener listener);
     void addMultiTouchListener(MultiTouchListener listener);
     void addKeyListener(KeyListener listener);
+    void addWheelListener(WheelListener listener);
     void removeAllListeners();
     const std::vector<std::shared_ptr<TouchListener>>& touchListeners() const { return touchListeners_; }
     const std::vector<std::shared_ptr<MultiTouchListener>>& multiTouchListeners() const {
         return multiTouchListeners_;
     }
     const std::vector<std::shared_ptr<KeyListener>>& keyListeners() const { return keyListeners_; }
+    const std::vector<std::shared_ptr<WheelListener>>& wheelListeners() const { return wheelListeners_; }
 
     // ---- Life in the running scene -------------------------------------------------------------
 
@@ -255,14 +257,14 @@ public:
     void tick(float dt);
     bool hasWork() const;
 
-protected:
+  protected:
     /// Copies this node's own properties (not children) onto another.
     void copyPropertiesTo(Node& other) const;
     /// Copies this node's children, cloned, onto another.
     void cloneChildrenTo(Node& other) const;
     virtual void onContentSizeChanged() {}
 
-private:
+  private:
     friend class Stage;
     struct Timer;
 
@@ -303,6 +305,7 @@ private:
     std::vector<std::shared_ptr<TouchListener>> touchListeners_;
     std::vector<std::shared_ptr<MultiTouchListener>> multiTouchListeners_;
     std::vector<std::shared_ptr<KeyListener>> keyListeners_;
+    std::vector<std::shared_ptr<WheelListener>> wheelListeners_;
     std::unordered_map<std::string, NodePtr> standIns_;
 };
 

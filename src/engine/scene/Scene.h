@@ -6,7 +6,7 @@
 namespace engine {
 
 class Scene : public Node {
-public:
+  public:
     Scene();
     static std::shared_ptr<Scene> create() { return make<Scene>(); }
     /// A new scene holding one layer (how a screen's createScene() wraps itself).
@@ -17,7 +17,7 @@ using ScenePtr = std::shared_ptr<Scene>;
 
 /// A full-screen container; its position names its bottom-left corner.
 class Layer : public Node {
-public:
+  public:
     Layer();
     static std::shared_ptr<Layer> create() { return make<Layer>(); }
 };

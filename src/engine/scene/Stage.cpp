@@ -211,7 +211,8 @@ std::vector<NodePtr> Stage::dispatchOrder() const {
 
 void Stage::dispatchTouch(TouchPhase phase, int id, Vec2 p) {
     Touch touch;
-    auto active = std::find_if(activeTouches_.begin(), activeTouches_.end(), [&](const Touch& t) { return t.id == id; });
+    auto active = std::find_if(activeTouches_.begin(), activeTouches_.end(),
+                               [&](const Touch& t) { return t.id == id; });
     if (phase == TouchPhase::Began) {
         if (active != activeTouches_.end()) {
             activeTouches_.erase(active);
@@ -290,10 +291,12 @@ void Stage::dispatchTouch(TouchPhase phase, int id, Vec2 p) {
             }
             switch (phase) {
                 case TouchPhase::Moved:
-                    if (l->moved) l->moved(touch);
+                    if (l->moved)
+                        l->moved(touch);
                     break;
                 case TouchPhase::Ended:
-                    if (l->ended) l->ended(touch);
+                    if (l->ended)
+                        l->ended(touch);
                     break;
                 case TouchPhase::Cancelled:
                     if (l->cancelled) {
@@ -302,20 +305,25 @@ void Stage::dispatchTouch(TouchPhase phase, int id, Vec2 p) {
                         l->ended(touch);
                     }
                     break;
-                case TouchPhase::Began: break;
+                case TouchPhase::Began:
+                    break;
             }
         } else if (auto m = c.multi.lock()) {
             switch (phase) {
                 case TouchPhase::Moved:
-                    if (m->moved) m->moved({touch});
+                    if (m->moved)
+                        m->moved({touch});
                     break;
                 case TouchPhase::Ended:
-                    if (m->ended) m->ended({touch});
+                    if (m->ended)
+                        m->ended({touch});
                     break;
                 case TouchPhase::Cancelled:
-                    if (m->cancelled) m->cancelled({touch});
+                    if (m->cancelled)
+                        m->cancelled({touch});
                     break;
-                case TouchPhase::Began: break;
+                case TouchPhase::Began:
+                    break;
             }
         }
     }
@@ -331,11 +339,25 @@ void Stage::touchEnded(int id, Vec2 p) {
     dispatchTouch(TouchPhase::Ended, id, p);
 }
 void Stage::touchCancelled(int id) {
-    auto active = std::find_if(activeTouches_.begin(), activeTouches_.end(), [&](const Touch& t) { return t.id == id; });
+    auto active = std::find_if(activeTouches_.begin(), activeTouches_.end(),
+                               [&](const Touch& t) { return t.id == id; });
     dispatchTouch(TouchPhase::Cancelled, id, active == activeTouches_.end() ? Vec2{} : active->location);
 }
 
 // ---- Keys and text ----------------------------------------------------------------------------
+
+void Stage::wheel(Vec2 at, Vec2 delta) {
+    if (transition_) {
+        return;
+    }
+    for (auto& node : dispatchOrder()) {
+        for (auto& l : node->wheelListeners()) {
+            if (l->wheel && l->wheel(at, delta)) {
+                return;
+            }
+        }
+    }
+}
 
 void Stage::keyPressed(Key key) {
     for (auto& node : dispatchOrder()) {

@@ -21,7 +21,7 @@ class Renderer;
 
 /// Receives typed text while a text field has the keyboard.
 class TextInputTarget {
-public:
+  public:
     virtual ~TextInputTarget() = default;
     virtual void insertText(std::string_view utf8) = 0;
     virtual void deleteBackward() = 0;
@@ -31,14 +31,14 @@ public:
 
 /// What the application hears from the host: going to the background and coming back.
 class AppLifecycle {
-public:
+  public:
     virtual ~AppLifecycle() = default;
     virtual void didEnterBackground() {}
     virtual void willEnterForeground() {}
 };
 
 class Stage {
-public:
+  public:
     explicit Stage(Size designSize = {1136, 640});
     ~Stage();
     Stage(const Stage&) = delete;
@@ -98,6 +98,8 @@ public:
     void touchMoved(int id, Vec2 p);
     void touchEnded(int id, Vec2 p);
     void touchCancelled(int id);
+    /// The mouse wheel: offered to wheel listeners top-most first until one scrolls.
+    void wheel(Vec2 at, Vec2 delta);
     void keyPressed(Key key);
     void keyReleased(Key key);
     void insertText(std::string_view utf8);
@@ -115,7 +117,7 @@ public:
     void enterForeground();
     bool isInBackground() const { return background_; }
 
-private:
+  private:
     struct ClaimedTouch;
     struct Pending;
     struct Transition {

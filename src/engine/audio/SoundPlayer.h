@@ -1,0 +1,38 @@
+#pragma once
+// Sound effects (mp3 files under the asset folder). Without a sound device everything is silent
+// and every call still succeeds.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class SoundPlayer {
+  public:
+    static SoundPlayer& shared();
+
+    /// Opens the device; answers false (and stays silent) when there is none.
+    bool open();
+    void close();
+    bool isSilent() const;
+
+    void preloadEffect(std::string_view path);
+    void unloadEffect(std::string_view path);
+    /// Plays an effect once (or looping); answers an id for stopEffect, 0 when nothing plays.
+    int playEffect(std::string_view path, bool loop = false);
+    void stopEffect(int id);
+    void stopAllEffects();
+    /// Pauses and resumes everything, background music included.
+    void pauseAll();
+    void resumeAll();
+    bool isPaused() const;
+
+    /// Effects started since the last call, oldest first (tests and the driver ask).
+    std::vector<std::string> takePlayed();
+
+  private:
+    SoundPlayer() = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// Static methods that the host offers by class, name and signature, the way a phone app's own
+// side would: connectivity, the device identifier. A method that is not offered is found missing,
+// and callers handle that.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class NativeBridge {
+  public:
+    static NativeBridge& shared();
+
+    using BoolMethod = std::function<bool()>;
+    using StringMethod = std::function<std::string()>;
+
+    /// Offers a method; signature "()Z" for a bool, "()Ljava/lang/String;" for a text.
+    void offerBool(std::string_view className, std::string_view method, BoolMethod fn);
+    void offerString(std::string_view className, std::string_view method, StringMethod fn);
+    void withdraw(std::string_view className, std::string_view method);
+
+    /// Calls a method; nothing when the class has no such method with that signature.
+    std::optional<bool> callBool(std::string_view className, std::string_view method,
+                                 std::string_view signature) const;
+    std::optional<std::string> callString(std::string_view className, std::string_view method,
+                                          std::string_view signature) const;
+    void reset();
+
+  private:
+    NativeBridge() = default;
+};
+
+}  // namespace engine

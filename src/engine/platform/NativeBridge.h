@@ -4,9 +4,11 @@
 // and callers handle that.
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace engine {
 
@@ -35,6 +37,9 @@ class NativeBridge {
 
   private:
     NativeBridge() = default;
+    using Method = std::variant<BoolMethod, StringMethod>;
+    /// Keyed by class and method name; the signature follows from the kind of method.
+    std::map<std::pair<std::string, std::string>, Method, std::less<>> methods_;
 };
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 //
 // Drawing maps design points (origin bottom left, y up) to the output's pixels (origin top left),
 // stretched to fill it exactly. Sprites are drawn as rotated, scaled rectangles, which is smooth on
-// every SDL backend, including the software one used without a GPU.
+// every SDL backend, including the software one used without a GPU. Whatever falls outside the
+// visible rectangle is skipped before it reaches SDL, so long maps with many sprites stay cheap.
 
 #include "engine/base/Geometry.h"
 #include "engine/render/Texture.h"

@@ -1,5 +1,6 @@
 #include "engine/ui/FontStore.h"
 
+#include "engine/assets/AssetPath.h"
 #include "engine/base/Engine.h"
 #include "engine/base/Log.h"
 
@@ -62,17 +63,12 @@ std::filesystem::path FontStore::resolve(std::string_view path) const {
     if (path.empty()) {
         return {};
     }
-    std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
-    // Only paths inside the asset folder: nothing absolute, nothing that climbs out.
-    if (relative.is_absolute() || relative.has_root_name() || relative.empty() || *relative.begin() == "..") {
-        return {};
-    }
-    std::filesystem::path full = Engine::assetRoot() / relative;
+    auto full = AssetPath::resolve(path);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(full, ec) || !isFontFile(full)) {
+    if (!full || !std::filesystem::is_regular_file(*full, ec) || !isFontFile(*full)) {
         return {};
     }
-    return full;
+    return *full;
 }
 
 std::string FontStore::interfaceFont() const {

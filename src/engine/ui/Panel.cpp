@@ -2,18 +2,6 @@
 
 namespace engine {
 
-namespace {
-
-/// A colour seen through the node's tint and opacity.
-Color4 shaded(Color4 c, const DrawState& state) {
-    return {static_cast<std::uint8_t>(c.r * state.color.r / 255),
-            static_cast<std::uint8_t>(c.g * state.color.g / 255),
-            static_cast<std::uint8_t>(c.b * state.color.b / 255),
-            static_cast<std::uint8_t>(c.a * state.opacity / 255)};
-}
-
-}  // namespace
-
 Panel::Panel() {
     setAnchorPoint({0, 0});
 }
@@ -46,10 +34,10 @@ void Panel::draw(Renderer& renderer, const DrawState& state) {
     Size s = contentSize();
     Rect area{0, 0, s.width, s.height};
     if (background_ == PanelBackground::Solid) {
-        renderer.fillRect(state.world, area, shaded(color_, state));
+        renderer.fillRect(state.world, area, tinted(color_, state.color, state.opacity));
     } else if (background_ == PanelBackground::Gradient) {
-        renderer.fillGradient(state.world, area, shaded(gradientFrom_, state), shaded(gradientTo_, state),
-                              gradientAlong_);
+        renderer.fillGradient(state.world, area, tinted(gradientFrom_, state.color, state.opacity),
+                              tinted(gradientTo_, state.color, state.opacity), gradientAlong_);
     }
     image_.draw(renderer, s, state.world, Color4(state.color, state.opacity));
 }

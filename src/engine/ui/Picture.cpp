@@ -51,8 +51,7 @@ void Picture::drawPart(Renderer& renderer, Rect part, Size quad, const Transform
         return;
     }
     // The trimmed picture's place inside the original, in points with the origin bottom left.
-    Size stored = f.trimmedSize();
-    Size trimmed = f.rotated ? Size{stored.height, stored.width} : stored;
+    Size trimmed = f.trimmedSize();
     float tx = (original.width - trimmed.width) / 2 + f.offset.x;
     float ty = (original.height - trimmed.height) / 2 + f.offset.y;
     // The part asked for, cut to what the sheet holds.
@@ -63,7 +62,7 @@ void Picture::drawPart(Renderer& renderer, Rect part, Size quad, const Transform
     if (x1 <= x0 || y1 <= y0) {
         return;
     }
-    float d = f.texture->density();
+    float d = f.density > 0 ? f.density : 1;
     // Points inside the trimmed picture, y up.
     float u0 = x0 - tx;
     float u1 = x1 - tx;
@@ -72,12 +71,13 @@ void Picture::drawPart(Renderer& renderer, Rect part, Size quad, const Transform
     Frame piece = f;
     piece.offset = {};
     piece.originalSize = {x1 - x0, y1 - y0};
+    // The rectangle keeps the size as shown; a rotated frame's x runs down the sheet and its y
+    // (upwards) runs across it from the left.
+    piece.pixels.size = {(u1 - u0) * d, (v1 - v0) * d};
     if (f.rotated) {
-        // Stored turned a quarter clockwise: the picture's x runs down the sheet, its y across.
-        piece.pixels = {f.pixels.minX() + v0 * d, f.pixels.minY() + u0 * d, (v1 - v0) * d, (u1 - u0) * d};
+        piece.pixels.origin = {f.pixels.minX() + v0 * d, f.pixels.minY() + u0 * d};
     } else {
-        piece.pixels = {f.pixels.minX() + u0 * d, f.pixels.minY() + (trimmed.height - v1) * d, (u1 - u0) * d,
-                        (v1 - v0) * d};
+        piece.pixels.origin = {f.pixels.minX() + u0 * d, f.pixels.minY() + (trimmed.height - v1) * d};
     }
     float sx = quad.width / original.width;
     float sy = quad.height / original.height;

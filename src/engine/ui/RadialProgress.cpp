@@ -16,11 +16,7 @@ constexpr float kArcStep = std::numbers::pi_v<float> / 18;   // ten degrees
 constexpr float kPieceSpan = std::numbers::pi_v<float> / 2;  // pieces stay convex below half a turn
 
 Color4 combined(const DrawState& state, const Sprite& sprite) {
-    Color3 c = sprite.color();
-    return {static_cast<std::uint8_t>(state.color.r * c.r / 255),
-            static_cast<std::uint8_t>(state.color.g * c.g / 255),
-            static_cast<std::uint8_t>(state.color.b * c.b / 255),
-            static_cast<std::uint8_t>(state.opacity * sprite.opacity() / 255)};
+    return tinted(Color4(sprite.color(), sprite.opacity()), state.color, state.opacity);
 }
 
 }  // namespace

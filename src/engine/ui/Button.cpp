@@ -73,6 +73,7 @@ Label& Button::titleLabel() {
     if (!title_) {
         title_ = Label::create({}, FontStore::shared().interfaceFont(), kTitleSize);
         title_->setAlignment(TextAlign::Center);
+        title_->setVerticalAlignment(TextVAlign::Center);
         placeTitle();
     }
     return *title_;

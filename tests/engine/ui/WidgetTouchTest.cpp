@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
@@ -237,4 +238,20 @@ TEST_F(WidgetTouchTest, AClippingPanelHidesAndUntouchesWhatSpillsOut) {
     screen->renderStage({0, 0, 0, 255});
     EXPECT_TRUE(near(screen->pixelAt(650, 150), {0, 0, 200, 255}));
     EXPECT_TRUE(near(screen->pixelAt(705, 150), {0, 0, 0, 255}));
+}
+
+TEST_F(WidgetTouchTest, ACheckBoxTogglesOnEachTapAndSaysSo) {
+    auto box = CheckBox::create({}, {});
+    box->setContentSize({40, 40});
+    box->setPosition(600, 400);
+    scene->addChild(box);
+    std::vector<bool> told;
+    box->addEventListener([&](CheckBox&, bool on) { told.push_back(on); });
+    tap({600, 400});
+    tap({600, 400});
+    drag({600, 400}, {700, 400}, 3);  // released elsewhere: no change
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    box->setSelected(true);  // from code: nobody is told
+    EXPECT_TRUE(box->isSelected());
+    EXPECT_EQ(told.size(), 2u);
 }

@@ -1,3 +1,5 @@
-int main() {
-    return 0;
+#include "desktop/Host.h"
+
+int main(int argc, char** argv) {
+    return desktop::Host::run(argc, argv);
 }

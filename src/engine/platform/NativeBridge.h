@@ -12,6 +12,10 @@
 
 namespace engine {
 
+/// The classes of the app's own side that the host offers methods on.
+inline constexpr std::string_view kConnectivityClass = "org/vizirtarv/app/Connectivity";
+inline constexpr std::string_view kActivityClass = "org/vizirtarv/app/GameActivity";
+
 class NativeBridge {
   public:
     static NativeBridge& shared();

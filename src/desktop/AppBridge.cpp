@@ -7,9 +7,9 @@ namespace desktop {
 
 void AppBridge::offer(std::shared_ptr<Connectivity> connectivity, std::string deviceId) {
     auto& bridge = engine::NativeBridge::shared();
-    bridge.offerBool(kConnectivityClass, "isConnected",
+    bridge.offerBool(engine::kConnectivityClass, "isConnected",
                      [c = std::move(connectivity)] { return c->isConnected(); });
-    bridge.offerString(kActivityClass, "findDeviceID", [id = std::move(deviceId)] { return id; });
+    bridge.offerString(engine::kActivityClass, "findDeviceID", [id = std::move(deviceId)] { return id; });
 }
 
 }  // namespace desktop

@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 
 namespace desktop {
 
@@ -12,11 +11,8 @@ class Connectivity;
 
 class AppBridge {
   public:
-    /// The app's classes, in the slash-separated form that the bridge names them by.
-    static constexpr std::string_view kConnectivityClass = "org/vizirtarv/app/NetworkState";
-    static constexpr std::string_view kActivityClass = "org/vizirtarv/app/GameActivity";
-
-    /// Offers "isConnected" "()Z" and "findDeviceID" "()Ljava/lang/String;".
+    /// Offers "isConnected" "()Z" on engine::kConnectivityClass and "findDeviceID"
+    /// "()Ljava/lang/String;" on engine::kActivityClass.
     static void offer(std::shared_ptr<Connectivity> connectivity, std::string deviceId);
 };
 

@@ -20,6 +20,8 @@ constexpr int kDesignWidth = 1136;
 constexpr int kDesignHeight = 640;
 /// The share of the usable screen that the first window may take.
 constexpr double kScreenShare = 0.9;
+/// What shows where the game draws nothing: the deep violet of the game's frames.
+constexpr engine::Color4 kBackground{0x2a, 0x14, 0x63, 0xff};
 
 /// The design size, scaled as far as the screen comfortably allows (and down on a small one).
 void firstSize(int& width, int& height) {
@@ -98,8 +100,14 @@ std::variant<std::unique_ptr<GameWindow>, std::string> GameWindow::open(bool ful
 }
 
 GameWindow::~GameWindow() {
-    // The SDL window and renderer stay until the process ends: pictures that the game still holds
-    // are released as it exits, and they belong to this renderer.
+    // The engine's renderer goes first: it lets go of every picture made on the SDL renderer,
+    // including those the game still holds.
+    if (engine::Engine::stage().renderer() == renderer_.get()) {
+        engine::Engine::stage().setRenderer(nullptr);
+    }
+    renderer_.reset();
+    // The SDL window and renderer are only hidden: this is the end of the process, and tearing the
+    // GL driver down first gains nothing and loses track of what the driver keeps until exit.
     hide();
 }
 
@@ -128,9 +136,7 @@ void GameWindow::hide() {
 }
 
 void GameWindow::present() {
-    SDL_SetRenderTarget(sdlRenderer_, nullptr);
-    SDL_SetRenderDrawColor(sdlRenderer_, 0x2a, 0x14, 0x63, 0xff);
-    SDL_RenderClear(sdlRenderer_);
+    renderer_->clear(kBackground);
     engine::Engine::stage().render(*renderer_);
     SDL_RenderPresent(sdlRenderer_);
 }

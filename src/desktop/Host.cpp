@@ -140,7 +140,7 @@ int Host::run(int argc, char** argv) {
     localServer.stop();
     engine::SoundPlayer::shared().close();
     stage.setLifecycle(nullptr);
-    stage.setRenderer(nullptr);
+    window.reset();
     engine::log::info("closed cleanly");
     return 0;
 }

@@ -17,7 +17,7 @@ namespace {
 
 bool askBridge() {
     return engine::NativeBridge::shared()
-        .callBool(AppBridge::kConnectivityClass, "isConnected", "()Z")
+        .callBool(engine::kConnectivityClass, "isConnected", "()Z")
         .value_or(false);
 }
 
@@ -74,13 +74,13 @@ TEST(AppBridge, OffersBothMethodsUnderTheAppsClassesAndMissingOnesAreMissing) {
     settle(offline, 1000);
     AppBridge::offer(offline, "0123456789abcdef0123456789abcdef");
     EXPECT_FALSE(askBridge());
-    EXPECT_EQ(bridge.callString(AppBridge::kActivityClass, "findDeviceID", "()Ljava/lang/String;"),
+    EXPECT_EQ(bridge.callString(engine::kActivityClass, "findDeviceID", "()Ljava/lang/String;"),
               std::optional<std::string>("0123456789abcdef0123456789abcdef"));
     AppBridge::offer(Connectivity::create("", ""), "x");
     EXPECT_TRUE(askBridge());
-    bridge.withdraw(AppBridge::kConnectivityClass, "isConnected");
-    EXPECT_EQ(bridge.callBool(AppBridge::kConnectivityClass, "isConnected", "()Z"), std::nullopt);
-    EXPECT_EQ(bridge.callString(AppBridge::kConnectivityClass, "findDeviceID", "()Ljava/lang/String;"),
+    bridge.withdraw(engine::kConnectivityClass, "isConnected");
+    EXPECT_EQ(bridge.callBool(engine::kConnectivityClass, "isConnected", "()Z"), std::nullopt);
+    EXPECT_EQ(bridge.callString(engine::kConnectivityClass, "findDeviceID", "()Ljava/lang/String;"),
               std::nullopt);
     bridge.reset();
 }

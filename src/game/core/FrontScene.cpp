@@ -1,10 +1,12 @@
 #include "game/core/FrontScene.h"
 
 #include "engine/audio/SoundPlayer.h"
+#include "engine/base/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/render/FrameStore.h"
 #include "engine/render/TextureStore.h"
+#include "engine/scene/Stage.h"
 #include "game/client/VizirClient.h"
 #include "game/common/ConnectingCircle.h"
 #include "game/core/GameSceneManager.h"
@@ -129,3 +131,29 @@ void FrontScene::moveOn() {
     logginIntoFacebook = false;
     client_->sceneManager->loadScene(SceneManager::GameSceneManager::VIZIR_MAP, true, 0, 0);
 }
+
+void FrontScene::loadingCompleted(const std::string& path) {
+    if (!live_) {
+        return;
+    }
+    const std::string sheet = path.substr(0, path.size() >= 3 ? path.size() - 3 : 0) + "plist";
+    engine::FrameStore::shared().addSheet(sheet);
+    if (!engine::FrameStore::shared().hasSheet(sheet)) {
+        return;
+    }
+    circle_ = ConnectingCircle::create();
+    circle_->setVisible(false);
+    addChild(circle_, 1000);
+    buildIntro();
+    addKeyListener({.released = [this](engine::Key) {
+        if (layoutBuilt_) {
+            engine::Engine::stage().end();
+        }
+    }});
+    layoutBuilt_ = true;
+    startPoll();
+}
+
+void FrontScene::buildIntro() {}
+
+void FrontScene::onButtonClick(engine::Node& /*sender*/) {}

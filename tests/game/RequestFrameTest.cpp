@@ -128,7 +128,7 @@ TEST_F(Frame, NeitherTokenNorHashReachesTheLogAtAnyLevel) {
     answer("USER_LOGIN_SIGNUP", 200, R"({"id": 7, "HashCode": "SECRET-HASH"})");
     c.callGiftDailyNotificationAPI();
     c.getMyOnlineFriendsInfo();
-    answer("ONLINE_FRIENDS", 200, "[]");
+    answerAll(200, "[]");
     const std::string logged = testing::internal::GetCapturedStderr();
     engine::log::setLevel(engine::LogLevel::Info);
     EXPECT_NE(logged.find("USER_LOGIN_SIGNUP"), std::string::npos) << "the log was captured";

@@ -43,7 +43,7 @@ bool CityDataManager::rewriteCity(int city, Change change) {
     ValueMap maps = root["MapName"].asMap();
     ValueVector cities = maps[currentMapName_].asVector();
     if (city < 0 || city >= static_cast<int>(cities.size()) || city >= static_cast<int>(ownCities_.size())) {
-        engine::log::warn("no city {} on the map {}; the collection is left as it was", city,
+        engine::log::debug("no city {} on the map {}; the collection is left as it was", city,
                           currentMapName_);
         return false;
     }

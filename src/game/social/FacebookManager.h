@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace engine {
-class Picture;
+class DecodedImage;
 }
 template <class T>
 class Singleton;
@@ -55,7 +55,7 @@ class FacebookManager : public engine::SocialListener {
     void requestDataFromServer(const std::string& url, const std::string& tag);
     void onImageDownLoaded(const engine::HttpResponse& response);
     /// Writes a friend's picture file in the writable folder.
-    void saveImage(const engine::Picture& picture, const std::string& fileName);
+    void saveImage(const engine::DecodedImage& picture, const std::string& fileName);
     /// Shows friend `index` of the installed (or invitable) friends: from its file when there is
     /// one, else downloaded.
     void showFriendPicture(bool installedList, std::size_t index);
@@ -90,5 +90,5 @@ class FacebookManager : public engine::SocialListener {
 
     void requestFriends(const std::string& path);
     /// Puts a decoded picture where its tag says.
-    void route(const std::string& tag, const engine::Picture& picture);
+    void route(const std::string& tag, const engine::DecodedImage& picture);
 };

@@ -4,7 +4,7 @@
 
 #include "engine/base/Engine.h"
 #include "engine/base/Log.h"
-#include "engine/render/Picture.h"
+#include "engine/render/DecodedImage.h"
 #include "game/client/VizirClient.h"
 #include "game/core/Singleton.h"
 #include "game/social/FacebookManager.h"
@@ -66,7 +66,7 @@ void FacebookManager::onImageDownLoaded(const engine::HttpResponse& response) {
         engine::log::debug("picture {} came empty", response.tag);
         return;
     }
-    std::optional<engine::Picture> picture = engine::Picture::decode(response.body);
+    std::optional<engine::DecodedImage> picture = engine::DecodedImage::decode(response.body);
     if (!picture) {
         engine::log::info("picture {} is not a picture the game shows", response.tag);
         return;
@@ -74,7 +74,7 @@ void FacebookManager::onImageDownLoaded(const engine::HttpResponse& response) {
     route(response.tag, *picture);
 }
 
-void FacebookManager::route(const std::string& tag, const engine::Picture& picture) {
+void FacebookManager::route(const std::string& tag, const engine::DecodedImage& picture) {
     auto texture = [&] { return picture.makeTexture("download:" + tag); };
     auto friendPicture = [&](std::vector<MyFriendsInfo>& list, std::string_view prefix) {
         if (auto* entry = entryAt(list, indexAfter(tag, prefix))) {
@@ -116,7 +116,7 @@ void FacebookManager::route(const std::string& tag, const engine::Picture& pictu
     }
 }
 
-void FacebookManager::saveImage(const engine::Picture& picture, const std::string& fileName) {
+void FacebookManager::saveImage(const engine::DecodedImage& picture, const std::string& fileName) {
     const std::filesystem::path file = engine::Engine::writablePath() / fileName;
     if (picture.savePng(file)) {
         engine::log::debug("friend picture saved as {}", file.string());
@@ -138,7 +138,7 @@ void FacebookManager::showFriendPicture(bool installedList, std::size_t index) {
         if (!ec && size >= kSmallestPictureFile && size <= kLargestPictureFile) {
             std::ifstream in(file, std::ios::binary);
             const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-            if (auto picture = engine::Picture::decode(bytes)) {
+            if (auto picture = engine::DecodedImage::decode(bytes)) {
                 entry->texture = picture->makeTexture(file.string());
                 return;
             }

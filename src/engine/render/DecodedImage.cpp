@@ -1,4 +1,4 @@
-#include "engine/render/Picture.h"
+#include "engine/render/DecodedImage.h"
 
 #include "engine/base/Engine.h"
 #include "engine/render/Renderer.h"
@@ -64,7 +64,7 @@ std::optional<Dimensions> announcedSize(std::string_view b) {
 
 }  // namespace
 
-std::optional<Picture> Picture::decode(std::string_view bytes) {
+std::optional<DecodedImage> DecodedImage::decode(std::string_view bytes) {
     const std::optional<Dimensions> size = announcedSize(bytes);
     if (!size || size->width == 0 || size->height == 0 || size->width > kLargestSide ||
         size->height > kLargestSide) {
@@ -84,23 +84,23 @@ std::optional<Picture> Picture::decode(std::string_view bytes) {
         SDL_FreeSurface(rgba);
         return std::nullopt;
     }
-    return Picture(std::shared_ptr<SDL_Surface>(rgba, SDL_FreeSurface));
+    return DecodedImage(std::shared_ptr<SDL_Surface>(rgba, SDL_FreeSurface));
 }
 
-int Picture::width() const {
+int DecodedImage::width() const {
     return surface_->w;
 }
 
-int Picture::height() const {
+int DecodedImage::height() const {
     return surface_->h;
 }
 
-TexturePtr Picture::makeTexture(std::string key) const {
+TexturePtr DecodedImage::makeTexture(std::string key) const {
     Renderer* renderer = Engine::stage().renderer();
     return renderer ? renderer->createTexture(surface_.get(), 1.0f, std::move(key)) : nullptr;
 }
 
-bool Picture::savePng(const std::filesystem::path& file) const {
+bool DecodedImage::savePng(const std::filesystem::path& file) const {
     return IMG_SavePNG(surface_.get(), file.c_str()) == 0;
 }
 

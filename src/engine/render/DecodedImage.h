@@ -15,12 +15,12 @@ struct SDL_Surface;
 
 namespace engine {
 
-class Picture {
+class DecodedImage {
   public:
     static constexpr int kLargestSide = 4096;
 
     /// Nothing for bytes that are not a whole PNG or JPEG, or whose sides exceed kLargestSide.
-    static std::optional<Picture> decode(std::string_view bytes);
+    static std::optional<DecodedImage> decode(std::string_view bytes);
 
     int width() const;
     int height() const;
@@ -30,7 +30,7 @@ class Picture {
     bool savePng(const std::filesystem::path& file) const;
 
   private:
-    explicit Picture(std::shared_ptr<SDL_Surface> surface) : surface_(std::move(surface)) {}
+    explicit DecodedImage(std::shared_ptr<SDL_Surface> surface) : surface_(std::move(surface)) {}
     std::shared_ptr<SDL_Surface> surface_;
 };
 

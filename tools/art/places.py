@@ -97,6 +97,17 @@ THUMB = '''<svg xmlns="http://www.w3.org/2000/svg" width="${w}" height="${h}" vi
 </svg>
 '''
 
+ITEM = '''<svg xmlns="http://www.w3.org/2000/svg" width="${w}" height="${h}" viewBox="0 0 200 200">
+  <!-- A collection item that shows a close view of %(title)s: the place itself, centred on (cx, cy) and enlarged
+       by s, on the item medallion (the params of kit/item.svg apply). -->
+  <!--#include file="kit/medallion-back.svgf"-->
+  <g clip-path="url(#inner)" filter="url(#${look})"><g transform="translate(100 100) rotate(${spin}) scale(${pop}) scale(${s}) translate(-${cx} -${cy})"><!--#include file="places/%(key)s.svgf"--></g></g>
+  <circle cx="100" cy="100" r="82" fill="none" stroke="#2a1463" stroke-width="3"/>
+  <g opacity="${glint}"><path d="M${gx} 30 l10 -28 l10 28 l28 10 l-28 10 l-10 28 l-10 -28 l-28 -10 z" fill="#fff"/></g>
+  <!--#include file="kit/medallion-front.svgf"-->
+</svg>
+'''
+
 MARKER = '''<svg xmlns="http://www.w3.org/2000/svg" width="${w}" height="${h}" viewBox="0 0 200 240">
   <!-- The map marker of %(title)s: a round pin showing the place, with its name below. -->
   <defs><clipPath id="disc"><circle cx="100" cy="92" r="74"/></clipPath></defs>
@@ -125,6 +136,7 @@ def main():
         write(os.path.join(OUT, key + '.svgf'), '<!-- %s -->\n' % note + sc.fragment())
         fs = 92 if len(title) < 14 else 72
         write(os.path.join(OUT, key + '-thumb.svg'), THUMB % dict(title=title.replace('&', '&amp;'), key=key, fs=fs))
+        write(os.path.join(OUT, key + '-item.svg'), ITEM % dict(title=title.replace('&', '&amp;'), key=key))
         write(os.path.join(OUT, key + '-marker.svg'), MARKER % dict(title=title.replace('&', '&amp;'), key=key,
                                                                    cx=focus[0], cy=focus[1]))
         sheets.setdefault(bgsheet, []).append('  %s places/%s.svg w=1136 h=640 density=1' % ('"%s"' % bg, key))
@@ -133,7 +145,11 @@ def main():
         manifest.append('"markers/%s.png" places/%s-marker.svg w=100 h=120' % (key, key))
     # The limited city's picture also stands in the sheet loaded at start, under the name its play panel asks for.
     sheets['princeResources/prince_bg'] = ['  "princeResources/princeBg.png" places/Prince.svg w=1136 h=640 density=1']
+    # The limited city keeps its background in its item sheet, which tools/art/items.py writes.
+    item_sheets = {'princeResources/princeResources'}
     for name in sorted(sheets):
+        if name in item_sheets:
+            continue
         fmt = 'jpg' if name in JPEG_SHEETS or name == 'princeResources/prince_bg' else 'png'
         manifest.append('sheet "%s.plist" "%s.%s" format=%s' % (name, name, fmt, fmt))
         manifest += sheets[name]

@@ -98,13 +98,10 @@ FiniteActionPtr easeElasticIn(FiniteActionPtr action, float period = 0.3f);
 FiniteActionPtr easeElasticOut(FiniteActionPtr action, float period = 0.3f);
 FiniteActionPtr easeElasticInOut(FiniteActionPtr action, float period = 0.45f);
 
-// ---- Frames and progress -----------------------------------------------------------------------
+// ---- Frames ------------------------------------------------------------------------------------
 
 /// Shows the frames of an animation on a sprite, one after the other.
 FiniteActionPtr animate(Animation animation);
-/// Moves a progress bar (a ProgressTarget) from its percentage to another.
-FiniteActionPtr progressTo(float seconds, float percent);
-FiniteActionPtr progressFromTo(float seconds, float fromPercent, float toPercent);
 
 /// The action played backwards, or nullptr where none exists (moves to a point, fades to a value).
 inline FiniteActionPtr reverse(const FiniteActionPtr& action) {

@@ -37,9 +37,11 @@ class Animate : public FiniteAction {
         if (!sprite_ || frames.empty()) {
             return;
         }
-        // Frame i of the whole play (loops included) shows from i * delay on.
+        // Frame i of the whole play (loops included) shows from i * delay on; a step that lands
+        // on a frame's start time shows that frame, whatever the rounding of the time.
         auto total = static_cast<long>(frames.size() * animation_.loops);
-        long i = std::clamp(static_cast<long>(std::floor(t * static_cast<float>(total))), 0L, total - 1);
+        long i =
+            std::clamp(static_cast<long>(std::floor(t * static_cast<float>(total) + 1e-3f)), 0L, total - 1);
         auto index = static_cast<int>(i % static_cast<long>(frames.size()));
         if (index != shown_) {
             sprite_->setFrame(frames[static_cast<std::size_t>(index)]);

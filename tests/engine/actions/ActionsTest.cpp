@@ -1,5 +1,4 @@
 #include "engine/actions/Actions.h"
-#include "engine/actions/ProgressTarget.h"
 #include "engine/base/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
@@ -34,15 +33,6 @@ struct ActionFixture : ::testing::Test {
             Engine::stage().tick(dt);
         }
     }
-};
-
-class Bar : public Node, public ProgressTarget {
-  public:
-    float percentage() const override { return percent_; }
-    void setPercentage(float p) override { percent_ = p; }
-
-  private:
-    float percent_ = 0;
 };
 
 /// One property action: what it starts from, what it shows half-way and at the end.
@@ -109,20 +99,6 @@ TEST_F(ActionFixture, PropertyActionsAreHalfWayAtHalfTimeExactAtTheEndAndThenRet
         EXPECT_EQ(n->runningActionCount(), 0u);
         EXPECT_FLOAT_EQ(c.read(*n), c.end);
     }
-}
-
-TEST_F(ActionFixture, ProgressMovesABarFromItsPercentage) {
-    auto bar = std::make_shared<Bar>();
-    scene->addChild(bar);
-    bar->setPercentage(33.33f);
-    bar->runAction(progressTo(0.4f, 100));
-    frames(12);
-    EXPECT_NEAR(bar->percentage(), 66.67f, 0.6f);
-    frames(12);
-    EXPECT_FLOAT_EQ(bar->percentage(), 100);
-    node->runAction(progressTo(0.1f, 50));  // not a bar: nothing happens, nothing breaks
-    frames(10);
-    EXPECT_EQ(node->runningActionCount(), 0u);
 }
 
 TEST_F(ActionFixture, MovesRunningTogetherAddUpAndKeepADrag) {

@@ -55,6 +55,7 @@ TEST_F(RenderFixture, ShapesFillConcavePolygonsCirclesAndSegments) {
     shape->drawPolygon({{100, 100}, {200, 100}, {200, 150}, {150, 150}, {150, 200}, {100, 200}}, kRed);
     shape->drawCircle({400, 150}, 50, kGreen);
     shape->drawSegment({600, 100}, {700, 200}, 10, kBlue);
+    shape->drawRect({800, 100, 50, 30}, {255, 255, 255, 128});
     scene->addChild(shape);
     screen->renderStage();
     EXPECT_TRUE(near(screen->pixelAt(125, 175), kRed));
@@ -65,9 +66,11 @@ TEST_F(RenderFixture, ShapesFillConcavePolygonsCirclesAndSegments) {
     EXPECT_TRUE(near(screen->pixelAt(440, 190), kBlack));  // inside the box, outside the circle
     EXPECT_TRUE(near(screen->pixelAt(650, 150), kBlue, 40));
     EXPECT_TRUE(near(screen->pixelAt(650, 165), kBlack));
+    EXPECT_TRUE(near(screen->pixelAt(820, 110), {128, 128, 128}));
+    EXPECT_TRUE(near(screen->pixelAt(820, 135), kBlack));
     Rect bounds = shape->shapeBounds();
     EXPECT_FLOAT_EQ(bounds.minX(), 100);
-    EXPECT_FLOAT_EQ(bounds.maxX(), 705);
+    EXPECT_FLOAT_EQ(bounds.maxX(), 850);
 }
 
 TEST_F(RenderFixture, ClipNodeShowsChildrenOnlyInsideItsStencilNestedClipsIntersect) {
@@ -118,6 +121,23 @@ TEST_F(RenderFixture, InvertedClipDimsEverythingButTheStencilsShape) {
     screen->renderStage();
     EXPECT_TRUE(near(screen->pixelAt(700, 300), kRed));
     EXPECT_TRUE(near(screen->pixelAt(300, 300), dimmed));
+}
+
+TEST_F(RenderFixture, InvertedClipKeepsTheColourOfATranslucentLayer) {
+    scene->addChild(ColorLayer::create({255, 0, 0, 255}));
+    auto stencil = ShapeNode::create();
+    stencil->drawRect({100, 100, 50, 50}, {255, 255, 255, 255});
+    auto clip = ClipNode::create(stencil);
+    clip->setInverted(true);
+    clip->addChild(ColorLayer::create({0, 0, 255, 128}));
+    auto badge = ColorLayer::create({0, 255, 0, 255}, {20, 20});  // drawn second, over the layer
+    badge->setPosition(400, 400);
+    clip->addChild(badge);
+    scene->addChild(clip);
+    screen->renderStage();
+    EXPECT_TRUE(near(screen->pixelAt(125, 125), kRed));
+    EXPECT_TRUE(near(screen->pixelAt(600, 300), {127, 0, 128}));  // as if drawn straight on the screen
+    EXPECT_TRUE(near(screen->pixelAt(410, 410), kGreen));
 }
 
 TEST_F(RenderFixture, StageTransitionShowsTheOldSceneShrinkingOverTheNew) {

@@ -145,3 +145,27 @@ TEST_F(TextureStoreTest, AnUndecodablePictureIsReportedAndGivesNothing) {
     EXPECT_EQ(got, nullptr);
     EXPECT_EQ(problems::take(), std::vector<std::string>{"file pics/bad.png"});
 }
+
+TEST_F(TextureStoreTest, WithoutARendererPicturesKeepTheirSizeAndAreRemadeForALaterOne) {
+    Engine::stage().setRenderer(nullptr);
+    auto early = Sprite::create("pics/a.png");
+    EXPECT_EQ(early->contentSize(), (Size{8, 4}));
+    EXPECT_EQ(early->frame()->texture->handle(), nullptr);
+    Engine::stage().setRenderer(&screen->renderer());
+    auto later = Sprite::create("pics/a.png");
+    EXPECT_NE(later->frame()->texture->handle(), nullptr);
+    later->setPosition(50, 50);
+    scene->addChild(later);
+    screen->renderStage();
+    EXPECT_TRUE(near(screen->pixelAt(50, 50), {255, 0, 0}));
+}
+
+TEST_F(TextureStoreTest, ASpriteThatOutlivesItsScreenDrawsNothingOnTheNext) {
+    auto sprite = Sprite::create("pics/a.png");
+    sprite->setPosition(50, 50);
+    makeScreen(1136, 640);  // the old renderer goes, and its textures with it
+    EXPECT_EQ(sprite->frame()->texture->handle(), nullptr);
+    scene->addChild(sprite);
+    screen->renderStage();
+    EXPECT_TRUE(near(screen->pixelAt(50, 50), {0, 0, 0}));
+}

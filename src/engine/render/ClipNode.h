@@ -5,6 +5,9 @@
 // tree (it runs no actions). Plain clipping uses the stencil's bounding rectangle, which is exact
 // for the usual rectangular stencil. Inverted clipping draws the children into an offscreen target,
 // punches the stencil's shapes out of it and shows the result: a dim layer with a lit hole.
+// A translucent layer that fills the node comes out as it would on the screen; translucent
+// drawing over it inside the node comes out somewhat off, as blending into a target that
+// is itself translucent cannot be undone exactly without premultiplied blending.
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"

@@ -175,6 +175,7 @@ bool Renderer::culled(const Transform& world, Rect local) const {
 void Renderer::clear(Color4 color) {
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
     SDL_RenderClear(sdl_);
+    blankTarget_ = !targets_.empty() && color.a == 0;
 }
 
 void Renderer::setDrawBlend(BlendMode blend, Color4 color) {
@@ -183,7 +184,9 @@ void Renderer::setDrawBlend(BlendMode blend, Color4 color) {
         SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
         return;
     }
-    SDL_SetRenderDrawBlendMode(sdl_, sdlBlend(blend));
+    // Opaque colour over anything is a plain write, many times faster in software.
+    bool opaque = blend == BlendMode::Normal && color.a == 255;
+    SDL_SetRenderDrawBlendMode(sdl_, opaque ? SDL_BLENDMODE_NONE : sdlBlend(blend));
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
 }
 
@@ -244,6 +247,7 @@ void Renderer::drawQuad(const Texture& texture, Rect src, Size quad, const Trans
         SDL_SetTextureAlphaMod(handle, tint.a);
         SDL_SetTextureBlendMode(handle, sdlBlend(blend));
     }
+    blankTarget_ = false;
     if (angle == 0 && flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(sdl_, handle, &from, &dst);
     } else {
@@ -300,36 +304,72 @@ void Renderer::fillRect(const Transform& world, Rect local, Color4 color, BlendM
     Vec2 p = vp.toPixels(world.apply(local.origin));
     Vec2 q = vp.toPixels(world.apply({local.maxX(), local.maxY()}));
     SDL_FRect r{std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)};
-    setDrawBlend(blend, color);
+    // The first fill over all of a target cleared to transparent is its pixels as they are.
+    // Blending it would darken translucent colours twice once the target is shown.
+    bool coversBlank = blankTarget_ && blend == BlendMode::Normal && r.x <= 0 && r.y <= 0 &&
+                       r.x + r.w >= vp.points.width * vp.sx && r.y + r.h >= vp.points.height * vp.sy;
+    setDrawBlend(coversBlank ? BlendMode::Replace : blend, color);
     SDL_RenderFillRectF(sdl_, &r);
+    blankTarget_ = false;
 }
 
 void Renderer::fillGradient(const Transform& world, Rect local, Color4 from, Color4 to, Vec2 along) {
-    if (culled(world, local)) {
+    if (culled(world, local) || local.size.width <= 0 || local.size.height <= 0) {
         return;
     }
     float length = along.length();
     Vec2 dir = length > 0 ? along / length : Vec2{0, -1};
-    Vec2 corners[4] = {local.origin,
-                       {local.maxX(), local.minY()},
-                       {local.maxX(), local.maxY()},
-                       {local.minX(), local.maxY()}};
-    Vec2 centre{local.midX(), local.midY()};
-    float reach = 0;
-    float along4[4];
-    for (int i = 0; i < 4; ++i) {
-        Vec2 d = corners[i] - centre;
-        along4[i] = d.x * dir.x + d.y * dir.y;
-        reach = std::max(reach, along4[i]);
+    // Only a slanted gradient depends on the rectangle's shape.
+    bool slanted = std::fabs(dir.x) > 1e-3f && std::fabs(dir.y) > 1e-3f;
+    float aspect = slanted ? local.size.width / local.size.height : 1;
+    GradientKey key{from, to, std::lround(dir.x * 1000), std::lround(dir.y * 1000),
+                    std::lround(aspect * 100)};
+    auto found =
+        std::find_if(gradients_.begin(), gradients_.end(), [&](const auto& g) { return g.first == key; });
+    TexturePtr texture;
+    if (found != gradients_.end()) {
+        texture = found->second;
+    } else {
+        texture = makeGradient(from, to, dir, aspect);
+        if (gradients_.size() >= 32) {
+            gradients_.erase(gradients_.begin());
+        }
+        gradients_.emplace_back(key, texture);
     }
-    Vec2 points[4];
-    Color4 colors[4];
-    for (int i = 0; i < 4; ++i) {
-        points[i] = world.apply(corners[i]);
-        colors[i] = lerp(from, to, reach > 0 ? (along4[i] / reach + 1) / 2 : 0);
+    if (texture && texture->handle()) {
+        // Linear filtering of samples of a linear ramp reproduces the ramp.
+        bool opaque = from.a == 255 && to.a == 255;
+        drawQuad(*texture, {0, 0, kGradientSize, kGradientSize}, local.size,
+                 world * translation(local.minX(), local.minY()), {255, 255, 255, 255},
+                 opaque ? BlendMode::Replace : BlendMode::Normal, false);
     }
-    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    fillTriangles(points, colors, kQuad, BlendMode::Normal);
+}
+
+TexturePtr Renderer::makeGradient(Color4 from, Color4 to, Vec2 dir, float aspect) {
+    constexpr int n = static_cast<int>(kGradientSize);
+    // The ramp over a rectangle of the given shape, centred on the origin, sampled at texel centres.
+    float w = aspect, h = 1;
+    float reach = std::fabs(dir.x) * w / 2 + std::fabs(dir.y) * h / 2;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(n) * n);
+    for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < n; ++i) {
+            float x = ((i + 0.5f) / n - 0.5f) * w;
+            float y = (0.5f - (j + 0.5f) / n) * h;  // rows run down, y runs up
+            float t = reach > 0 ? ((x * dir.x + y * dir.y) / reach + 1) / 2 : 0;
+            Color4 c = lerp(from, to, std::clamp(t, 0.0f, 1.0f));
+            pixels[static_cast<std::size_t>(j) * n + i] = std::uint32_t(c.a) << 24 |
+                                                          std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 |
+                                                          std::uint32_t(c.b);
+        }
+    }
+    SDL_Texture* handle = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, n, n);
+    if (!handle) {
+        return nullptr;
+    }
+    SDL_UpdateTexture(handle, nullptr, pixels.data(), n * 4);
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    return adopt(std::make_shared<Texture>(handle, n, n, 1, "(gradient)"));
 }
 
 void Renderer::fillPolygon(const Transform& world, std::span<const Vec2> points, Color4 color,
@@ -349,24 +389,32 @@ void Renderer::fillPolygon(const Transform& world, std::span<const Vec2> points,
     for (const Vec2& p : points) {
         placed.push_back(world.apply(p));
     }
-    std::vector<Color4> colors(points.size(), color);
-    std::vector<int> indices = triangulate(points);
-    fillTriangles(placed, colors, indices, blend);
+    fillTriangles(placed, color, triangulate(points), blend);
 }
 
-void Renderer::fillTriangles(std::span<const Vec2> points, std::span<const Color4> colors,
-                             std::span<const int> indices, BlendMode blend) {
+void Renderer::fillTriangles(std::span<const Vec2> points, Color4 color, std::span<const int> indices,
+                             BlendMode blend) {
     Viewport vp = viewport();
     std::vector<SDL_Vertex> vertices(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         Vec2 p = vp.toPixels(points[i]);
         vertices[i].position = {p.x, p.y};
-        vertices[i].color = punching_ ? SDL_Color{0, 0, 0, 0} : sdlColor(colors[i]);
+        vertices[i].color = punching_ ? SDL_Color{0, 0, 0, 0} : sdlColor(color);
         vertices[i].tex_coord = {0, 0};
     }
-    setDrawBlend(blend, Color4{});
-    SDL_RenderGeometry(sdl_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    setDrawBlend(blend, color);
+    blankTarget_ = false;
+    if (!punching_) {
+        SDL_RenderGeometry(sdl_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        return;
+    }
+    // The software renderer draws two triangles that make a rectangle as a rectangle fill, which
+    // writes nothing of a transparent colour; one triangle at a time it cuts the hole.
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        SDL_Vertex triangle[3] = {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
+        SDL_RenderGeometry(sdl_, nullptr, triangle, 3, nullptr, 0);
+    }
 }
 
 void Renderer::drawSegment(const Transform& world, Vec2 from, Vec2 to, float width, Color4 color) {
@@ -384,6 +432,7 @@ void Renderer::drawSegment(const Transform& world, Vec2 from, Vec2 to, float wid
 // ---- Targets and textures ---------------------------------------------------------------------
 
 void Renderer::pushTarget(const TexturePtr& target) {
+    blankTarget_ = false;
     targets_.push_back({target, std::move(clips_)});
     clips_.clear();
     if (!target || !target->handle()) {
@@ -401,6 +450,7 @@ void Renderer::popTarget() {
     }
     clips_ = std::move(targets_.back().savedClips);
     targets_.pop_back();
+    blankTarget_ = false;
     SDL_Texture* below = nullptr;
     if (!targets_.empty() && targets_.back().texture) {
         below = targets_.back().texture->handle();

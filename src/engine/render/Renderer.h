@@ -3,7 +3,8 @@
 //
 // Drawing maps design points (origin bottom left, y up) to the output's pixels (origin top left),
 // stretched to fill it exactly. Sprites are drawn as rotated, scaled rectangles, which is smooth on
-// every SDL backend, including the software one used without a GPU.
+// every SDL backend, including the software one used without a GPU. Whatever falls outside the
+// visible rectangle is skipped before it reaches SDL, so long maps with many sprites stay cheap.
 
 #include "engine/base/Geometry.h"
 #include "engine/render/Texture.h"
@@ -105,19 +106,29 @@ class Renderer {
     /// Draws the texture region `src` (pixels) into (0, 0, quad) of `world`'s space.
     void drawQuad(const Texture& texture, Rect src, Size quad, const Transform& world, Color4 tint,
                   BlendMode blend, bool rotated);
-    /// Fills triangles given in design points, one colour per vertex.
-    void fillTriangles(std::span<const Vec2> points, std::span<const Color4> colors,
-                       std::span<const int> indices, BlendMode blend);
+    /// Fills triangles given in design points.
+    void fillTriangles(std::span<const Vec2> points, Color4 color, std::span<const int> indices,
+                       BlendMode blend);
     bool culled(const Transform& world, Rect local) const;
     void setDrawBlend(BlendMode blend, Color4 color);
     TexturePtr adopt(TexturePtr texture);
     const Texture& white();
+    TexturePtr makeGradient(Color4 from, Color4 to, Vec2 dir, float aspect);
+
+    /// Gradients are drawn as small stretched textures, made once for each look.
+    static constexpr float kGradientSize = 64;
+    struct GradientKey {
+        Color4 from, to;
+        long dirX, dirY, aspect;
+        bool operator==(const GradientKey&) const = default;
+    };
 
     SDL_Renderer* sdl_;
     Size design_;
     int outW_ = 0;
     int outH_ = 0;
     bool punching_ = false;
+    bool blankTarget_ = false;  ///< the current target is cleared to transparent, nothing drawn since
     std::vector<Rect> clips_;
     Rect visible_;
     struct TargetEntry {
@@ -127,6 +138,7 @@ class Renderer {
     std::vector<TargetEntry> targets_;
     std::vector<std::weak_ptr<Texture>> made_;
     TexturePtr white_;
+    std::vector<std::pair<GradientKey, TexturePtr>> gradients_;
 };
 
 }  // namespace engine

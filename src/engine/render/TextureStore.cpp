@@ -99,17 +99,25 @@ struct TextureStore::Impl {
     }
 
     TexturePtr cached(const std::string& key) {
+        TexturePtr found;
         if (auto it = held.find(key); it != held.end()) {
-            return it->second;
-        }
-        if (auto it = known.find(key); it != known.end()) {
-            if (TexturePtr alive = it->second.lock()) {
-                held[key] = alive;
-                return alive;
+            found = it->second;
+        } else if (auto k = known.find(key); k != known.end()) {
+            found = k->second.lock();
+            if (!found) {
+                known.erase(k);
             }
-            known.erase(it);
         }
-        return nullptr;
+        // One made while there was no renderer to draw with is decoded again once there is.
+        if (found && !found->handle() && Engine::stage().renderer()) {
+            held.erase(key);
+            known.erase(key);
+            return nullptr;
+        }
+        if (found) {
+            held[key] = found;
+        }
+        return found;
     }
 
     void remember(const std::string& key, const TexturePtr& texture) {
@@ -123,11 +131,10 @@ struct TextureStore::Impl {
 
     TexturePtr makeTexture(SDL_Surface* surface, const Job& job) {
         Renderer* renderer = Engine::stage().renderer();
-        if (!renderer) {
-            log::error("no renderer to show {}", job.path);
-            return nullptr;
-        }
-        TexturePtr texture = renderer->createTexture(surface, job.density, job.key);
+        // Without a renderer (a run that never draws) the picture still has its size.
+        TexturePtr texture =
+            renderer ? renderer->createTexture(surface, job.density, job.key)
+                     : std::make_shared<Texture>(nullptr, surface->w, surface->h, job.density, job.key);
         if (texture) {
             remember(job.key, texture);
         }

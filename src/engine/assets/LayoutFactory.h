@@ -20,8 +20,8 @@ class LayoutFactory {
   public:
     /// Makes the node, or reports a problem on the element and answers nullptr.
     using Build = std::function<NodePtr(LayoutElement&)>;
-    /// Puts a built child into a node of this kind.
-    using Adopt = std::function<void(Node& parent, const NodePtr& child)>;
+    /// Puts a built child into a node of this kind; false when this kind cannot hold it.
+    using Adopt = std::function<bool(Node& parent, const NodePtr& child)>;
 
     struct Kind {
         Build build;
@@ -34,10 +34,14 @@ class LayoutFactory {
     /// The kinds' names, for messages.
     std::string names() const;
 
-    /// The engine's kinds: node, sprite, colorlayer, gradient and the widgets.
-    static LayoutFactory& standard();
+    /// The engine's kinds: node, sprite, colorlayer, gradient and the widgets. A screen with kinds
+    /// of its own can start from a copy of it.
+    static const LayoutFactory& standard();
 
   private:
+    void addDrawingKinds();
+    void addWidgetKinds();
+
     std::map<std::string, Kind, std::less<>> kinds_;
 };
 

@@ -52,13 +52,18 @@ NodePtr buildGradient(LayoutElement& e) {
 
 }  // namespace
 
-LayoutFactory& LayoutFactory::standard() {
-    static LayoutFactory factory = [] {
+void LayoutFactory::addDrawingKinds() {
+    add("node", [](LayoutElement&) { return Node::create(); });
+    add("sprite", buildSprite);
+    add("colorlayer", buildColorLayer);
+    add("gradient", buildGradient);
+}
+
+const LayoutFactory& LayoutFactory::standard() {
+    static const LayoutFactory factory = [] {
         LayoutFactory f;
-        f.add("node", [](LayoutElement&) { return Node::create(); });
-        f.add("sprite", buildSprite);
-        f.add("colorlayer", buildColorLayer);
-        f.add("gradient", buildGradient);
+        f.addDrawingKinds();
+        f.addWidgetKinds();
         return f;
     }();
     return factory;

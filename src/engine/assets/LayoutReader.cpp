@@ -231,10 +231,11 @@ void LayoutReader::buildChildren(const File& file, const pugi::xml_node& node, c
         if (!built) {
             return;
         }
-        if (adopt) {
-            adopt(into, built);
-        } else {
+        if (!adopt) {
             into.addChild(built);
+        } else if (!adopt(into, built)) {
+            problems::report(fmt::format("layout {}:{}: <{}> cannot hold <{}>", file.path, file.lineOf(child),
+                                         node.name(), child.name()));
         }
     });
 }

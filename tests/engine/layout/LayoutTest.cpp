@@ -227,7 +227,10 @@ TEST_F(LayoutFixture, ScreensCanAddKindsOfTheirOwn) {
             n->addChild(Node::create(), 0, 0);
             return n;
         },
-        [](Node& parent, const NodePtr& child) { parent.child(0).addChild(child); });
+        [](Node& parent, const NodePtr& child) {
+            parent.child(0).addChild(child);
+            return true;
+        });
     write("own.csb", R"(<layout><holder><box tag="1" side="4"/><box tag="2"/></holder></layout>)");
     NodePtr own = Layout::load("own.csb", mine);
     ASSERT_NE(own, nullptr);

@@ -11,12 +11,27 @@ namespace {
 
 struct PersistenceTest : ServerFixture {
     std::string change(int user, int coins) {
-        return form({{"userid", std::to_string(user)}, {"coins", std::to_string(coins)}, {"chips", "0"}, {"daily", "0"},
-                     {"experienceLevel", "0"}, {"levelPoints", "25"}, {"powerDoubleXp", "0"}, {"powerDoubleWin", "0"},
-                     {"powerPresentBox", "0"}, {"powerSingleDaub", "0"}, {"powerDoubleDaub", "0"},
-                     {"powerMoneySquare", "0"}, {"powerSuperCharger", "0"}, {"powerInstantWin", "0"},
-                     {"powerJoker", "-1"}, {"daubId", "3"}, {"daubActive", "3"}, {"colorActive", "7"},
-                     {"slotslevel", "0"}, {"slotslevelpercent", "1"}, {"doubleXpforSixHour", "false"},
+        return form({{"userid", std::to_string(user)},
+                     {"coins", std::to_string(coins)},
+                     {"chips", "0"},
+                     {"daily", "0"},
+                     {"experienceLevel", "0"},
+                     {"levelPoints", "25"},
+                     {"powerDoubleXp", "0"},
+                     {"powerDoubleWin", "0"},
+                     {"powerPresentBox", "0"},
+                     {"powerSingleDaub", "0"},
+                     {"powerDoubleDaub", "0"},
+                     {"powerMoneySquare", "0"},
+                     {"powerSuperCharger", "0"},
+                     {"powerInstantWin", "0"},
+                     {"powerJoker", "-1"},
+                     {"daubId", "3"},
+                     {"daubActive", "3"},
+                     {"colorActive", "7"},
+                     {"slotslevel", "0"},
+                     {"slotslevelpercent", "1"},
+                     {"doubleXpforSixHour", "false"},
                      {"status", "GAMEPLAY"}});
     }
 };
@@ -45,8 +60,8 @@ TEST_F(PersistenceTest, WhatWasAnsweredSurvivesTheProcessBeingKilled) {
         if (pid == 0) {
             const std::string listen = "127.0.0.1:" + std::to_string(port);
             ::freopen("/dev/null", "w", stdout);
-            ::execl(VIZIR_SERVER_EXE, VIZIR_SERVER_EXE, "--listen", listen.c_str(), "--data-dir", data.c_str(),
-                    "--world", VIZIR_WORLD_FILE, static_cast<char*>(nullptr));
+            ::execl(VIZIR_SERVER_EXE, VIZIR_SERVER_EXE, "--listen", listen.c_str(), "--data-dir",
+                    data.c_str(), "--world", VIZIR_WORLD_FILE, static_cast<char*>(nullptr));
             ::_exit(127);
         }
         return pid;
@@ -66,7 +81,8 @@ TEST_F(PersistenceTest, WhatWasAnsweredSurvivesTheProcessBeingKilled) {
     {
         server::testing::LoopbackClient c(port);
         ASSERT_TRUE(waitFor(c));
-        const auto in = c.post("/Api/Facebook/PostfbloginNew", "accesstoken=kill-me&deviceid=kill-me&loginstatus=1");
+        const auto in =
+            c.post("/Api/Facebook/PostfbloginNew", "accesstoken=kill-me&deviceid=kill-me&loginstatus=1");
         rapidjson::Document doc;
         doc.Parse(in.body.c_str());
         user = doc["id"].GetInt();
@@ -78,7 +94,8 @@ TEST_F(PersistenceTest, WhatWasAnsweredSurvivesTheProcessBeingKilled) {
     const pid_t second = launch(port);
     server::testing::LoopbackClient c(port);
     ASSERT_TRUE(waitFor(c));
-    const auto in = c.post("/Api/Facebook/PostfbloginNew", "accesstoken=kill-me&deviceid=kill-me&loginstatus=1");
+    const auto in =
+        c.post("/Api/Facebook/PostfbloginNew", "accesstoken=kill-me&deviceid=kill-me&loginstatus=1");
     rapidjson::Document doc;
     doc.Parse(in.body.c_str());
     EXPECT_EQ(doc["id"].GetInt(), user);
@@ -101,7 +118,8 @@ TEST_F(PersistenceTest, ABusyPortOrAForeignDatabaseIsOneClearLineAndTheFileIsLef
     std::filesystem::create_directories(foreign);
     const std::string junk(4096, 'x');
     std::ofstream(foreign / "server.db") << junk;
-    server::GameServer third({.listenAddress = "127.0.0.1:0", .dataDir = foreign, .worldFile = VIZIR_WORLD_FILE});
+    server::GameServer third(
+        {.listenAddress = "127.0.0.1:0", .dataDir = foreign, .worldFile = VIZIR_WORLD_FILE});
     const std::string error = third.start();
     EXPECT_NE(error.find("database"), std::string::npos) << error;
     std::ifstream in(foreign / "server.db");

@@ -15,7 +15,7 @@ namespace {
 /// Plays many rounds as an attentive player with four cards, on the simulated clock through the
 /// in-process entry: how often such a player makes a bingo, and how long rounds last.
 class Simulation {
-public:
+  public:
     explicit Simulation(std::uint64_t seed) : random_(seed) {
         char pattern[] = "/tmp/vizir-simulation-XXXXXX";
         dir_ = ::mkdtemp(pattern);
@@ -45,7 +45,8 @@ public:
     Results play(int rounds) {
         const auto in = call("/Api/Facebook/PostfbloginNew", "accesstoken=sim&deviceid=sim&loginstatus=1");
         const std::string user = std::to_string(in["id"].GetInt());
-        const auto roomId = call("/Api/Room/PostGetRoom/", "mapid=0&cityid=0&userid=" + user)["RoomId"].GetInt64();
+        const auto roomId =
+            call("/Api/Room/PostGetRoom/", "mapid=0&cityid=0&userid=" + user)["RoomId"].GetInt64();
         const std::string where = "mapid=0&cityid=0&roomid=" + std::to_string(roomId);
         Results results;
         long long total = 0;
@@ -78,8 +79,9 @@ public:
                 ++seconds;
                 for (int card = 0; card < 4; ++card) {
                     if (claimAt[card] == seconds) {
-                        const auto won = call("/Api/Win/PostWin/", where + "&instanceid=" + instance + "&userid=" + user +
-                                                                       "&cardid=" + std::to_string(card + 1));
+                        const auto won =
+                            call("/Api/Win/PostWin/", where + "&instanceid=" + instance + "&userid=" + user +
+                                                          "&cardid=" + std::to_string(card + 1));
                         bingo = bingo || won["Status"].GetBool();
                     }
                 }
@@ -95,7 +97,7 @@ public:
         return results;
     }
 
-private:
+  private:
     server::ManualClock clock_;
     server::SeededRandom random_;
     std::filesystem::path dir_;

@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+"""Writes assets/anim/*.manifest: the frame sequences of the game's animations. Each sequence is one drawing
+(a kit template) given other values frame by frame; the values follow easing curves worked out here.
+
+Run from the repository root: python3 tools/art/anim.py
+"""
+import math
+import os
+
+from ui import fields, q
+
+OUT = 'assets/anim'
+
+
+def clamp(x, a=0.0, b=1.0):
+    return max(a, min(b, x))
+
+
+def back_out(t, k=1.7):
+    t -= 1
+    return t * t * ((k + 1) * t + k) + 1
+
+
+def ease_out(t):
+    return 1 - (1 - t) ** 3
+
+
+def span(t, a, b):
+    """Where t stands between a and b, from 0 to 1."""
+    return clamp((t - a) / (b - a))
+
+
+def coins(t, seed, spread=230, start=0.15):
+    """Eight coins flung from the middle along arcs; t from 0 to 1 is the whole flight."""
+    out = {}
+    for k in range(8):
+        ang = (k * 45 + seed * 17) % 360
+        u = span(t, start + 0.04 * (k % 3), 1.0)
+        d = ease_out(u) * spread * (0.75 + 0.1 * (k % 4))
+        x = 256 + d * math.cos(math.radians(ang))
+        y = 256 + d * math.sin(math.radians(ang)) + 140 * u * u
+        out['x%d' % (k + 1)] = round(x, 1)
+        out['y%d' % (k + 1)] = round(y, 1)
+        out['r%d' % (k + 1)] = round(ang + 720 * u, 1)
+        out['k%d' % (k + 1)] = max(0.1, round(abs(math.cos(u * 9 + k)), 2)) if u > 0 else 1
+    return out
+
+
+WINS = {
+    # output pattern, frames, caption lines, colours (light, base, dark, glow), density
+    'big': ('big win_%05d.png', 68, ('BIG', 'WIN!'), ('fff1a8', 'ffb21e', 'b86200', 'ffb21e')),
+    'mega': ('mega win final_%05d.png', 87, ('MEGA', 'WIN!'), ('f0b8ff', 'b14df0', '5a1aa5', 'c77dff')),
+    'super': ('super big win_%05d.png', 60, ('SUPER', 'BIG WIN!'), ('ffb0a8', 'ff4b2b', '9a1408', 'ff8a3d')),
+}
+
+
+def win_frame(name, i, n, lines, cols):
+    t = i / (n - 1)
+    grow = back_out(span(t, 0, 0.3))
+    pulse = 1 + 0.04 * math.sin(t * math.pi * 6) * span(t, 0.3, 0.4)
+    kv = dict(w=512, h=512, light=cols[0], base=cols[1], dark=cols[2], glow=cols[3],
+              s=round(max(0.01, grow * pulse), 3), a=round(clamp(span(t, 0, 0.2) * 1.0), 3),
+              rot=round(t * 96, 1), tilt=round(-6 * math.sin(t * math.pi * 2), 2),
+              ca=round(1 - span(t, 0.85, 1.0), 2), line1=lines[0], line2=lines[1],
+              fs1=120 if len(lines[0]) < 5 else 104, fs2=120 if len(lines[1]) < 6 else 82,
+              y1line=-14, y2line=100)
+    kv.update(coins(t, i // n))
+    return '  %s kit/win.svg %s' % (q(name % i), fields(**kv))
+
+
+def write(name, header, lines):
+    os.makedirs(OUT, exist_ok=True)
+    with open(os.path.join(OUT, name), 'w') as f:
+        f.write('# %s\n# Written by tools/art/anim.py; change that script, not this file.\n' % header)
+        for line in lines:
+            f.write(line + '\n')
+
+
+def split_sheets(base, frames, count, density, fmt='png'):
+    """Frame lines dealt into `count` numbered sheets base0 .. base{count-1}, in order."""
+    lines = []
+    per = math.ceil(len(frames) / count)
+    for s in range(count):
+        lines.append('sheet %s%d.plist %s%d.png density=%s' % (base, s, base, s, density))
+        lines += frames[s * per:(s + 1) * per]
+    return lines
+
+
+def bingo_frames():
+    """The bingo result: the caption bursts in, settles, shines; the last frame is the one that stays."""
+    n = 78
+    out = []
+    for i in range(n):
+        t = i / (n - 1)
+        s = back_out(span(t, 0, 0.25), 2.2)
+        out.append('  %s kit/burst.svg %s' % (q('vizir_%05d.png' % i), fields(
+            w=400, h=260, text='BINGO!', fs=92, light='8ff56a', base='34b521', dark='16761a',
+            s=round(max(s, 0.01), 3), a=round(span(t, 0, 0.15), 3), rot=round(t * 60, 1))))
+    return out
+
+
+def badcall_frames():
+    """The bad call: a red stamp slams down, shakes and stays."""
+    n = 36
+    out = []
+    for i in range(n):
+        t = i / (n - 1)
+        drop = span(t, 0, 0.2)
+        s = 2.2 - 1.2 * ease_out(drop)
+        shake = 6 * math.sin(t * 60) * (1 - span(t, 0.2, 0.6)) if drop >= 1 else 0
+        out.append('  %s kit/stamp2.svg %s' % (q('bad call_%02d.png' % i), fields(
+            w=320, h=160, text='BAD CALL', colour='e8253a', s=round(s, 3), a=round(span(t, 0, 0.12), 3),
+            dx=round(shake, 2), crackoff=round(130 * (1 - span(t, 0.2, 0.45)), 1))))
+    return out
+
+
+def main():
+    for key, (pattern, n, lines, cols) in WINS.items():
+        frames = [win_frame(pattern, i, n, lines, cols) for i in range(n)]
+        if key == 'big':
+            body = split_sheets('PowerAnimation/BigWin_Animation/BigWin_Animation', frames, 5, 0.75)
+        elif key == 'mega':
+            body = split_sheets('PowerAnimation/MegaWin_Animation/MegaWin_Animation', frames, 4, 0.75)
+        else:
+            body = ['sheet PowerAnimation/SuperBigWin_Animation/SuperBigWin_Animation.plist '
+                    'PowerAnimation/SuperBigWin_Animation/SuperBigWin_Animation.png density=0.75'] + frames
+            body.append(frames[0].strip().replace('super big win_00000.png', 'super big win_00000.png', 1))
+        write('%swin.manifest' % key, 'The %s win, %d frames of 512 x 512 points.' % (key, n), body)
+    write('bingo.manifest', 'The bingo result, 78 frames; the last one stays on screen.',
+          ['sheet PowerAnimation/Vizir_Animation/Vizir_Animation.plist '
+           'PowerAnimation/Vizir_Animation/Vizir_Animation.png density=1'] + bingo_frames())
+    write('badcall.manifest', 'The bad call, 36 frames; the last one stays on screen.',
+          ['sheet PowerAnimation/BadCall_Animation/BadCall_Animation.plist '
+           'PowerAnimation/BadCall_Animation/BadCall_Animation.png density=1'] + badcall_frames())
+
+
+if __name__ == '__main__':
+    main()

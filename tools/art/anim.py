@@ -114,6 +114,33 @@ def badcall_frames():
     return out
 
 
+def chest_frames():
+    """The chest opening, frames 1 to 33 (frame 1 is also the closed chest): the lock drops, the lid lifts with a
+    little overshoot, the inside lights up and sparkles rise."""
+    out = []
+    for n in range(1, 34):
+        t = (n - 1) / 32
+        lift = back_out(span(t, 0.15, 0.6), 1.4)
+        out.append('  %s kit/chest.svg %s' % (q('300x300/%d.png' % n), fields(
+            w=300, h=300, ly=round(1 - 0.6 * lift, 3), lidy=round(-78 * lift, 2), glow=round(span(t, 0.2, 0.7), 3),
+            locky=round(60 * span(t, 0, 0.2) ** 2, 1), lockop=round(1 - span(t, 0.1, 0.22), 3),
+            s1=round(150 - 110 * span(t, 0.4, 1.0), 1), s2=round(150 - 90 * span(t, 0.5, 1.0), 1),
+            s3=round(130 - 120 * span(t, 0.6, 1.0), 1))))
+    return out
+
+
+def title_frames():
+    """The title's 14 intro frames: the rays turn up out of the dark, the glow swells and the balls roll in."""
+    out = []
+    for n in range(14):
+        t = n / 13
+        glow = ease_out(span(t, 0.2, 1.0))
+        out.append('  %s kit/title.svg %s' % (q('front_bg/bg%d.png' % n), fields(
+            w=1136, h=640, rot=round(40 * t, 1), rays=round(ease_out(t), 3), glowr=round(40 + 420 * glow, 1),
+            glowry=round(20 + 220 * glow, 1), bx=round(-1300 * (1 - back_out(span(t, 0.1, 0.9), 1.2)), 1))))
+    return out
+
+
 def main():
     for key, (pattern, n, lines, cols) in WINS.items():
         frames = [win_frame(pattern, i, n, lines, cols) for i in range(n)]
@@ -126,6 +153,12 @@ def main():
                     'PowerAnimation/SuperBigWin_Animation/SuperBigWin_Animation.png density=0.75'] + frames
             body.append(frames[0].strip().replace('super big win_00000.png', 'super big win_00000.png', 1))
         write('%swin.manifest' % key, 'The %s win, %d frames of 512 x 512 points.' % (key, n), body)
+    write('chest.manifest', 'The treasure chest opening, 33 frames; the first is the closed chest.',
+          ['sheet treasureAnimation/treasureChestAnimation.plist treasureAnimation/treasureChestAnimation.png density=1']
+          + chest_frames())
+    write('title.manifest', 'The title screen: the 14 frames of its intro and the logo.',
+          ['sheet front_bg/front_bgUI.plist front_bg/front_bgUI.jpg density=0.75 format=jpg'] + title_frames()
+          + ['"front_bg/logo.png" kit/logo.svg w=640 h=260'])
     write('bingo.manifest', 'The bingo result, 78 frames; the last one stays on screen.',
           ['sheet PowerAnimation/Vizir_Animation/Vizir_Animation.plist '
            'PowerAnimation/Vizir_Animation/Vizir_Animation.png density=1'] + bingo_frames())

@@ -141,6 +141,48 @@ def title_frames():
     return out
 
 
+# The chat emojis: picture file, icon, and how it moves (hop, rock, beat or float).
+EMOJIS = [
+    ('Straight', 'neutral-face', 'rock'), ('Angry', 'angry-face', 'beat'), ('Bye', 'waving-hand', 'rock'),
+    ('Confuse', 'confused-face', 'rock'), ('Cool', 'smiling-face-with-sunglasses', 'hop'),
+    ('Crying', 'loudly-crying-face', 'beat'), ('Idea', 'nerd-face', 'hop'), ('Laugh', 'face-with-tears-of-joy', 'hop'),
+    ('Love', 'smiling-face-with-heart-eyes', 'beat'), ('Sad', 'pensive-face', 'float'),
+    ('Shy', 'smiling-face-with-smiling-eyes', 'rock'), ('Sleeping', 'sleeping-face', 'float'),
+    ('Smile', 'slightly-smiling-face', 'hop'), ('Thinking', 'thinking-face', 'rock'), ('Tired', 'tired-face', 'float'),
+    ('Tongue', 'face-with-tongue', 'hop'), ('Winking', 'winking-face', 'rock'), ('Yawn', 'yawning-face', 'float'),
+    ('Win', 'trophy', 'hop'), ('Bulb', 'light-bulb', 'beat'), ('Heart', 'red-heart', 'beat'), ('Lips', 'kiss-mark', 'beat'),
+    ('Mail', 'envelope', 'float'), ('Moon', 'crescent-moon', 'float'), ('Music', 'musical-notes', 'rock'),
+    ('Stars', 'sparkles', 'beat'), ('King', 'crown', 'hop'),
+]
+EMOJI_FRAMES = 12
+
+
+def emoji_motion(kind, t):
+    s = math.sin(2 * math.pi * t)
+    if kind == 'hop':
+        up = abs(math.sin(math.pi * t))
+        squash = 1 - 0.12 * max(0.0, math.cos(2 * math.pi * t)) ** 8
+        return dict(dy=round(-14 * up, 2), sx=round(2 - squash, 3), sy=round(squash, 3), rot=0, shadow=round(30 - 8 * up, 1))
+    if kind == 'rock':
+        return dict(dy=0, sx=1, sy=1, rot=round(12 * s, 2), shadow=30)
+    if kind == 'beat':
+        b = 1 + 0.1 * max(0.0, math.sin(4 * math.pi * t))
+        return dict(dy=0, sx=round(b, 3), sy=round(b, 3), rot=0, shadow=round(30 * b, 1))
+    return dict(dy=round(-5 + 5 * s, 2), sx=1, sy=1, rot=round(4 * math.sin(2 * math.pi * t + 1), 2), shadow=28)
+
+
+def emoji_lines():
+    sheet = ['sheet EmojiAnimation/Emojis.plist EmojiAnimation/Emojis.png density=0.5']
+    files = []
+    for name, icon_name, kind in EMOJIS:
+        for k in range(EMOJI_FRAMES):
+            sheet.append('  %s kit/emoji.svg %s' % (q('%s_%02d.png' % (name, k)), fields(
+                w=200, h=200, icon=icon_name, **emoji_motion(kind, k / EMOJI_FRAMES))))
+        files.append('%s kit/emoji.svg %s' % (q('chat_pannels/Emoticans/%s.png' % name), fields(
+            w=200, h=200, density=1, icon=icon_name, **emoji_motion(kind, 0))))
+    return sheet + files
+
+
 def main():
     for key, (pattern, n, lines, cols) in WINS.items():
         frames = [win_frame(pattern, i, n, lines, cols) for i in range(n)]
@@ -159,6 +201,8 @@ def main():
     write('title.manifest', 'The title screen: the 14 frames of its intro and the logo.',
           ['sheet front_bg/front_bgUI.plist front_bg/front_bgUI.jpg density=0.75 format=jpg'] + title_frames()
           + ['"front_bg/logo.png" kit/logo.svg w=640 h=260'])
+    write('emojis.manifest', 'The 27 chat emojis: a still picture each, and a looping frame sequence of it.',
+          emoji_lines())
     write('bingo.manifest', 'The bingo result, 78 frames; the last one stays on screen.',
           ['sheet PowerAnimation/Vizir_Animation/Vizir_Animation.plist '
            'PowerAnimation/Vizir_Animation/Vizir_Animation.png density=1'] + bingo_frames())

@@ -7,7 +7,8 @@ Run from the repository root: python3 tools/art/anim.py
 import math
 import os
 
-from ui import fields, q
+from palette import BUTTON
+from ui import POWERS, fields, q
 
 OUT = 'assets/anim'
 
@@ -183,6 +184,29 @@ def emoji_lines():
     return sheet + files
 
 
+POWER_FRAMES = 24
+
+
+def power_lines():
+    """Each power-up's burst (24 frames, '<Key>_Power_00.png' on), and the joker card's glowing loop."""
+    lines = ['sheet PowerAnimation/PowerAnimation.plist PowerAnimation/PowerAnimation.png density=1']
+    for key, colour, icon_name, caption in POWERS:
+        c = BUTTON[colour]
+        for k in range(POWER_FRAMES):
+            t = k / (POWER_FRAMES - 1)
+            lines.append('  %s kit/powerburst.svg %s' % (q('%s_Power_%02d.png' % (key, k)), fields(
+                w=128, h=128, light=c[0], base=c[1], dark=c[2], icon=icon_name, text=caption,
+                pad=(100 - (52 if caption else 60)) / 2, size=52 if caption else 60,
+                s=round(max(0.05, 1.35 * back_out(span(t, 0, 0.35), 2.0) - 0.35 * span(t, 0.6, 1.0)), 3),
+                rot=round(360 * ease_out(span(t, 0, 0.5)), 1), ring=round(20 + 70 * ease_out(span(t, 0.1, 0.8)), 1),
+                ra=round(span(t, 0.05, 0.15) * (1 - span(t, 0.7, 1.0)), 3), flash=round(1 - span(t, 0, 0.3), 3))))
+    for k in range(POWER_FRAMES):
+        t = k / POWER_FRAMES
+        lines.append('  %s kit/joker.svg %s' % (q('joker_%05d.png' % k), fields(
+            w=90, h=120, glow=round(0.5 + 0.5 * math.sin(2 * math.pi * t), 3))))
+    return lines
+
+
 def main():
     for key, (pattern, n, lines, cols) in WINS.items():
         frames = [win_frame(pattern, i, n, lines, cols) for i in range(n)]
@@ -203,6 +227,7 @@ def main():
           + ['"front_bg/logo.png" kit/logo.svg w=640 h=260'])
     write('emojis.manifest', 'The 27 chat emojis: a still picture each, and a looping frame sequence of it.',
           emoji_lines())
+    write('powers.manifest', 'The power-ups going off, and the joker card glowing while it waits.', power_lines())
     write('bingo.manifest', 'The bingo result, 78 frames; the last one stays on screen.',
           ['sheet PowerAnimation/Vizir_Animation/Vizir_Animation.plist '
            'PowerAnimation/Vizir_Animation/Vizir_Animation.png density=1'] + bingo_frames())

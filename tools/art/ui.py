@@ -226,6 +226,8 @@ def main():
         switch('misc/Menu-copy-2_23.png', False),
         switch('chat_pannels/Chat screen/chat setting/chating_SETTINGS_52.png', True),
         switch('misc/chating_SETTINGS_49.png', False),
+        tab('chat_pannels/Chat screen/chat setting/chating_SETTINGS_76.png', 110, 70, 'gold'),
+        tab('chat_pannels/Chat screen/chat setting/chating_SETTINGS_79.png', 110, 70, 'violet'),
         plain('misc/OnlineDot.png', 'kit/dot.svg', 20, 20, colour='34d14a'),
         glyph('misc/cross-hd.png', 70, 'red', CROSS),
         glyph('chat_pannels/cross-button.png', 70, 'red', CROSS),

@@ -68,7 +68,8 @@ class SceneSwitcher : public GameFixture {
         return scene && !scene->children().empty() && dynamic_cast<T*>(scene->children().front().get());
     }
     void ownCollections(const std::string& mapKey, const std::vector<plists::City>& cities) {
-        client().ShortResponseData("FETCH_CITIES_GAME_PLAY_DATA_PLIST", plists::collections({{mapKey, cities}}));
+        client().ShortResponseData("FETCH_CITIES_GAME_PLAY_DATA_PLIST",
+                                   plists::collections({{mapKey, cities}}));
     }
 };
 
@@ -78,7 +79,8 @@ TEST_F(SceneSwitcher, ADayMapWhoseSheetsAreThereSwitchesWithinTheCall) {
     }
     switcher().loadScene(GameSceneManager::VIZIR_MAP, false, 0, 0);
     EXPECT_FALSE(switcher().isLoading);
-    EXPECT_NE(stage.runningScene()->findChild(ConnectingCircle::kTag), nullptr) << "the circle is on the scene left";
+    EXPECT_NE(stage.runningScene()->findChild(ConnectingCircle::kTag), nullptr)
+        << "the circle is on the scene left";
     stage.tick(0);
     EXPECT_TRUE(showing<ScrollMap>());
     EXPECT_EQ(MenuUp::mapName, "daymap");
@@ -116,7 +118,8 @@ TEST_F(SceneSwitcher, TheRoomLoadsItsSheetsAndTheCitysCollection) {
     registered("VizirBall/VizirBall");
     sheetFile("Cities_Items/Paris_items/Paris_items");
     ownCollections("Vizir", {{"chicago", "c/", {}}, {"paris", "p/", {}}});
-    CityDataManager::getInstance()->loadMapAssetsInfoData(CityDataManager::MAP_VIZIR, CityDataManager::OWNER_SELF);
+    CityDataManager::getInstance()->loadMapAssetsInfoData(CityDataManager::MAP_VIZIR,
+                                                          CityDataManager::OWNER_SELF);
     ScrollMap::cityTag = 1;
     switcher().loadScene(GameSceneManager::PLAY_VIZIR, false, 0, 0);
     EXPECT_TRUE(switcher().isLoading);
@@ -143,8 +146,8 @@ TEST_F(SceneSwitcher, SwitchesThatHaveNothingToWaitForStillComplete) {
              data->loadMapAssetsInfoData(CityDataManager::MAP_VIZIR, CityDataManager::OWNER_SELF);
          },
          GameSceneManager::PLAY_VIZIR, [&] { return showing<PlayVizir>(); }},
-        {"a city index outside the list",
-         [&] { ScrollMap::cityTag = 7; }, GameSceneManager::PLAY_VIZIR, [&] { return showing<PlayVizir>(); }},
+        {"a city index outside the list", [&] { ScrollMap::cityTag = 7; }, GameSceneManager::PLAY_VIZIR,
+         [&] { return showing<PlayVizir>(); }},
         {"a friend's room in the limited city",
          [&] {
              ScrollMap::cityTag = 0;
@@ -158,10 +161,7 @@ TEST_F(SceneSwitcher, SwitchesThatHaveNothingToWaitForStillComplete) {
              data->setSelectedMapTag(CityDataManager::MAP_SLOTS);
          },
          GameSceneManager::GAME_OVER, [&] { return showing<GameOver>(); }},
-        {"a slot city in no sheet table",
-         [&] {
-             Slots::slotsCity = "chinesenewyears.png";
-         },
+        {"a slot city in no sheet table", [&] { Slots::slotsCity = "chinesenewyears.png"; },
          GameSceneManager::PLAY_SLOTS, [&] { return showing<PlaySlots>(); }},
     };
     for (const Case& c : cases) {
@@ -177,9 +177,11 @@ TEST_F(SceneSwitcher, SwitchesThatHaveNothingToWaitForStillComplete) {
 
 TEST_F(SceneSwitcher, ResultsGoWithoutTransitionToTheirCitysSheet) {
     sheetFile("Highroller_bg/InventoryItems/Zodiac/Zodiac");
-    ownCollections("Highroller", {{"Olympus", "x/", {}}, {"Zodiac", "Highroller_bg/InventoryItems/Zodiac/", {}}});
+    ownCollections("Highroller",
+                   {{"Olympus", "x/", {}}, {"Zodiac", "Highroller_bg/InventoryItems/Zodiac/", {}}});
     CityDataManager::getInstance()->setSelectedMapTag(CityDataManager::MAP_HIGHROLLER);
-    CityDataManager::getInstance()->loadMapAssetsInfoData(CityDataManager::MAP_HIGHROLLER, CityDataManager::OWNER_SELF);
+    CityDataManager::getInstance()->loadMapAssetsInfoData(CityDataManager::MAP_HIGHROLLER,
+                                                          CityDataManager::OWNER_SELF);
     switcher().loadScene(GameSceneManager::GAME_OVER, true, 1, 0);
     EXPECT_EQ(ScrollMap::cityName, "highroller");
     EXPECT_TRUE(switcher().isLoading);

@@ -44,7 +44,7 @@ bool CityDataManager::rewriteCity(int city, Change change) {
     ValueVector cities = maps[currentMapName_].asVector();
     if (city < 0 || city >= static_cast<int>(cities.size()) || city >= static_cast<int>(ownCities_.size())) {
         engine::log::debug("no city {} on the map {}; the collection is left as it was", city,
-                          currentMapName_);
+                           currentMapName_);
         return false;
     }
     ValueMap cityEntry = cities[static_cast<std::size_t>(city)].asMap();

@@ -14,54 +14,22 @@
 #include "game/slots/PlaySlots.h"
 #include "game/slots/Slots.h"
 #include "game/social/FriendTab.h"
-#include "game/support/GameFixture.h"
+#include "game/support/DrawingFixture.h"
 #include "game/support/Plists.h"
 #include "game/vizir/GameOver.h"
 #include "game/vizir/PlayVizir.h"
-#include "support/Headless.h"
 
 using SceneManager::GameSceneManager;
 
-class SceneSwitcher : public GameFixture {
+class SceneSwitcher : public DrawingFixture {
   protected:
-    support::TempFolder assets;
-    std::unique_ptr<support::Headless> headless;
-    engine::Stage& stage = engine::Engine::stage();
-
     void SetUp() override {
-        GameFixture::SetUp();
-        headless = std::make_unique<support::Headless>(1136, 640, assets.path());
-        stage.runScene(engine::Scene::create());
-        stage.replaceScene(engine::Scene::create());
-        stage.tick(0);
+        DrawingFixture::SetUp();
         FriendTab::joiningFriendRoom = false;
         ScrollMap::cityTag = 0;
-        switcher().isLoading = false;
-    }
-    void TearDown() override {
-        headless.reset();
-        GameFixture::TearDown();
     }
     GameSceneManager& switcher() { return *client().sceneManager; }
 
-    /// A sheet with no frames, its picture beside it.
-    void sheetFile(const std::string& base, const std::string& pictureExtension = ".png") {
-        const std::string picture = std::filesystem::path(base + pictureExtension).filename().string();
-        support::writeText(assets / (base + ".plist"),
-                           plists::document("<key>frames</key><dict/><key>metadata</key><dict>"
-                                            "<key>textureFileName</key><string>" +
-                                            picture + "</string></dict>"));
-        support::writePicture(assets / (base + pictureExtension), 4, 4, engine::Color4{255, 0, 0, 255});
-    }
-    void registered(const std::string& base, const std::string& pictureExtension = ".png") {
-        sheetFile(base, pictureExtension);
-        engine::FrameStore::shared().addSheet(base + ".plist");
-    }
-    /// Lets the background loads finish and the stage apply the change.
-    void settle() {
-        engine::TextureStore::shared().finishPending();
-        stage.tick(0);
-    }
     template <class T>
     bool showing() {
         engine::Scene* scene = stage.runningScene();

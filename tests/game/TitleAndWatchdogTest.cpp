@@ -7,35 +7,15 @@
 #include "game/core/GameSceneManager.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/SchedClass.h"
-#include "game/support/GameFixture.h"
+#include "game/support/DrawingFixture.h"
 #include "game/support/Plists.h"
-#include "support/Headless.h"
 
-class TitleAndWatchdog : public GameFixture {
+class TitleAndWatchdog : public DrawingFixture {
   protected:
-    support::TempFolder assets;
-    std::unique_ptr<support::Headless> headless;
-    engine::Stage& stage = engine::Engine::stage();
-
     void SetUp() override {
-        GameFixture::SetUp();
-        headless = std::make_unique<support::Headless>(1136, 640, assets.path());
-        support::writeText(
-            assets / "front_bg/front_bgUI.plist",
-            plists::document("<key>frames</key><dict/><key>metadata</key><dict><key>textureFileName"
-                             "</key><string>front_bgUI.jpg</string></dict>"));
-        support::writePicture(assets / "front_bg/front_bgUI.jpg", 4, 4, engine::Color4{0, 0, 0, 255});
-        engine::FrameStore::shared().addSheet("front_bg/front_bgUI.plist");
+        DrawingFixture::SetUp();
+        registered("front_bg/front_bgUI", ".jpg");
         client();
-    }
-    void TearDown() override {
-        headless.reset();
-        GameFixture::TearDown();
-    }
-    void run(float seconds) {
-        for (float t = 0; t < seconds; t += 0.25f) {
-            stage.tick(0.25f);
-        }
     }
     FrontScene* openTitle() {
         stage.runScene(engine::Scene::create());

@@ -14,61 +14,30 @@
 #include "game/slots/PlaySlots.h"
 #include "game/slots/Slots.h"
 #include "game/social/FriendTab.h"
-#include "game/support/GameFixture.h"
+#include "game/support/DrawingFixture.h"
 #include "game/support/Plists.h"
 #include "game/vizir/GameOver.h"
 #include "game/vizir/PlayVizir.h"
-#include "support/Headless.h"
 
 using SceneManager::GameSceneManager;
 
-class SceneSwitcher : public GameFixture {
+class SceneSwitcher : public DrawingFixture {
   protected:
-    support::TempFolder assets;
-    std::unique_ptr<support::Headless> headless;
-    engine::Stage& stage = engine::Engine::stage();
-
     void SetUp() override {
-        GameFixture::SetUp();
-        headless = std::make_unique<support::Headless>(1136, 640, assets.path());
-        stage.runScene(engine::Scene::create());
-        stage.replaceScene(engine::Scene::create());
-        stage.tick(0);
+        DrawingFixture::SetUp();
         FriendTab::joiningFriendRoom = false;
         ScrollMap::cityTag = 0;
-        switcher().isLoading = false;
-    }
-    void TearDown() override {
-        headless.reset();
-        GameFixture::TearDown();
     }
     GameSceneManager& switcher() { return *client().sceneManager; }
 
-    /// A sheet with no frames, its picture beside it.
-    void sheetFile(const std::string& base, const std::string& pictureExtension = ".png") {
-        const std::string picture = std::filesystem::path(base + pictureExtension).filename().string();
-        support::writeText(assets / (base + ".plist"),
-                           plists::document("<key>frames</key><dict/><key>metadata</key><dict>"
-                                            "<key>textureFileName</key><string>" +
-                                            picture + "</string></dict>"));
-        support::writePicture(assets / (base + pictureExtension), 4, 4, engine::Color4{255, 0, 0, 255});
-    }
-    void registered(const std::string& base, const std::string& pictureExtension = ".png") {
-        sheetFile(base, pictureExtension);
-        engine::FrameStore::shared().addSheet(base + ".plist");
-    }
-    /// Lets the background loads finish and the stage apply the change.
-    void settle() {
-        engine::TextureStore::shared().finishPending();
-        stage.tick(0);
-    }
     template <class T>
     bool showing() {
         engine::Scene* scene = stage.runningScene();
         return scene && !scene->children().empty() && dynamic_cast<T*>(scene->children().front().get());
     }
     void ownCollections(const std::string& mapKey, const std::vector<plists::City>& cities) {
-        client().ShortResponseData("FETCH_CITIES_GAME_PLAY_DATA_PLIST", plists::collections({{mapKey, cities}}));
+        client().ShortResponseData("FETCH_CITIES_GAME_PLAY_DATA_PLIST",
+                                   plists::collections({{mapKey, cities}}));
     }
 };
 
@@ -78,7 +47,8 @@ TEST_F(SceneSwitcher, ADayMapWhoseSheetsAreThereSwitchesWithinTheCall) {
     }
     switcher().loadScene(GameSceneManager::VIZIR_MAP, false, 0, 0);
     EXPECT_FALSE(switcher().isLoading);
-    EXPECT_NE(stage.runningScene()->findChild(ConnectingCircle::kTag), nullptr) << "the circle is on the scene left";
+    EXPECT_NE(stage.runningScene()->findChild(ConnectingCircle::kTag), nullptr)
+        << "the circle is on the scene left";
     stage.tick(0);
     EXPECT_TRUE(showing<ScrollMap>());
     EXPECT_EQ(MenuUp::mapName, "daymap");
@@ -116,7 +86,8 @@ TEST_F(SceneSwitcher, TheRoomLoadsItsSheetsAndTheCitysCollection) {
     registered("VizirBall/VizirBall");
     sheetFile("Cities_Items/Paris_items/Paris_items");
     ownCollections("Vizir", {{"chicago", "c/", {}}, {"paris", "p/", {}}});
-    CityDataManager::getInstance()->loadMapAssetsInfoData(CityDataManager::MAP_VIZIR, CityDataManager::OWNER_SELF);
+    CityDataManager::getInstance()->loadMapAssetsInfoData(CityDataManager::MAP_VIZIR,
+                                                          CityDataManager::OWNER_SELF);
     ScrollMap::cityTag = 1;
     switcher().loadScene(GameSceneManager::PLAY_VIZIR, false, 0, 0);
     EXPECT_TRUE(switcher().isLoading);
@@ -143,8 +114,8 @@ TEST_F(SceneSwitcher, SwitchesThatHaveNothingToWaitForStillComplete) {
              data->loadMapAssetsInfoData(CityDataManager::MAP_VIZIR, CityDataManager::OWNER_SELF);
          },
          GameSceneManager::PLAY_VIZIR, [&] { return showing<PlayVizir>(); }},
-        {"a city index outside the list",
-         [&] { ScrollMap::cityTag = 7; }, GameSceneManager::PLAY_VIZIR, [&] { return showing<PlayVizir>(); }},
+        {"a city index outside the list", [&] { ScrollMap::cityTag = 7; }, GameSceneManager::PLAY_VIZIR,
+         [&] { return showing<PlayVizir>(); }},
         {"a friend's room in the limited city",
          [&] {
              ScrollMap::cityTag = 0;
@@ -158,10 +129,7 @@ TEST_F(SceneSwitcher, SwitchesThatHaveNothingToWaitForStillComplete) {
              data->setSelectedMapTag(CityDataManager::MAP_SLOTS);
          },
          GameSceneManager::GAME_OVER, [&] { return showing<GameOver>(); }},
-        {"a slot city in no sheet table",
-         [&] {
-             Slots::slotsCity = "chinesenewyears.png";
-         },
+        {"a slot city in no sheet table", [&] { Slots::slotsCity = "chinesenewyears.png"; },
          GameSceneManager::PLAY_SLOTS, [&] { return showing<PlaySlots>(); }},
     };
     for (const Case& c : cases) {
@@ -177,9 +145,11 @@ TEST_F(SceneSwitcher, SwitchesThatHaveNothingToWaitForStillComplete) {
 
 TEST_F(SceneSwitcher, ResultsGoWithoutTransitionToTheirCitysSheet) {
     sheetFile("Highroller_bg/InventoryItems/Zodiac/Zodiac");
-    ownCollections("Highroller", {{"Olympus", "x/", {}}, {"Zodiac", "Highroller_bg/InventoryItems/Zodiac/", {}}});
+    ownCollections("Highroller",
+                   {{"Olympus", "x/", {}}, {"Zodiac", "Highroller_bg/InventoryItems/Zodiac/", {}}});
     CityDataManager::getInstance()->setSelectedMapTag(CityDataManager::MAP_HIGHROLLER);
-    CityDataManager::getInstance()->loadMapAssetsInfoData(CityDataManager::MAP_HIGHROLLER, CityDataManager::OWNER_SELF);
+    CityDataManager::getInstance()->loadMapAssetsInfoData(CityDataManager::MAP_HIGHROLLER,
+                                                          CityDataManager::OWNER_SELF);
     switcher().loadScene(GameSceneManager::GAME_OVER, true, 1, 0);
     EXPECT_EQ(ScrollMap::cityName, "highroller");
     EXPECT_TRUE(switcher().isLoading);

@@ -71,7 +71,8 @@ TEST_F(SocialManager, ASignOutThatFailsSaysSoAndOneThatWorksSignsInAsAGuest) {
     client().setGotUpdateFromServer(true);
     answer("USER_LOGIN_SIGNUP", 200, "");
     EXPECT_FALSE(client().getGotUpdateFromServer());
-    EXPECT_EQ(last("USER_LOGIN_SIGNUP").request.body, "accesstoken=device-42&deviceid=device-42&loginstatus=1");
+    EXPECT_EQ(last("USER_LOGIN_SIGNUP").request.body,
+              "accesstoken=device-42&deviceid=device-42&loginstatus=1");
 }
 
 TEST_F(SocialManager, TheMeAnswerSetsWhatItHolds) {
@@ -147,8 +148,9 @@ TEST_F(SocialManager, PicturesThatAreNotPicturesOrTooBigChangeNothing) {
         huge[16 + i] = "\x00\x01\x86\xa0"[i];
         huge[20 + i] = "\x00\x01\x86\xa0"[i];
     }
-    for (const std::string& body : {std::string("GIF89a"), std::string("\x89PNG\r\n\x1a\n", 8), png().substr(0, 40),
-                                    huge, std::string(1000, '\xff'), std::string("\xff\xd8\xff\xc0\x00\x11", 6)}) {
+    for (const std::string& body :
+         {std::string("GIF89a"), std::string("\x89PNG\r\n\x1a\n", 8), png().substr(0, 40), huge,
+          std::string(1000, '\xff'), std::string("\xff\xd8\xff\xc0\x00\x11", 6)}) {
         deliverPicture("Winner_Image_0", body);
     }
     deliverPicture("Winner_Image_0", png(), 404);
@@ -169,7 +171,9 @@ TEST_F(SocialManager, FriendPicturesAreKeptInFilesNamedOnlyByPlainIds) {
     EXPECT_TRUE(std::filesystem::exists(writable / "1001.png"));
     EXPECT_TRUE(fb().installedFriends[1].texture) << "shown, but kept in no file";
     EXPECT_FALSE(std::filesystem::exists(folder / "etc"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(writable), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(writable), std::filesystem::directory_iterator()),
+        1);
 
     // The next screen shows friend 0 from its file and downloads friend 2, whose file is broken.
     fb().installedFriends[0].texture = nullptr;

@@ -20,7 +20,7 @@ ValueMap itemDictionary(int count, bool unlocked, const std::string& name) {
         {"ItemCount", Value(count)}, {"ItemUnlocked", Value(unlocked)}, {"ItemName", Value(name)}};
 }
 
-int counter(const ValueMap& city, const char* key) {
+long long counter(const ValueMap& city, const char* key) {
     auto found = city.find(key);
     if (found == city.end()) {
         return 0;
@@ -28,6 +28,9 @@ int counter(const ValueMap& city, const char* key) {
     const Value& v = found->second;
     return v.type() == Value::Type::Integer || v.type() == Value::Type::String ? v.asInt() : 0;
 }
+
+/// Counts that no play reaches; a larger one from the data stays there.
+constexpr long long kMostCards = std::numeric_limits<int>::max();
 
 }  // namespace
 
@@ -44,7 +47,7 @@ bool CityDataManager::rewriteCity(int city, Change change) {
     ValueVector cities = maps[currentMapName_].asVector();
     if (city < 0 || city >= static_cast<int>(cities.size()) || city >= static_cast<int>(ownCities_.size())) {
         engine::log::debug("no city {} on the map {}; the collection is left as it was", city,
-                          currentMapName_);
+                           currentMapName_);
         return false;
     }
     ValueMap cityEntry = cities[static_cast<std::size_t>(city)].asMap();
@@ -54,8 +57,10 @@ bool CityDataManager::rewriteCity(int city, Change change) {
         return false;
     }
     cityEntry["InventoryItems"] = Value(std::move(result->items));
-    cityEntry["CompletionCount"] = Value(counter(cityEntry, "CompletionCount") + result->completionRise);
-    cityEntry["CompletionReward"] = Value(counter(cityEntry, "CompletionReward") + result->completionRise);
+    for (const char* key : {"CompletionCount", "CompletionReward"}) {
+        cityEntry[key] =
+            Value(static_cast<int>(std::min(counter(cityEntry, key) + result->completionRise, kMostCards)));
+    }
     cities[static_cast<std::size_t>(city)] = Value(std::move(cityEntry));
     maps[currentMapName_] = Value(std::move(cities));
     root["MapName"] = Value(std::move(maps));
@@ -64,7 +69,8 @@ bool CityDataManager::rewriteCity(int city, Change change) {
     return true;
 }
 
-bool CityDataManager::saveInventoryCardCount(int city, int item) {
+bool CityDataManager::rewriteItem(int city, int item, const std::function<int(long long)>& newCount,
+                                  std::string_view note) {
     return rewriteCity(
         city,
         [&](const CitiesItems::CITYINVENTORYDATA& held, ValueVector items) -> std::optional<CityChange> {
@@ -74,10 +80,17 @@ bool CityDataManager::saveInventoryCardCount(int city, int item) {
             }
             const auto& heldItem = held.InventoryItems[static_cast<std::size_t>(item)];
             items[static_cast<std::size_t>(item)] =
-                Value(itemDictionary(heldItem.ItemCount + 1, true, heldItem.ItemName));
-            engine::log::debug("write is done into file");
+                Value(itemDictionary(newCount(heldItem.ItemCount), true, heldItem.ItemName));
+            engine::log::debug("{}", note);
             return CityChange{std::move(items), 0};
         });
+}
+
+bool CityDataManager::saveInventoryCardCount(int city, int item) {
+    return rewriteItem(
+        city, item,
+        [](long long count) { return static_cast<int>(std::min<long long>(count + 1, kMostCards)); },
+        "write is done into file");
 }
 
 bool CityDataManager::saveDeductInventoryCardAtOnce(int city) {
@@ -102,22 +115,14 @@ bool CityDataManager::saveItemsIntoCache(int map, int city, int item, int change
     loadMapAssetsInfoData(map, OWNER_SELF);
     std::vector<CitiesItems::CITYINVENTORYDATA> fresh;
     loadCitiesInventoryInfo(fresh, OWNER_SELF);
-    const bool done = rewriteCity(
-        city,
-        [&](const CitiesItems::CITYINVENTORYDATA& held, ValueVector items) -> std::optional<CityChange> {
-            if (item < 0 || item >= static_cast<int>(items.size()) ||
-                item >= static_cast<int>(held.InventoryItems.size())) {
-                return std::nullopt;
-            }
-            const auto& heldItem = held.InventoryItems[static_cast<std::size_t>(item)];
-            const long long sum = static_cast<long long>(heldItem.ItemCount) + change;
-            const int count =
-                sum < 1 ? 0 : static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max()));
-            items[static_cast<std::size_t>(item)] = Value(itemDictionary(count, true, heldItem.ItemName));
-            engine::log::debug("write is done into file saved");
-            // A gift moves cards; it completes nothing, so the completion counters stay.
-            return CityChange{std::move(items), 0};
-        });
+    // A gift moves cards; it completes nothing, so the completion counters stay.
+    const bool done = rewriteItem(
+        city, item,
+        [change](long long count) {
+            const long long sum = count + change;
+            return sum < 1 ? 0 : static_cast<int>(std::min<long long>(sum, kMostCards));
+        },
+        "write is done into file saved");
     if (!done) {
         refreshCacheAndData();
     }

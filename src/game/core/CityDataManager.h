@@ -11,7 +11,9 @@
 #include "engine/assets/Value.h"
 #include "game/core/CitiesItems.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 template <class T>
@@ -86,6 +88,9 @@ class CityDataManager {
     /// the completion counters to update.
     template <class Change>
     bool rewriteCity(int city, Change changeItems);
+    /// Rewrites one item of a city with a new count, collected.
+    bool rewriteItem(int city, int item, const std::function<int(long long)>& newCount,
+                     std::string_view note);
 
     engine::ValueMap friendCollectionsData_;
     std::string currentMapName_;

@@ -5,6 +5,7 @@
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/core/CityDataManager.h"
 #include "game/core/GameSceneManager.h"
@@ -31,6 +32,11 @@ void GameFixture::SetUp() {
 }
 
 void GameFixture::TearDown() {
+    // The scenes go first, while the stores they free things from are still there.
+    engine::Stage& stage = engine::Engine::stage();
+    stage.replaceScene(engine::Scene::create());
+    stage.tick(0);
+    stage.tick(10);
     VizirClient::destroyInstance();
     FacebookManager::destroyInstance();
     SceneManager::GameSceneManager::destroyInstance();

@@ -141,26 +141,6 @@ std::string TemplateExpander::expandText(std::string_view text, const Origin& or
     return expandSource(text, origin, params, run);
 }
 
-Params TemplateExpander::defaultsOf(const std::string& path) const {
-    const auto text = files_.read(path);
-    Params defaults;
-    for (std::size_t at = text->find(kDefault); at != std::string::npos; at = text->find(kDefault, at + 1)) {
-        const std::size_t end = text->find("-->", at);
-        if (end == std::string::npos) {
-            break;
-        }
-        try {
-            for (auto& [name, value] : parseAttributes(
-                     std::string_view(*text).substr(at + kDefault.size(), end - at - kDefault.size()))) {
-                defaults.emplace(name, value);
-            }
-        } catch (const std::invalid_argument&) {
-            // Reported with its line when the file is expanded.
-        }
-    }
-    return defaults;
-}
-
 std::string TemplateExpander::expandSource(std::string_view text, const Origin& origin, Params scope,
                                            Run& run) const {
     const int firstLine = std::max(origin.line, 1);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -38,6 +39,19 @@ struct FontStore::Impl {
     std::map<Key, std::unique_ptr<TTF_Font, Closer>> open;
     std::set<std::string> reported;
     bool initialised = false;
+    // What paths name, for the asset folder they were looked up in: labels ask often.
+    std::filesystem::path root;
+    std::map<std::string, std::filesystem::path, std::less<>> resolved;
+    std::optional<std::string> interface;
+
+    void followRoot() {
+        if (root != Engine::assetRoot()) {
+            root = Engine::assetRoot();
+            resolved.clear();
+            interface.reset();
+            reported.clear();
+        }
+    }
 
     bool ensureInit() {
         if (!initialised) {
@@ -63,15 +77,29 @@ std::filesystem::path FontStore::resolve(std::string_view path) const {
     if (path.empty()) {
         return {};
     }
+    impl_->followRoot();
+    if (auto known = impl_->resolved.find(path); known != impl_->resolved.end()) {
+        return known->second;
+    }
     auto full = AssetPath::resolve(path);
     std::error_code ec;
-    if (!full || !std::filesystem::is_regular_file(*full, ec) || !isFontFile(*full)) {
-        return {};
+    std::filesystem::path file;
+    if (full && std::filesystem::is_regular_file(*full, ec) && isFontFile(*full)) {
+        file = *full;
     }
-    return *full;
+    impl_->resolved.emplace(std::string(path), file);
+    return file;
 }
 
 std::string FontStore::interfaceFont() const {
+    impl_->followRoot();
+    if (!impl_->interface) {
+        impl_->interface = findInterfaceFont();
+    }
+    return *impl_->interface;
+}
+
+std::string FontStore::findInterfaceFont() const {
     if (!resolve(kInterfaceFont).empty()) {
         return std::string(kInterfaceFont);
     }
@@ -83,7 +111,11 @@ std::string FontStore::interfaceFont() const {
         }
     }
     std::sort(found.begin(), found.end());
-    return found.empty() ? std::string() : found.front();
+    if (found.empty()) {
+        problems::report(fmt::format("font {} (and no other font in fonts/)", kInterfaceFont));
+        return {};
+    }
+    return found.front();
 }
 
 TTF_Font* FontStore::font(std::string_view path, int pixelSize, int outline) {
@@ -92,14 +124,14 @@ TTF_Font* FontStore::font(std::string_view path, int pixelSize, int outline) {
     }
     pixelSize = std::clamp(pixelSize, 1, 2000);
     outline = std::clamp(outline, 0, 200);
-    std::filesystem::path file = resolve(path);
+    std::string chosen = path.empty() ? interfaceFont() : std::string(path);  // no name: the interface font
+    std::filesystem::path file = resolve(chosen);
     if (file.empty()) {
-        std::string wanted(path);
-        if (impl_->reported.insert(wanted).second) {
-            problems::report("font " + (wanted.empty() ? std::string("(none)") : wanted));
+        if (!chosen.empty() && impl_->reported.insert(chosen).second) {
+            problems::report("font " + chosen);
         }
         std::string fallback = interfaceFont();
-        if (fallback.empty() || fallback == path) {
+        if (fallback.empty() || fallback == chosen) {
             return nullptr;
         }
         file = resolve(fallback);
@@ -123,6 +155,8 @@ TTF_Font* FontStore::font(std::string_view path, int pixelSize, int outline) {
 void FontStore::reset() {
     impl_->open.clear();
     impl_->reported.clear();
+    impl_->resolved.clear();
+    impl_->interface.reset();
 }
 
 }  // namespace engine

@@ -19,8 +19,8 @@ class FontStore {
   public:
     static FontStore& shared();
 
-    /// The font at an asset path, at a size in pixels, with an outline of `outline` pixels;
-    /// nullptr when neither it nor the interface font can be opened.
+    /// The font at an asset path (the interface font for ""), at a size in pixels, with an outline
+    /// of `outline` pixels; nullptr when neither it nor the interface font can be opened.
     TTF_Font* font(std::string_view path, int pixelSize, int outline = 0);
     /// The file a font path names, or "" when the path is not a font under the asset folder.
     std::filesystem::path resolve(std::string_view path) const;
@@ -29,13 +29,15 @@ class FontStore {
     /// asset folder has it, else the first font in its fonts folder, else "".
     std::string interfaceFont() const;
 
-    /// Closes every font (between tests, or when the asset folder changes).
+    /// Closes every font and forgets what paths named (between tests). A change of the asset
+    /// folder is noticed by itself.
     void reset();
 
     struct Impl;
 
   private:
     FontStore();
+    std::string findInterfaceFont() const;
     ~FontStore();
     std::unique_ptr<Impl> impl_;
 };

@@ -86,9 +86,9 @@ void RadialProgress::drawRadial(Renderer& renderer, const DrawState& state, cons
     }
     // The sprite goes into a picture of its own, the part not yet swept is cut out of it, and the
     // rest is drawn; the cut is made again only when something that shapes it changes.
-    Drawn now{&frame, percent_, reverse_, midpoint_, size};
+    Drawn now{&frame, percent_, reverse_, midpoint_, size, renderer.pixelScale()};
     if (!target_ || !(now == drawn_)) {
-        if (!target_ || !(drawn_.size == size)) {
+        if (!target_ || !(drawn_.size == size) || !(drawn_.pixelScale == now.pixelScale)) {
             target_ = renderer.createTarget(size);
         }
         if (!target_) {

@@ -57,6 +57,7 @@ class RadialProgress : public Node {
         bool reverse = false;
         Vec2 midpoint;
         Size size;
+        Vec2 pixelScale;
         bool operator==(const Drawn&) const = default;
     } drawn_;
 };

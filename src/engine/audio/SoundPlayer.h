@@ -2,6 +2,7 @@
 // Sound effects (mp3 files under the asset folder). Without a sound device everything is silent
 // and every call still succeeds.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +32,12 @@ class SoundPlayer {
     /// Effects started since the last call, oldest first (tests and the driver ask).
     std::vector<std::string> takePlayed();
 
+    struct Impl;
+
   private:
-    SoundPlayer() = default;
+    SoundPlayer();
+    ~SoundPlayer();
+    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace engine

@@ -4,11 +4,17 @@
 // and callers handle that.
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace engine {
+
+/// The classes of the app's own side that the host offers methods on.
+inline constexpr std::string_view kConnectivityClass = "org/vizirtarv/app/Connectivity";
+inline constexpr std::string_view kActivityClass = "org/vizirtarv/app/GameActivity";
 
 class NativeBridge {
   public:
@@ -31,6 +37,9 @@ class NativeBridge {
 
   private:
     NativeBridge() = default;
+    using Method = std::variant<BoolMethod, StringMethod>;
+    /// Keyed by class and method name; the signature follows from the kind of method.
+    std::map<std::pair<std::string, std::string>, Method, std::less<>> methods_;
 };
 
 }  // namespace engine

@@ -1,6 +1,13 @@
 #pragma once
 // Frames by name, registered from sheets: XML property lists with a "frames" dictionary keyed by
 // frame name, beside the picture that holds them.
+//
+// Each frame gives, in the sheet picture's pixels: "frame" "{{x,y},{w,h}}" (w and h as shown; a
+// rotated frame is stored turned 90 degrees clockwise and covers h x w pixels), "offset" "{x,y}"
+// of the trimmed picture's centre from the untrimmed one's (y up), "rotated" and "sourceSize"
+// "{w,h}", the untrimmed size. The "metadata" dictionary may name the picture ("textureFileName",
+// relative to the sheet's folder) and its pixels per point ("density"). Frame names and picture
+// files are separate namespaces: the same name may be asked for as either.
 
 #include "engine/render/Texture.h"
 

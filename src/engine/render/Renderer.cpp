@@ -1,25 +1,541 @@
 #include "engine/render/Renderer.h"
 
-// The drawing calls arrive with the render work; this holds the clip stack the stage needs.
+#include "engine/base/Log.h"
+#include "engine/render/Triangulation.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace engine {
 
-Renderer::Renderer(SDL_Renderer* sdl, Size designSize) : sdl_(sdl), design_(designSize) {}
-Renderer::~Renderer() = default;
+namespace {
+
+SDL_BlendMode sdlBlend(BlendMode blend) {
+    switch (blend) {
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::Replace:
+            return SDL_BLENDMODE_NONE;
+        case BlendMode::Normal:
+            break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.minX(), b.minX());
+    float y0 = std::max(a.minY(), b.minY());
+    float x1 = std::min(a.maxX(), b.maxX());
+    float y1 = std::min(a.maxY(), b.maxY());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool isEmpty(const Rect& r) {
+    return r.size.width <= 0 || r.size.height <= 0;
+}
+
+/// Whole degrees when within a hair of them, so that square turns take the exact paths.
+double tidyAngle(double degrees) {
+    degrees = std::fmod(degrees, 360.0);
+    if (degrees < 0) {
+        degrees += 360;
+    }
+    double quarter = std::round(degrees / 90) * 90;
+    if (std::fabs(degrees - quarter) < 1e-3) {
+        degrees = quarter == 360 ? 0 : quarter;
+    }
+    return degrees;
+}
+
+SDL_Color sdlColor(Color4 c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+Color4 lerp(Color4 a, Color4 b, float t) {
+    auto mix = [t](std::uint8_t x, std::uint8_t y) {
+        return static_cast<std::uint8_t>(std::lround(x + (y - x) * t));
+    };
+    return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
+}
+
+constexpr Transform translation(float x, float y) {
+    return {1, 0, 0, 1, x, y};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl, Size designSize) : sdl_(sdl), design_(designSize) {
+    if (SDL_GetRendererOutputSize(sdl_, &outW_, &outH_) != 0) {
+        outW_ = static_cast<int>(designSize.width);
+        outH_ = static_cast<int>(designSize.height);
+    }
+    applyClip();
+}
+
+Renderer::~Renderer() {
+    if (!targets_.empty()) {
+        SDL_SetRenderTarget(sdl_, nullptr);
+    }
+    // Sprites may outlive the renderer; their textures must not reach into a dead one.
+    for (auto& weak : made_) {
+        if (auto texture = weak.lock()) {
+            if (texture->handle_) {
+                SDL_DestroyTexture(texture->handle_);
+                texture->handle_ = nullptr;
+            }
+        }
+    }
+}
 
 void Renderer::setOutputSize(int w, int h) {
     outW_ = w;
     outH_ = h;
+    applyClip();
+}
+
+Vec2 Renderer::pixelScale() const {
+    return {outW_ / design_.width, outH_ / design_.height};
+}
+
+float Renderer::textScale() const {
+    Vec2 s = pixelScale();
+    return std::max(s.x, s.y);
+}
+
+Renderer::Viewport Renderer::viewport() const {
+    if (targets_.empty() || !targets_.back().texture) {
+        return {design_, outW_ / design_.width, outH_ / design_.height};
+    }
+    const Texture& t = *targets_.back().texture;
+    Size points = t.size();
+    return {points, t.pixelWidth() / points.width, t.pixelHeight() / points.height};
+}
+
+Size Renderer::viewportSize() const {
+    return viewport().points;
+}
+
+// ---- Clipping ---------------------------------------------------------------------------------
+
+void Renderer::applyClip() {
+    Viewport vp = viewport();
+    Rect full{0, 0, vp.points.width, vp.points.height};
+    bool deadTarget = !targets_.empty() && (!targets_.back().texture || !targets_.back().texture->handle());
+    if (deadTarget) {
+        visible_ = {};
+        return;
+    }
+    if (clips_.empty()) {
+        visible_ = full;
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        return;
+    }
+    visible_ = intersection(clips_.back(), full);
+    int x0 = static_cast<int>(std::lround(visible_.minX() * vp.sx));
+    int x1 = static_cast<int>(std::lround(visible_.maxX() * vp.sx));
+    int y0 = static_cast<int>(std::lround((vp.points.height - visible_.maxY()) * vp.sy));
+    int y1 = static_cast<int>(std::lround((vp.points.height - visible_.minY()) * vp.sy));
+    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (r.w == 0 || r.h == 0) {
+        visible_ = {};
+    }
+    SDL_RenderSetClipRect(sdl_, &r);
 }
 
 void Renderer::pushClip(Rect world) {
-    clips_.push_back(world);
+    clips_.push_back(clips_.empty() ? world : intersection(clips_.back(), world));
+    applyClip();
 }
 
 void Renderer::popClip() {
     if (!clips_.empty()) {
         clips_.pop_back();
+        applyClip();
     }
+}
+
+Rect Renderer::visibleRect() const {
+    return visible_;
+}
+
+bool Renderer::culled(const Transform& world, Rect local) const {
+    if (isEmpty(visible_)) {
+        return true;
+    }
+    Rect bounds = world.applyToRect(local);
+    return bounds.maxX() <= visible_.minX() || bounds.minX() >= visible_.maxX() ||
+           bounds.maxY() <= visible_.minY() || bounds.minY() >= visible_.maxY();
+}
+
+// ---- Drawing ----------------------------------------------------------------------------------
+
+void Renderer::clear(Color4 color) {
+    SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(sdl_);
+    blankTarget_ = !targets_.empty() && color.a == 0;
+}
+
+void Renderer::setDrawBlend(BlendMode blend, Color4 color) {
+    if (punching_) {
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+        return;
+    }
+    // Opaque colour over anything is a plain write, many times faster in software.
+    bool opaque = blend == BlendMode::Normal && color.a == 255;
+    SDL_SetRenderDrawBlendMode(sdl_, opaque ? SDL_BLENDMODE_NONE : sdlBlend(blend));
+    SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
+}
+
+void Renderer::drawQuad(const Texture& texture, Rect src, Size quad, const Transform& world, Color4 tint,
+                        BlendMode blend, bool rotated) {
+    SDL_Texture* handle = texture.handle();
+    if (!handle || quad.width <= 0 || quad.height <= 0) {
+        return;
+    }
+    if (!punching_ && tint.a == 0 && blend != BlendMode::Replace) {
+        return;
+    }
+    if (culled(world, {0, 0, quad.width, quad.height})) {
+        return;
+    }
+    // The quad's corners in output pixels (y down): the picture's top-left corner, and the
+    // directions of its rows and columns.
+    Viewport vp = viewport();
+    Transform m = Transform{vp.sx, 0, 0, -vp.sy, 0, vp.points.height * vp.sy} * world;
+    Vec2 origin = m.apply({0, quad.height});
+    Vec2 across{m.a * quad.width, m.b * quad.width};
+    Vec2 down{-m.c * quad.height, -m.d * quad.height};
+    if (rotated) {
+        // Stored turned clockwise: the stored rows run up the picture as shown.
+        origin += down;
+        Vec2 shownAcross = across;
+        across = down * -1;
+        down = shownAcross;
+    }
+    // As SDL draws it: a rectangle turned about its centre, mirrored when the map reflects.
+    float width = across.length();
+    if (width < 1e-4f) {
+        return;
+    }
+    Vec2 ux = across / width;
+    float signedHeight = ux.x * down.y - ux.y * down.x;
+    float height = std::fabs(signedHeight);
+    if (height < 1e-4f) {
+        return;
+    }
+    Vec2 centre = origin + (across + down) * 0.5f;
+    SDL_FRect dst{centre.x - width / 2, centre.y - height / 2, width, height};
+    double angle = tidyAngle(std::atan2(ux.y, ux.x) * 180 / std::numbers::pi);
+    int flip = signedHeight < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    if (flip && angle == 180) {
+        angle = 0;  // the same picture, mirrored the other way
+        flip = SDL_FLIP_HORIZONTAL;
+    }
+    SDL_Rect from{static_cast<int>(std::lround(src.minX())), static_cast<int>(std::lround(src.minY())),
+                  static_cast<int>(std::lround(src.size.width)),
+                  static_cast<int>(std::lround(src.size.height))};
+    if (punching_) {
+        SDL_SetTextureColorMod(handle, 0, 0, 0);
+        SDL_SetTextureAlphaMod(handle, 0);
+        SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+    } else {
+        SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(handle, tint.a);
+        SDL_SetTextureBlendMode(handle, sdlBlend(blend));
+    }
+    blankTarget_ = false;
+    if (angle == 0 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(sdl_, handle, &from, &dst);
+    } else {
+        SDL_RenderCopyExF(sdl_, handle, &from, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void Renderer::drawTexture(const Texture& texture, Rect src, Size quad, const Transform& world, Color4 tint,
+                           BlendMode blend) {
+    drawQuad(texture, src, quad, world, tint, blend, false);
+}
+
+void Renderer::drawFrame(const Frame& frame, Size quad, const Transform& world, Color4 tint, BlendMode blend,
+                         bool flipX, bool flipY) {
+    if (!frame.texture) {
+        return;
+    }
+    Size trimmed = frame.trimmedSize();
+    Size original =
+        frame.originalSize.width > 0 && frame.originalSize.height > 0 ? frame.originalSize : trimmed;
+    if (original.width <= 0 || original.height <= 0) {
+        return;
+    }
+    float kx = quad.width / original.width;
+    float ky = quad.height / original.height;
+    Transform local = world;
+    if (flipX || flipY) {
+        local = local * Transform{flipX ? -1.0f : 1.0f,   0, 0, flipY ? -1.0f : 1.0f, flipX ? quad.width : 0,
+                                  flipY ? quad.height : 0};
+    }
+    local = local * translation(((original.width - trimmed.width) / 2 + frame.offset.x) * kx,
+                                ((original.height - trimmed.height) / 2 + frame.offset.y) * ky);
+    Rect src = frame.pixels;
+    if (frame.rotated) {
+        std::swap(src.size.width, src.size.height);
+    }
+    drawQuad(*frame.texture, src, {trimmed.width * kx, trimmed.height * ky}, local, tint, blend,
+             frame.rotated);
+}
+
+void Renderer::fillRect(const Transform& world, Rect local, Color4 color, BlendMode blend) {
+    if (!punching_ && color.a == 0 && blend != BlendMode::Replace) {
+        return;
+    }
+    if (culled(world, local)) {
+        return;
+    }
+    if (world.b != 0 || world.c != 0) {
+        drawQuad(white(), {0, 0, 1, 1}, local.size, world * translation(local.minX(), local.minY()), color,
+                 blend, false);
+        return;
+    }
+    Viewport vp = viewport();
+    Vec2 p = vp.toPixels(world.apply(local.origin));
+    Vec2 q = vp.toPixels(world.apply({local.maxX(), local.maxY()}));
+    SDL_FRect r{std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)};
+    // The first fill over all of a target cleared to transparent is its pixels as they are.
+    // Blending it would darken translucent colours twice once the target is shown.
+    bool coversBlank = blankTarget_ && blend == BlendMode::Normal && r.x <= 0 && r.y <= 0 &&
+                       r.x + r.w >= vp.points.width * vp.sx && r.y + r.h >= vp.points.height * vp.sy;
+    setDrawBlend(coversBlank ? BlendMode::Replace : blend, color);
+    SDL_RenderFillRectF(sdl_, &r);
+    blankTarget_ = false;
+}
+
+void Renderer::fillGradient(const Transform& world, Rect local, Color4 from, Color4 to, Vec2 along) {
+    if (culled(world, local) || local.size.width <= 0 || local.size.height <= 0) {
+        return;
+    }
+    float length = along.length();
+    Vec2 dir = length > 0 ? along / length : Vec2{0, -1};
+    // Only a slanted gradient depends on the rectangle's shape.
+    bool slanted = std::fabs(dir.x) > 1e-3f && std::fabs(dir.y) > 1e-3f;
+    float aspect = slanted ? local.size.width / local.size.height : 1;
+    GradientKey key{from, to, std::lround(dir.x * 1000), std::lround(dir.y * 1000),
+                    std::lround(aspect * 100)};
+    auto found =
+        std::find_if(gradients_.begin(), gradients_.end(), [&](const auto& g) { return g.first == key; });
+    TexturePtr texture;
+    if (found != gradients_.end()) {
+        texture = found->second;
+    } else {
+        texture = makeGradient(from, to, dir, aspect);
+        if (gradients_.size() >= 32) {
+            gradients_.erase(gradients_.begin());
+        }
+        gradients_.emplace_back(key, texture);
+    }
+    if (texture && texture->handle()) {
+        // Linear filtering of samples of a linear ramp reproduces the ramp.
+        bool opaque = from.a == 255 && to.a == 255;
+        drawQuad(*texture, {0, 0, kGradientSize, kGradientSize}, local.size,
+                 world * translation(local.minX(), local.minY()), {255, 255, 255, 255},
+                 opaque ? BlendMode::Replace : BlendMode::Normal, false);
+    }
+}
+
+TexturePtr Renderer::makeGradient(Color4 from, Color4 to, Vec2 dir, float aspect) {
+    constexpr int n = static_cast<int>(kGradientSize);
+    // The ramp over a rectangle of the given shape, centred on the origin, sampled at texel centres.
+    float w = aspect, h = 1;
+    float reach = std::fabs(dir.x) * w / 2 + std::fabs(dir.y) * h / 2;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(n) * n);
+    for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < n; ++i) {
+            float x = ((i + 0.5f) / n - 0.5f) * w;
+            float y = (0.5f - (j + 0.5f) / n) * h;  // rows run down, y runs up
+            float t = reach > 0 ? ((x * dir.x + y * dir.y) / reach + 1) / 2 : 0;
+            Color4 c = lerp(from, to, std::clamp(t, 0.0f, 1.0f));
+            pixels[static_cast<std::size_t>(j) * n + i] = std::uint32_t(c.a) << 24 |
+                                                          std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 |
+                                                          std::uint32_t(c.b);
+        }
+    }
+    SDL_Texture* handle = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, n, n);
+    if (!handle) {
+        return nullptr;
+    }
+    SDL_UpdateTexture(handle, nullptr, pixels.data(), n * 4);
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    return adopt(std::make_shared<Texture>(handle, n, n, 1, "(gradient)"));
+}
+
+void Renderer::fillPolygon(const Transform& world, std::span<const Vec2> points, Color4 color,
+                           BlendMode blend) {
+    if (points.size() < 3 || (!punching_ && color.a == 0 && blend != BlendMode::Replace)) {
+        return;
+    }
+    Rect bounds{points[0], Size{}};
+    for (const Vec2& p : points) {
+        bounds = bounds.merged({p, Size{}});
+    }
+    if (culled(world, bounds)) {
+        return;
+    }
+    std::vector<Vec2> placed;
+    placed.reserve(points.size());
+    for (const Vec2& p : points) {
+        placed.push_back(world.apply(p));
+    }
+    fillTriangles(placed, color, triangulate(points), blend);
+}
+
+void Renderer::fillTriangles(std::span<const Vec2> points, Color4 color, std::span<const int> indices,
+                             BlendMode blend) {
+    Viewport vp = viewport();
+    std::vector<SDL_Vertex> vertices(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        Vec2 p = vp.toPixels(points[i]);
+        vertices[i].position = {p.x, p.y};
+        vertices[i].color = punching_ ? SDL_Color{0, 0, 0, 0} : sdlColor(color);
+        vertices[i].tex_coord = {0, 0};
+    }
+    setDrawBlend(blend, color);
+    blankTarget_ = false;
+    if (!punching_) {
+        SDL_RenderGeometry(sdl_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        return;
+    }
+    // The software renderer draws two triangles that make a rectangle as a rectangle fill, which
+    // writes nothing of a transparent colour; one triangle at a time it cuts the hole.
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        SDL_Vertex triangle[3] = {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
+        SDL_RenderGeometry(sdl_, nullptr, triangle, 3, nullptr, 0);
+    }
+}
+
+void Renderer::drawSegment(const Transform& world, Vec2 from, Vec2 to, float width, Color4 color) {
+    Vec2 d = to - from;
+    float length = d.length();
+    if (length <= 0 || width <= 0) {
+        return;
+    }
+    Vec2 u = d / length;
+    // Local x runs along the segment, local y across it, centred on the line.
+    Transform line{u.x, u.y, -u.y, u.x, from.x + u.y * width / 2, from.y - u.x * width / 2};
+    fillRect(world * line, {0, 0, length, width}, color);
+}
+
+// ---- Targets and textures ---------------------------------------------------------------------
+
+void Renderer::pushTarget(const TexturePtr& target) {
+    blankTarget_ = false;
+    targets_.push_back({target, std::move(clips_)});
+    clips_.clear();
+    if (!target || !target->handle()) {
+        log::error("drawing into a render target that does not exist");
+    } else if (SDL_SetRenderTarget(sdl_, target->handle()) != 0) {
+        log::error("cannot draw into a render target: {}", SDL_GetError());
+        targets_.back().texture = nullptr;
+    }
+    applyClip();
+}
+
+void Renderer::popTarget() {
+    if (targets_.empty()) {
+        return;
+    }
+    clips_ = std::move(targets_.back().savedClips);
+    targets_.pop_back();
+    blankTarget_ = false;
+    SDL_Texture* below = nullptr;
+    if (!targets_.empty() && targets_.back().texture) {
+        below = targets_.back().texture->handle();
+    }
+    SDL_SetRenderTarget(sdl_, below);
+    applyClip();
+}
+
+TexturePtr Renderer::adopt(TexturePtr texture) {
+    if (made_.size() >= 64 && made_.size() == made_.capacity()) {
+        std::erase_if(made_, [](const std::weak_ptr<Texture>& w) { return w.expired(); });
+    }
+    made_.push_back(texture);
+    return texture;
+}
+
+TexturePtr Renderer::createTarget(Size points, float density) {
+    Viewport vp = viewport();
+    float sx = density > 0 ? density : vp.sx;
+    float sy = density > 0 ? density : vp.sy;
+    int w = std::max(1, static_cast<int>(std::lround(points.width * sx)));
+    int h = std::max(1, static_cast<int>(std::lround(points.height * sy)));
+    SDL_Texture* handle = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!handle) {
+        log::error("cannot make a {}x{} render target: {}", w, h, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    SDL_Texture* current = SDL_GetRenderTarget(sdl_);
+    SDL_SetRenderTarget(sdl_, handle);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+    SDL_RenderClear(sdl_);
+    SDL_SetRenderTarget(sdl_, current);
+    applyClip();
+    auto texture = std::make_shared<Texture>(handle, w, h, sx, "(render target)");
+    texture->setPointSize(points);
+    return adopt(std::move(texture));
+}
+
+TexturePtr Renderer::createTexture(SDL_Surface* surface, float density, std::string path) {
+    if (!surface) {
+        return nullptr;
+    }
+    SDL_Texture* handle = SDL_CreateTextureFromSurface(sdl_, surface);
+    if (!handle) {
+        log::error("cannot make a texture of {}: {}", path, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    return adopt(std::make_shared<Texture>(handle, surface->w, surface->h, density, std::move(path)));
+}
+
+const Texture& Renderer::white() {
+    if (!white_) {
+        SDL_Texture* handle =
+            SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        if (handle) {
+            const std::uint32_t pixel = 0xffffffff;
+            SDL_UpdateTexture(handle, nullptr, &pixel, 4);
+        }
+        white_ = adopt(std::make_shared<Texture>(handle, 1, 1, 1, "(white)"));
+    }
+    return *white_;
+}
+
+std::vector<std::uint8_t> Renderer::readPixels(int& width, int& height) const {
+    if (targets_.empty()) {
+        width = outW_;
+        height = outH_;
+    } else if (const auto& t = targets_.back().texture) {
+        width = t->pixelWidth();
+        height = t->pixelHeight();
+    } else {
+        width = height = 0;
+        return {};
+    }
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) {
+        log::error("cannot read pixels: {}", SDL_GetError());
+        width = height = 0;
+        return {};
+    }
+    return pixels;
 }
 
 }  // namespace engine

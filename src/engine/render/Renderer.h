@@ -3,12 +3,14 @@
 //
 // Drawing maps design points (origin bottom left, y up) to the output's pixels (origin top left),
 // stretched to fill it exactly. Sprites are drawn as rotated, scaled rectangles, which is smooth on
-// every SDL backend, including the software one used without a GPU.
+// every SDL backend, including the software one used without a GPU. Whatever falls outside the
+// visible rectangle is skipped before it reaches SDL, so long maps with many sprites stay cheap.
 
 #include "engine/base/Geometry.h"
 #include "engine/render/Texture.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -23,9 +25,16 @@ enum class BlendMode {
     Replace,   ///< writes colour and alpha as they are; cuts holes in a render target
 };
 
+/// A colour under a node's tint and opacity.
+constexpr Color4 tinted(Color4 c, Color3 tint, std::uint8_t opacity) {
+    return {static_cast<std::uint8_t>(c.r * tint.r / 255), static_cast<std::uint8_t>(c.g * tint.g / 255),
+            static_cast<std::uint8_t>(c.b * tint.b / 255), static_cast<std::uint8_t>(c.a * opacity / 255)};
+}
+
 class Renderer {
   public:
-    /// Does not take ownership of the SDL renderer.
+    /// Does not take ownership of the SDL renderer, which must outlive this. Textures made here
+    /// are released with it; any still held draw nothing afterwards.
     Renderer(SDL_Renderer* sdl, Size designSize);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -63,12 +72,20 @@ class Renderer {
     void popClip();
     /// What can be seen, in design points: the output or the innermost clip. Used to skip drawing.
     Rect visibleRect() const;
+    /// The size in points of what is drawn on: the design size, or the current target's.
+    Size viewportSize() const;
+
+    /// While on, every drawing call writes transparent pixels over its shape instead of drawing:
+    /// how a clip node cuts holes into a render target.
+    void setPunching(bool on) { punching_ = on; }
+    bool isPunching() const { return punching_; }
 
     /// Sends drawing to an offscreen texture made by createTarget(); pops back to the previous one.
     /// While a target is current, design points map onto the target's own pixel size.
     void pushTarget(const TexturePtr& target);
     void popTarget();
-    /// An offscreen RGBA texture of a size in points, at the output's pixel scale (or `density`).
+    /// An offscreen RGBA texture of a size in points, cleared to transparent, at the pixel scale
+    /// of what is drawn on now (or at `density`).
     TexturePtr createTarget(Size points, float density = 0);
     /// A texture from a decoded surface (does not free the surface).
     TexturePtr createTexture(SDL_Surface* surface, float density, std::string path);
@@ -77,19 +94,51 @@ class Renderer {
     std::vector<std::uint8_t> readPixels(int& width, int& height) const;
 
   private:
-    struct Viewport;
+    /// Design points to pixels of what is drawn on now.
+    struct Viewport {
+        Size points;
+        float sx = 1;  ///< pixels per point across
+        float sy = 1;  ///< pixels per point up
+        Vec2 toPixels(Vec2 p) const { return {p.x * sx, (points.height - p.y) * sy}; }
+    };
+    Viewport viewport() const;
     void applyClip();
+    /// Draws the texture region `src` (pixels) into (0, 0, quad) of `world`'s space.
+    void drawQuad(const Texture& texture, Rect src, Size quad, const Transform& world, Color4 tint,
+                  BlendMode blend, bool rotated);
+    /// Fills triangles given in design points.
+    void fillTriangles(std::span<const Vec2> points, Color4 color, std::span<const int> indices,
+                       BlendMode blend);
+    bool culled(const Transform& world, Rect local) const;
+    void setDrawBlend(BlendMode blend, Color4 color);
+    TexturePtr adopt(TexturePtr texture);
+    const Texture& white();
+    TexturePtr makeGradient(Color4 from, Color4 to, Vec2 dir, float aspect);
+
+    /// Gradients are drawn as small stretched textures, made once for each look.
+    static constexpr float kGradientSize = 64;
+    struct GradientKey {
+        Color4 from, to;
+        long dirX, dirY, aspect;
+        bool operator==(const GradientKey&) const = default;
+    };
 
     SDL_Renderer* sdl_;
     Size design_;
     int outW_ = 0;
     int outH_ = 0;
+    bool punching_ = false;
+    bool blankTarget_ = false;  ///< the current target is cleared to transparent, nothing drawn since
     std::vector<Rect> clips_;
+    Rect visible_;
     struct TargetEntry {
         TexturePtr texture;
         std::vector<Rect> savedClips;
     };
     std::vector<TargetEntry> targets_;
+    std::vector<std::weak_ptr<Texture>> made_;
+    TexturePtr white_;
+    std::vector<std::pair<GradientKey, TexturePtr>> gradients_;
 };
 
 }  // namespace engine

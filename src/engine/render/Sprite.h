@@ -45,6 +45,8 @@ class Sprite : public Node {
     void copySpriteTo(Sprite& other) const;
 
   private:
+    void show(FramePtr frame, std::string_view askedFor);
+
     FramePtr frame_;
     std::string pictureName_;
     bool flipX_ = false;

@@ -21,19 +21,25 @@ class Texture {
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    /// nullptr once the renderer that made it is gone; such a texture draws nothing.
     SDL_Texture* handle() const { return handle_; }
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
     float density() const { return density_; }
     /// Size in design points.
-    Size size() const { return {width_ / density_, height_ / density_}; }
+    Size size() const { return points_; }
+    /// For a render target whose pixels per point differ across and up (a stretched window).
+    void setPointSize(Size points) { points_ = points; }
     const std::string& path() const { return path_; }
 
   private:
+    friend class Renderer;
+
     SDL_Texture* handle_;
     int width_;
     int height_;
     float density_;
+    Size points_;
     std::string path_;
 };
 
@@ -43,14 +49,15 @@ using TexturePtr = std::shared_ptr<Texture>;
 struct Frame {
     TexturePtr texture;
     std::string name;      ///< frame name, or the file path for a whole picture
-    Rect pixels;           ///< in texture pixels, origin top left (as sheets store it)
-    bool rotated = false;  ///< stored turned 90 degrees clockwise in the sheet
-    Vec2 offset;           ///< of the trimmed rectangle's centre from the original's, in points
+    Rect pixels;           ///< in texture pixels, origin top left; the size is the frame's as shown
+    bool rotated = false;  ///< stored turned 90 degrees clockwise: it covers pixels.h x pixels.w
+    Vec2 offset;           ///< of the trimmed rectangle's centre from the original's, in points, y up
     Size originalSize;     ///< untrimmed size, in points
+    float density = 1;     ///< pixels per point of this frame (a sheet's own, or the texture's)
 
     /// A whole texture.
     static std::shared_ptr<Frame> whole(const TexturePtr& texture);
-    /// Size of the stored rectangle in points (before undoing rotation).
+    /// Size of the trimmed picture in points, as shown (rotation undone).
     Size trimmedSize() const;
 };
 

@@ -20,7 +20,8 @@ class TextureStore {
     static TextureStore& shared();
 
     /// The picture at an asset path (or an absolute path in the writable folder), decoded now if
-    /// needed; nullptr, with a problem reported, when there is none.
+    /// needed; nullptr, with a problem reported, when there is none. Without a stage renderer the
+    /// picture has its size but draws nothing.
     TexturePtr load(std::string_view path);
     /// The same, in the background. `done` gets nullptr for a missing picture. With an owner, the
     /// completion is dropped once the owner is gone.

@@ -1,0 +1,217 @@
+#include "engine/audio/SoundPlayer.h"
+
+#include "engine/assets/AssetPath.h"
+#include "engine/base/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+#include <optional>
+
+namespace engine {
+
+namespace {
+
+constexpr int kChannels = 32;
+
+}  // namespace
+
+struct SoundPlayer::Impl {
+    bool deviceOpen = false;
+    bool audible = false;  ///< a device that someone can hear (not the dummy one)
+    bool paused = false;
+    std::map<std::string, Mix_Chunk*, std::less<>> chunks;
+    std::vector<int> channelIds = std::vector<int>(kChannels, 0);
+    int nextId = 1;
+    std::vector<std::string> played;
+
+    /// The file for an effect, reported when missing; nothing for a refused path.
+    std::optional<std::filesystem::path> locate(std::string_view path) {
+        auto full = AssetPath::resolve(path);
+        if (!full) {
+            return std::nullopt;  // reported by the resolver
+        }
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(*full, ec)) {
+            problems::report("file " + std::string(path));
+            return std::nullopt;
+        }
+        return full;
+    }
+
+    Mix_Chunk* load(std::string_view path) {
+        std::string key = AssetPath::normalise(path);
+        if (auto it = chunks.find(key); it != chunks.end()) {
+            return it->second;
+        }
+        auto full = locate(path);
+        if (!full) {
+            return nullptr;
+        }
+        Mix_Chunk* chunk = Mix_LoadWAV(full->c_str());
+        if (!chunk) {
+            log::warn("sound: cannot decode {}: {}", std::string(path), Mix_GetError());
+            return nullptr;
+        }
+        chunks.emplace(std::move(key), chunk);
+        return chunk;
+    }
+
+    void freeAll() {
+        Mix_HaltChannel(-1);
+        for (auto& [path, chunk] : chunks) {
+            Mix_FreeChunk(chunk);
+        }
+        chunks.clear();
+    }
+};
+
+SoundPlayer& SoundPlayer::shared() {
+    static SoundPlayer instance;
+    return instance;
+}
+
+SoundPlayer::SoundPlayer() : impl_(std::make_unique<Impl>()) {}
+
+SoundPlayer::~SoundPlayer() = default;
+
+bool SoundPlayer::open() {
+    if (impl_->deviceOpen) {
+        return impl_->audible;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log::info("sound: no sound device ({}); playing silently", SDL_GetError());
+        return false;
+    }
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log::info("sound: cannot open the sound device ({}); playing silently", Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(kChannels);
+    impl_->deviceOpen = true;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    std::string_view name = driver ? driver : "";
+    impl_->audible = name != "dummy" && name != "disk";
+    log::debug("sound: device open on the {} driver", name);
+    if (impl_->paused) {
+        Mix_Pause(-1);
+    }
+    return impl_->audible;
+}
+
+void SoundPlayer::close() {
+    if (!impl_->deviceOpen) {
+        return;
+    }
+    impl_->freeAll();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    impl_->deviceOpen = false;
+    impl_->audible = false;
+    std::fill(impl_->channelIds.begin(), impl_->channelIds.end(), 0);
+}
+
+bool SoundPlayer::isSilent() const {
+    return !impl_->audible;
+}
+
+void SoundPlayer::preloadEffect(std::string_view path) {
+    if (impl_->deviceOpen) {
+        impl_->load(path);
+    } else {
+        impl_->locate(path);
+    }
+}
+
+void SoundPlayer::unloadEffect(std::string_view path) {
+    auto it = impl_->chunks.find(AssetPath::normalise(path));
+    if (it == impl_->chunks.end()) {
+        return;
+    }
+    for (int c = 0; c < kChannels; ++c) {
+        if (Mix_Playing(c) && Mix_GetChunk(c) == it->second) {
+            Mix_HaltChannel(c);
+        }
+    }
+    Mix_FreeChunk(it->second);
+    impl_->chunks.erase(it);
+}
+
+int SoundPlayer::playEffect(std::string_view path, bool loop) {
+    int id = 0;
+    if (impl_->deviceOpen) {
+        Mix_Chunk* chunk = impl_->load(path);
+        if (!chunk) {
+            return 0;
+        }
+        int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        if (channel < 0 || channel >= kChannels) {
+            log::debug("sound: no free channel for {}", std::string(path));
+            return 0;
+        }
+        if (impl_->paused) {
+            Mix_Pause(channel);
+        }
+        id = impl_->nextId++;
+        impl_->channelIds[static_cast<std::size_t>(channel)] = id;
+    } else {
+        if (!impl_->locate(path)) {
+            return 0;
+        }
+        id = impl_->nextId++;  // silence succeeds
+    }
+    impl_->played.emplace_back(path);
+    return id;
+}
+
+void SoundPlayer::stopEffect(int id) {
+    if (!impl_->deviceOpen || id <= 0) {
+        return;
+    }
+    for (int c = 0; c < kChannels; ++c) {
+        if (impl_->channelIds[static_cast<std::size_t>(c)] == id) {
+            Mix_HaltChannel(c);
+            impl_->channelIds[static_cast<std::size_t>(c)] = 0;
+        }
+    }
+}
+
+void SoundPlayer::stopAllEffects() {
+    if (impl_->deviceOpen) {
+        Mix_HaltChannel(-1);
+    }
+    std::fill(impl_->channelIds.begin(), impl_->channelIds.end(), 0);
+}
+
+void SoundPlayer::pauseAll() {
+    impl_->paused = true;
+    if (impl_->deviceOpen) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    }
+}
+
+void SoundPlayer::resumeAll() {
+    impl_->paused = false;
+    if (impl_->deviceOpen) {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
+bool SoundPlayer::isPaused() const {
+    return impl_->paused;
+}
+
+std::vector<std::string> SoundPlayer::takePlayed() {
+    std::vector<std::string> out;
+    out.swap(impl_->played);
+    return out;
+}
+
+}  // namespace engine

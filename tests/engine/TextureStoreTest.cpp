@@ -1,0 +1,171 @@
+#include "RenderFixture.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureStore.h"
+
+#include <chrono>
+#include <thread>
+
+using namespace engine;
+
+namespace {
+
+struct TextureStoreTest : RenderFixture {
+    TextureStore& store = TextureStore::shared();
+
+    void SetUp() override {
+        RenderFixture::SetUp();
+        support::writePicture(asset("pics/a.png"), 8, 4, Color4{255, 0, 0, 255});
+        support::writePicture(asset("pics/b.png"), 6, 6, Color4{0, 255, 0, 255});
+    }
+};
+
+}  // namespace
+
+TEST_F(TextureStoreTest, AsyncLoadCompletesInTheCallOnlyWhenCachedOrMissing) {
+    TexturePtr cached = store.load("pics/a.png");
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->pixelWidth(), 8);
+
+    int calls = 0;
+    TexturePtr got;
+    store.loadAsync("pics/a.png", [&](TexturePtr t) { ++calls, got = t; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(got, cached);
+
+    store.loadAsync("pics/missing.png", [&](TexturePtr t) { ++calls, got = t; });
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(got, nullptr);
+    EXPECT_EQ(problems::take(), std::vector<std::string>{"file pics/missing.png"});
+
+    // A picture that must be decoded arrives later, once for every asker, from one decode.
+    TexturePtr first, second;
+    store.loadAsync("pics/b.png", [&](TexturePtr t) { first = t; });
+    store.loadAsync("pics/./b.png", [&](TexturePtr t) { second = t; });
+    EXPECT_FALSE(first);
+    store.finishPending();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first->pixelWidth(), 6);
+    EXPECT_EQ(store.load("pics/b.png"), first);
+}
+
+TEST_F(TextureStoreTest, TheStagesFramesDeliverBackgroundLoads) {
+    TexturePtr got;
+    store.loadAsync("pics/b.png", [&](TexturePtr t) { got = t; });
+    for (int i = 0; i < 2000 && !got; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        frame();
+    }
+    ASSERT_TRUE(got);
+    EXPECT_TRUE(store.contains("pics/b.png"));
+}
+
+TEST_F(TextureStoreTest, CompletionIsDroppedOnceItsOwnerIsGone) {
+    auto owner = std::make_shared<int>(0);
+    auto keeper = std::make_shared<int>(0);
+    bool ownerHeard = false, keeperHeard = false;
+    store.loadAsync(
+        "pics/b.png", [&](TexturePtr) { ownerHeard = true; }, owner);
+    store.loadAsync(
+        "pics/b.png", [&](TexturePtr) { keeperHeard = true; }, keeper);
+    owner.reset();
+    store.finishPending();
+    EXPECT_FALSE(ownerHeard);
+    EXPECT_TRUE(keeperHeard);
+    EXPECT_TRUE(store.contains("pics/b.png"));  // the picture itself is kept
+}
+
+TEST_F(TextureStoreTest, EmptyingKeepsShownPicturesAndHandsThemBackWithoutDecoding) {
+    auto shown = Sprite::create("pics/a.png");
+    store.load("pics/b.png");
+    store.removeAll();
+    EXPECT_FALSE(store.contains("pics/a.png"));
+    EXPECT_TRUE(shown->frame()->texture->handle());
+
+    // With the files gone, only a kept picture can come back.
+    std::filesystem::remove(asset("pics/a.png"));
+    std::filesystem::remove(asset("pics/b.png"));
+    EXPECT_EQ(store.load("pics/a.png"), shown->frame()->texture);
+    TexturePtr async;
+    store.loadAsync("pics/a.png", [&](TexturePtr t) { async = t; });
+    EXPECT_EQ(async, shown->frame()->texture);  // in the call, as it is cached again
+    EXPECT_EQ(store.load("pics/b.png"), nullptr);
+    EXPECT_EQ(problems::take(), std::vector<std::string>{"file pics/b.png"});
+}
+
+TEST_F(TextureStoreTest, RemoveUnusedForgetsOnlyPicturesNobodyHolds) {
+    auto shown = Sprite::create("pics/a.png");
+    store.load("pics/b.png");
+    EXPECT_NE(store.describe().find("pics/b.png 6x6"), std::string::npos);
+    store.removeUnused();
+    EXPECT_TRUE(store.contains("pics/a.png"));
+    EXPECT_FALSE(store.contains("pics/b.png"));
+    shown.reset();
+    store.removeUnused();
+    EXPECT_FALSE(store.contains("pics/a.png"));
+}
+
+TEST_F(TextureStoreTest, DensitiesComeFromTheBakersListAndDefaultToOne) {
+    support::writePicture(asset("hd/big.png"), 40, 20, Color4{0, 0, 255, 255});
+    support::writePicture(asset("hd/plain.png"), 40, 20, Color4{0, 0, 255, 255});
+    support::writeText(asset("densities.txt"), "hd/big.png\t2\nbroken line\n");
+    TextureStore::shared().reset();  // the list is read with the first picture after a reset
+    auto big = Sprite::create("hd/big.png");
+    auto plain = Sprite::create("hd/plain.png");
+    EXPECT_EQ(big->contentSize(), (Size{20, 10}));
+    EXPECT_EQ(plain->contentSize(), (Size{40, 20}));
+
+    // Twice the pixels on the same points: the sprite covers 20 x 10 points.
+    big->setAnchorPoint({0, 0});
+    big->setPosition(100, 100);
+    scene->addChild(big);
+    screen->renderStage();
+    EXPECT_TRUE(near(screen->pixelAt(119, 109), {0, 0, 255}));
+    EXPECT_TRUE(near(screen->pixelAt(121, 105), {0, 0, 0}));
+}
+
+TEST_F(TextureStoreTest, PicturesInTheWritableFolderLoadByAbsolutePath) {
+    auto file = Engine::writablePath() / "friend.png";
+    support::writePicture(file, 5, 5, Color4{1, 2, 3, 255});
+    TexturePtr t = store.load(file.string());
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->pixelWidth(), 5);
+    EXPECT_TRUE(problems::take().empty());
+}
+
+TEST_F(TextureStoreTest, AnUndecodablePictureIsReportedAndGivesNothing) {
+    support::writeText(asset("pics/bad.png"), "not a picture");
+    EXPECT_EQ(store.load("pics/bad.png"), nullptr);
+    TexturePtr got = store.load("pics/a.png");
+    bool heard = false;
+    store.loadAsync("pics/bad.png", [&](TexturePtr t) { heard = true, got = t; });
+    store.finishPending();
+    EXPECT_TRUE(heard);
+    EXPECT_EQ(got, nullptr);
+    EXPECT_EQ(problems::take(), std::vector<std::string>{"file pics/bad.png"});
+}
+
+TEST_F(TextureStoreTest, WithoutARendererPicturesKeepTheirSizeAndAreRemadeForALaterOne) {
+    Engine::stage().setRenderer(nullptr);
+    auto early = Sprite::create("pics/a.png");
+    EXPECT_EQ(early->contentSize(), (Size{8, 4}));
+    EXPECT_EQ(early->frame()->texture->handle(), nullptr);
+    Engine::stage().setRenderer(&screen->renderer());
+    auto later = Sprite::create("pics/a.png");
+    EXPECT_NE(later->frame()->texture->handle(), nullptr);
+    later->setPosition(50, 50);
+    scene->addChild(later);
+    screen->renderStage();
+    EXPECT_TRUE(near(screen->pixelAt(50, 50), {255, 0, 0}));
+}
+
+TEST_F(TextureStoreTest, ASpriteThatOutlivesItsScreenDrawsNothingOnTheNext) {
+    auto sprite = Sprite::create("pics/a.png");
+    sprite->setPosition(50, 50);
+    makeScreen(1136, 640);  // the old renderer goes, and its textures with it
+    EXPECT_EQ(sprite->frame()->texture->handle(), nullptr);
+    scene->addChild(sprite);
+    screen->renderStage();
+    EXPECT_TRUE(near(screen->pixelAt(50, 50), {0, 0, 0}));
+}

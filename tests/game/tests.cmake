@@ -1,0 +1,1 @@
+vizir_test_program(game_tests game game)

@@ -91,7 +91,7 @@ def main():
                 lines.append('  %s %s %s' % (q(name), src, fields(**kv)))
         if c.get('backgroundSheet') == c['sheet']:
             key = PLACE_KEYS[c['name']]
-            lines.append('  %s places/%s.svg w=1136 h=640 density=1' % (q(c['background']), key))
+            lines.append('  %s places/%s.svg w=1136 h=640' % (q(c['background']), key))
     with open(os.path.join(OUT, 'items.manifest'), 'w') as f:
         f.write('\n'.join(lines) + '\n')
 
@@ -102,10 +102,9 @@ def main():
         c = vip[name]
         look = pictures[name]
         colours = BUTTON[look['ring']][:3]
-        per = math.ceil(12 / nsheets)
         for s in range(nsheets):
             anim.append('sheet %s %s density=0.5' % (q(sheet % s + '.plist'), q(sheet % s + '.png')))
-            for i in range(s * per, min(12, (s + 1) * per)):
+            for i in range(round(s * 12 / nsheets), round((s + 1) * 12 / nsheets)):
                 for n in range(1, counts[i] + 1):
                     src, kv = picture(look[c['items'][i]], colours, False, motion=motion(i, n - 1))
                     anim.append('  %s %s %s' % (q('%s/%d/%d.png' % (stem, i, n)), src, fields(**kv)))

@@ -139,19 +139,20 @@ def main():
         write(os.path.join(OUT, key + '-item.svg'), ITEM % dict(title=title.replace('&', '&amp;'), key=key))
         write(os.path.join(OUT, key + '-marker.svg'), MARKER % dict(title=title.replace('&', '&amp;'), key=key,
                                                                    cx=focus[0], cy=focus[1]))
-        sheets.setdefault(bgsheet, []).append('  %s places/%s.svg w=1136 h=640 density=1' % ('"%s"' % bg, key))
-        sheets.setdefault(thumbsheet, []).append('  %s places/%s-thumb.svg w=240 h=135 density=1.5'
-                                                 % ('"%s"' % thumb, key))
+        sheets.setdefault(bgsheet, []).append('  %s places/%s.svg w=1136 h=640' % ('"%s"' % bg, key))
+        sheets.setdefault(thumbsheet, []).append('  %s places/%s-thumb.svg w=240 h=135' % ('"%s"' % thumb, key))
         manifest.append('"markers/%s.png" places/%s-marker.svg w=100 h=120' % (key, key))
     # The limited city's picture also stands in the sheet loaded at start, under the name its play panel asks for.
-    sheets['princeResources/prince_bg'] = ['  "princeResources/princeBg.png" places/Prince.svg w=1136 h=640 density=1']
+    sheets['princeResources/prince_bg'] = ['  "princeResources/princeBg.png" places/Prince.svg w=1136 h=640']
     # The limited city keeps its background in its item sheet, which tools/art/items.py writes.
     item_sheets = {'princeResources/princeResources'}
     for name in sorted(sheets):
         if name in item_sheets:
             continue
         fmt = 'jpg' if name in JPEG_SHEETS or name == 'princeResources/prince_bg' else 'png'
-        manifest.append('sheet "%s.plist" "%s.%s" format=%s' % (name, name, fmt, fmt))
+        # Backgrounds at one pixel a point; the album's thumbnails sharper, as they are small.
+        density = 1.5 if name.endswith('humbs') or name.endswith('thumbnail') else 1
+        manifest.append('sheet "%s.plist" "%s.%s" format=%s density=%s' % (name, name, fmt, fmt, density))
         manifest += sheets[name]
     write(os.path.join(OUT, 'places.manifest'), '\n'.join(manifest) + '\n')
 

@@ -284,7 +284,6 @@ def main():
         plain('scroll_scene/daller.png', 'kit/coin.svg', 60, 60),
         plain('scroll_scene/blacktrans.png', 'kit/cover.svg', 100, 100, colour='000000', opacity=0.6, rx=0),
         glyph('scroll_scene/newImages/images/Card_01.png', 90, 'violet', MENU),
-        bar('scroll_scene/icon/bace.png', 220, 28, 'fill'),
     ]
     write('maps.manifest', 'Map buttons, also as frames of the map sheets.', maps)
 

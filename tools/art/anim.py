@@ -211,12 +211,12 @@ def main():
     for key, (pattern, n, lines, cols) in WINS.items():
         frames = [win_frame(pattern, i, n, lines, cols) for i in range(n)]
         if key == 'big':
-            body = split_sheets('PowerAnimation/BigWin_Animation/BigWin_Animation', frames, 5, 0.75)
+            body = split_sheets('PowerAnimation/BigWin_Animation/BigWin_Animation', frames, 5, 0.6)
         elif key == 'mega':
-            body = split_sheets('PowerAnimation/MegaWin_Animation/MegaWin_Animation', frames, 4, 0.75)
+            body = split_sheets('PowerAnimation/MegaWin_Animation/MegaWin_Animation', frames, 4, 0.6)
         else:
             body = ['sheet PowerAnimation/SuperBigWin_Animation/SuperBigWin_Animation.plist '
-                    'PowerAnimation/SuperBigWin_Animation/SuperBigWin_Animation.png density=0.75'] + frames
+                    'PowerAnimation/SuperBigWin_Animation/SuperBigWin_Animation.png density=0.6'] + frames
             body.append(frames[0].strip().replace('super big win_00000.png', 'super big win_00000.png', 1))
         write('%swin.manifest' % key, 'The %s win, %d frames of 512 x 512 points.' % (key, n), body)
     write('chest.manifest', 'The treasure chest opening, 33 frames; the first is the closed chest.',

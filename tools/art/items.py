@@ -51,6 +51,10 @@ def picture(spec, colours, locked, reel_tag=None, motion=None):
         kv.update(tag='SCATTER', tagshow='inline', tagbase='e83aa8', tagdark='8e0c62', tagfs=30, burst='inline')
     if motion:
         kv.update(motion)
+    if spec.startswith('draw '):
+        words = spec.split()
+        kv.update(dict(word.split('=', 1) for word in words[2:]))
+        return 'kit/draw/%s.svg' % words[1], kv
     if spec.startswith('place '):
         _, key, x, y, z = spec.split()
         kv.update(cx=x, cy=y, s=round(168 * float(z) / 640, 4))

@@ -8,7 +8,7 @@ import math
 import os
 
 from palette import BUTTON
-from ui import POWERS, fields, q
+from ui import POWERS, button, fields, q
 
 OUT = 'assets/anim'
 
@@ -224,7 +224,9 @@ def main():
           + chest_frames())
     write('title.manifest', 'The title screen: the 14 frames of its intro and the logo.',
           ['sheet front_bg/front_bgUI.plist front_bg/front_bgUI.jpg density=0.75 format=jpg'] + title_frames()
-          + ['"front_bg/logo.png" kit/logo.svg w=640 h=260'])
+          + ['"front_bg/logo.png" kit/logo.svg w=640 h=260',
+             button('front_bg/guest.png', 360, 96, 'green', 'PLAY AS GUEST', fs=44),
+             button('front_bg/connect.png', 360, 96, 'blue', 'PLAY WITH FRIENDS', fs=38)])
     write('emojis.manifest', 'The 27 chat emojis: a still picture each, and a looping frame sequence of it.',
           emoji_lines())
     write('powers.manifest', 'The power-ups going off, and the joker card glowing while it waits.', power_lines())

@@ -1297,6 +1297,65 @@ def prince(sc):
     vignette(sc, opacity=0.2)
 
 
+# ================================================================= the maps themselves
+
+def map_day(sc):
+    sky(sc, '5ab0ff', 'c8ecff')
+    clouds(sc, 7, 30, 220)
+    water(sc, 300, '3ab0e0', '1a70b8')
+    # islands in the sea and a dotted trail of stops that winds across them
+    for x, y, rx, ry in ((200, 420, 220, 90), (620, 520, 260, 110), (980, 380, 200, 80), (560, 330, 120, 40)):
+        sc.add('<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="#f6dca0"/>' % (x, y + 10, rx + 14, ry + 10))
+        sc.add('<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="#6ac25a"/>' % (x, y, rx, ry))
+        sc.add('<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="#8fd46a"/>' % (x - rx * 0.2, y - ry * 0.3, rx * 0.6, ry * 0.45))
+    sc.add('<path d="M60 440 C200 360 320 520 520 500 C700 480 640 340 820 360 C960 376 1000 300 1100 320" fill="none" '
+           'stroke="#fff6e5" stroke-width="10" stroke-dasharray="2 22" stroke-linecap="round"/>')
+    palm(sc, 140, 420, 0.8); palm(sc, 700, 500, 0.9, lean=-10); roundtree(sc, 980, 380, 0.8)
+    boat(sc, 420, 300, 0.7); boat(sc, 860, 560, 0.8, stripe='e8253a')
+
+
+def map_slots(sc):
+    sky(sc, '0a0630', '2a0a5a', '6a1a8a')
+    stars(sc, 90, 300)
+    moon(sc, 980, 90, 34)
+    skyline(sc, 0, W, 520, 120, 360, '140828', 'ffd36b', 36, 90, 0.4, spires=True)
+    for k in range(40):
+        x, y = sc.rng.uniform(0, W), sc.rng.uniform(360, 520)
+        R(sc, x, y, sc.rng.uniform(20, 60), 6, sc.rng.choice(['ff3ab0', '3ad0ff', 'ffe23a', '8aff6a']), 3)
+    ground(sc, 520, '2a1040', '0a0418')
+    for k in range(6):
+        light_glow(sc, 100 + k * 190, 600, 90, sc.rng.choice(['ff3ab0', '3ad0ff', 'ffe23a']))
+
+
+def map_highroller(sc):
+    R(sc, 0, 0, W, H, sc.grad([(0, '5a0a1a'), (1, '1a0208')]))
+    for k in range(7):
+        x = 80 + k * 163
+        sc.add('<path d="M%d 640 V260 A70 70 0 0 1 %d 260 V640" fill="none" stroke="#ffb21e" stroke-width="12" stroke-opacity="0.7"/>'
+               % (x - 70, x + 70))
+        light_glow(sc, x, 120, 70, 'fff0b0')
+        C(sc, x, 120, 14, 'fff6d0')
+    for k in range(60):
+        C(sc, sc.rng.uniform(0, W), sc.rng.uniform(0, H), sc.rng.uniform(1, 3), 'ffd04a', ' fill-opacity="0.7"')
+    ground(sc, 560, '8a1a2a', '3a0410')
+    R(sc, 0, 556, W, 8, 'ffb21e')
+
+
+def map_vip(sc):
+    R(sc, 0, 0, W, H, sc.grad([(0, '3a0a5a'), (1, '12021e')]))
+    for k in range(14):
+        x = k * 84
+        P(sc, 'M%d 0 Q%d 320 %d 640 L%d 640 Q%d 320 %d 0 Z' % (x, x + 20, x - 10, x + 84, x + 64, x + 84),
+          mix('6a1a8a', '2a0a3a', (k % 2) * 0.5))
+    for x in (220, 568, 916):
+        P(sc, 'M%d 0 L%d 640 L%d 640 Z' % (x, x - 200, x + 200), 'fff6d0', ' fill-opacity="0.08"')
+        light_glow(sc, x, 600, 160, 'ffe0a0')
+    for k in range(50):
+        C(sc, sc.rng.uniform(0, W), sc.rng.uniform(0, H), sc.rng.uniform(1, 2.5), 'fff0ff', ' fill-opacity="0.6"')
+
+
+MAPS = {'day': map_day, 'slots': map_slots, 'highroller': map_highroller, 'vip': map_vip}
+
 LANDMARKS = {
     'Chicago': (chicago, (150, 260)), 'HongKong': (hongkong, (860, 260)), 'Italy': (italy, (200, 330)),
     'Switzerland': (switzerland, (800, 260)), 'Milan': (milan, (830, 330)), 'GrandCanyon': (grandcanyon, (568, 400)),

@@ -10,7 +10,7 @@ import os
 
 from scene import (W, H, Scene, aurora, clouds, cypress, ground, haze, icon, light_glow, mix, moon, palm, pine,
                    ridge, roundtree, sky, skyline, stars, sun, vignette, water)
-from landmarks import LANDMARKS
+from landmarks import LANDMARKS, MAPS
 
 OUT = 'assets/places'
 
@@ -154,6 +154,16 @@ def main():
         density = 1.5 if name.endswith('humbs') or name.endswith('thumbnail') else 1
         manifest.append('sheet "%s.plist" "%s.%s" format=%s density=%s' % (name, name, fmt, fmt, density))
         manifest += sheets[name]
+    # The backdrops of the four maps, for their screens' layouts.
+    for name, draw in MAPS.items():
+        sc = Scene('map-' + name)
+        draw(sc)
+        key = 'map-' + name
+        write(os.path.join(OUT, key + '.svgf'), '<!-- The backdrop of the %s map. -->\n' % name + sc.fragment())
+        write(os.path.join(OUT, key + '.svg'),
+              '<svg xmlns="http://www.w3.org/2000/svg" width="${w}" height="${h}" viewBox="0 0 1136 640">\n'
+              '  <!-- The backdrop of the %s map. -->\n  <!--#include file="places/%s.svgf"-->\n</svg>\n' % (name, key))
+        manifest.append('"maps/%s.jpg" places/%s.svg w=1136 h=640 density=1' % (name, key))
     write(os.path.join(OUT, 'places.manifest'), '\n'.join(manifest) + '\n')
 
 

@@ -5,10 +5,10 @@
 Run from the repository root: python3 tools/art/anim.py
 """
 import math
-import os
 
 from palette import BUTTON
-from ui import POWERS, button, fields, q
+from manifest import fields, q, write_manifest
+from ui import POWERS, button
 
 OUT = 'assets/anim'
 
@@ -70,11 +70,7 @@ def win_frame(name, i, n, lines, cols):
 
 
 def write(name, header, lines):
-    os.makedirs(OUT, exist_ok=True)
-    with open(os.path.join(OUT, name), 'w') as f:
-        f.write('# %s\n# Written by tools/art/anim.py; change that script, not this file.\n' % header)
-        for line in lines:
-            f.write(line + '\n')
+    write_manifest(OUT, name, header, lines, 'anim.py')
 
 
 def split_sheets(base, frames, count, density, fmt='png'):

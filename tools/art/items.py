@@ -11,7 +11,7 @@ import sys
 import tomllib
 
 from palette import BUTTON
-from ui import fields, q
+from manifest import fields, q
 
 OUT = 'assets/items'
 SIZE = 331           # points: a reel symbol drawn at 0.42 stands 139 points high

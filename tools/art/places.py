@@ -5,11 +5,9 @@ assets/places/, and assets/places/places.manifest that bakes them into the sheet
 
 Run from the repository root: python3 tools/art/places.py
 """
-import math
 import os
 
-from scene import (W, H, Scene, aurora, clouds, cypress, ground, haze, icon, light_glow, mix, moon, palm, pine,
-                   ridge, roundtree, sky, skyline, stars, sun, vignette, water)
+from scene import Scene
 from landmarks import LANDMARKS, MAPS
 
 OUT = 'assets/places'

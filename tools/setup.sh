@@ -105,8 +105,9 @@ setup_build() {
     if [ -t 1 ]; then
         (cd "$ROOT" && cmake --build --preset "$preset") || fail "the $preset build failed"
     elif ! (cd "$ROOT" && cmake --build --preset "$preset") >"$LOGS/build-$preset.log" 2>&1; then
-        grep -E -A12 'error:|FAILED:' "$LOGS/build-$preset.log" | head -n 150 >&2 || true
-        show_log "$LOGS/build-$preset.log" 20
+        # The compiler's own words first; the end of the log when there are none.
+        grep -E -A12 'error:|FAILED:' "$LOGS/build-$preset.log" | head -n 150 >&2 ||
+            show_log "$LOGS/build-$preset.log" 30
         fail "the $preset build failed"
     fi
 }

@@ -39,6 +39,8 @@ void firstSize(int& width, int& height) {
 std::variant<std::unique_ptr<GameWindow>, std::string> GameWindow::open(bool fullscreen,
                                                                         const std::filesystem::path& icon) {
     SDL_SetHint(SDL_HINT_APP_NAME, "Vizir Tarv");
+    // A finger taps the moment it lands: the click that brings the window forward counts too.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     auto set = [](const char* name) {
         const char* v = std::getenv(name);
         return v && *v;

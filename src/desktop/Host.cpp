@@ -113,7 +113,7 @@ int Host::run(int argc, char** argv) {
     publishSettings(settings, server, probe);
 
     auto connectivity = Connectivity::create(settings.server, settings.probe);
-    AppBridge::offer(connectivity, deviceId);
+    AppBridge::offer([connectivity] { return connectivity->isConnected(); }, deviceId);
     engine::Stage& stage = engine::Engine::stage();
     stage.addFrameHook([weak = std::weak_ptr<Connectivity>(connectivity)] {
         if (auto c = weak.lock()) {

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <stdexcept>
 
 namespace server {
@@ -15,6 +16,14 @@ namespace {
 }  // namespace
 
 Database::~Database() {
+    if (checkpointer_.joinable()) {
+        {
+            std::lock_guard lock(checkpointMutex_);
+            closing_ = true;
+        }
+        checkpointWake_.notify_all();
+        checkpointer_.join();
+    }
     if (db_) {
         sqlite3_close_v2(db_);
     }
@@ -42,12 +51,33 @@ std::string Database::open(const std::string& path) {
         execute("PRAGMA journal_mode=WAL");
         execute("PRAGMA synchronous=NORMAL");
         execute("PRAGMA foreign_keys=ON");
+        execute("PRAGMA wal_autocheckpoint=0");
     } catch (const std::exception& e) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
         return "cannot use the database " + path + ": " + e.what();
     }
+    checkpointer_ = std::thread([this, path] { checkpoints(path); });
     return {};
+}
+
+void Database::checkpoints(std::string path) {
+    sqlite3* own = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &own, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close_v2(own);
+        return;
+    }
+    sqlite3_busy_timeout(own, 1000);
+    std::unique_lock lock(checkpointMutex_);
+    while (!closing_) {
+        checkpointWake_.wait_for(lock, std::chrono::seconds(2));
+        lock.unlock();
+        sqlite3_wal_checkpoint_v2(own, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
+    }
+    lock.unlock();
+    sqlite3_close_v2(own);
 }
 
 void Database::execute(std::string_view sql) {

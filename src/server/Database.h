@@ -1,9 +1,12 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -32,7 +35,14 @@ class Database {
     sqlite3* handle() const { return db_; }
 
   private:
+    /// Copies the write-ahead log into the file now and then on a thread of its own, so that
+    /// the disk syncs this takes never hold up an answer.
+    void checkpoints(std::string path);
     sqlite3* db_ = nullptr;
+    std::thread checkpointer_;
+    std::mutex checkpointMutex_;
+    std::condition_variable checkpointWake_;
+    bool closing_ = false;
 };
 
 /// One prepared statement. Parameters are numbered from 1; columns from 0.

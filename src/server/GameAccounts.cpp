@@ -22,6 +22,17 @@ bool fitsInt(std::int64_t v) {
     return v >= 0 && v <= std::numeric_limits<int>::max();
 }
 
+/// The daily bonus pays for a round of cards in the dearest day-map city the player has open.
+int dailyChipsAt(const World& world, int level) {
+    int dearest = 0;
+    for (const Place& p : world.maps[static_cast<int>(MapId::Vizir)]) {
+        if (p.unlockLevel <= level) {
+            dearest = std::max(dearest, p.rules.cardPrice);
+        }
+    }
+    return std::max(world.daily.minChips, world.daily.roundCards * dearest);
+}
+
 }  // namespace
 
 Response Game::signIn(const Request& request, const FormFields& form) {
@@ -201,13 +212,7 @@ Response Game::periodicSync(const Request& request, const FormFields& form) {
     const int today = dayNumber(now());
     const int level = levelOf(a);
 
-    int dearest = 0;
-    for (const Place& p : world_.maps[static_cast<int>(MapId::Vizir)]) {
-        if (p.unlockLevel <= level) {
-            dearest = std::max(dearest, p.rules.cardPrice);
-        }
-    }
-    const int dailyChips = std::max(world_.daily.minChips, world_.daily.roundCards * dearest);
+    const int dailyChips = dailyChipsAt(world_, level);
     const int dailyCoins = world_.daily.coins + world_.daily.coinsPerLevel * level;
     const int spins = a.spinDay == today ? a.spinsLeft : world_.daily.spinsPerDay;
 
@@ -279,13 +284,7 @@ Response Game::dailyAccept(const Request&, const FormFields& form) {
     bool granted = false;
     if (kind == "DAILY_COINS" && a.dailyDay != today) {
         const int level = levelOf(a);
-        int dearest = 0;
-        for (const Place& p : world_.maps[static_cast<int>(MapId::Vizir)]) {
-            if (p.unlockLevel <= level) {
-                dearest = std::max(dearest, p.rules.cardPrice);
-            }
-        }
-        const int chips = std::max(world_.daily.minChips, world_.daily.roundCards * dearest);
+        const int chips = dailyChipsAt(world_, level);
         a.coins += world_.daily.coins + world_.daily.coinsPerLevel * level;
         a.chips += chips;
         a.dailyChips += chips;

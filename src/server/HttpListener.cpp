@@ -3,6 +3,8 @@
 #include <arpa/inet.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -84,6 +86,17 @@ MHD_Result onRequest(void* cls, MHD_Connection* connection, const char* url, con
     return send(connection, response);
 }
 
+/// Answers are small and go out at once; waiting to fill a packet would only delay them.
+void onConnection(void*, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
+    if (code != MHD_CONNECTION_NOTIFY_STARTED) {
+        return;
+    }
+    if (const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)) {
+        const int yes = 1;
+        ::setsockopt(info->connect_fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    }
+}
+
 void onDone(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
     delete static_cast<Pending*>(*state);
     *state = nullptr;
@@ -139,10 +152,10 @@ std::string HttpListener::start(const std::string& address) {
     ::getsockname(socket_, reinterpret_cast<sockaddr*>(&bound), &length);
     port_ = ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&bound)->sin6_port
                                               : reinterpret_cast<sockaddr_in*>(&bound)->sin_port);
-    daemon_ = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD, 0, nullptr, nullptr, &onRequest, this,
-                               MHD_OPTION_LISTEN_SOCKET, socket_, MHD_OPTION_NOTIFY_COMPLETED, &onDone,
-                               nullptr, MHD_OPTION_CONNECTION_TIMEOUT, 60u, MHD_OPTION_CONNECTION_LIMIT,
-                               2000u, MHD_OPTION_END);
+    daemon_ = MHD_start_daemon(
+        MHD_USE_EPOLL_INTERNAL_THREAD, 0, nullptr, nullptr, &onRequest, this, MHD_OPTION_LISTEN_SOCKET,
+        socket_, MHD_OPTION_NOTIFY_COMPLETED, &onDone, nullptr, MHD_OPTION_NOTIFY_CONNECTION, &onConnection,
+        nullptr, MHD_OPTION_CONNECTION_TIMEOUT, 60u, MHD_OPTION_CONNECTION_LIMIT, 2000u, MHD_OPTION_END);
     if (!daemon_) {
         ::close(socket_);
         socket_ = -1;

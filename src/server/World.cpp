@@ -216,7 +216,7 @@ World read(const toml::table& root) {
             w.housePlayers.push_back({text(*t, "name", at), text(*t, "flag", at)});
         }
     }
-    if (const auto* invitable = root.get_as<toml::array>("invitableFriends")) {
+    if (const auto* invitable = root.at_path("social.invitableFriends").as_array()) {
         for (const auto& n : *invitable) {
             w.invitableFriends.push_back(n.value_or<std::string>(""));
         }

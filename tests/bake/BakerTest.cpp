@@ -210,6 +210,9 @@ TEST(Baker, SameInputsGiveTheSameBytes) {
     ASSERT_EQ(a.size(), b.size());
     for (const auto& [path, bytes] : a) {
         EXPECT_EQ(bake::ContentHash::of(bytes), bake::ContentHash::of(b.at(path))) << path;
+        if (path.ends_with(".png")) {
+            EXPECT_EQ(bytes.find("tIME"), std::string::npos) << path << " holds a time";
+        }
     }
 }
 

@@ -72,11 +72,12 @@ TEST(AppBridge, OffersBothMethodsUnderTheAppsClassesAndMissingOnesAreMissing) {
     EXPECT_FALSE(askBridge());
     auto offline = Connectivity::create("https://games.example/", "http://127.0.0.1:1/");
     settle(offline, 1000);
-    AppBridge::offer(offline, "0123456789abcdef0123456789abcdef");
+    AppBridge::offer([offline] { return offline->isConnected(); }, "0123456789abcdef0123456789abcdef");
     EXPECT_FALSE(askBridge());
     EXPECT_EQ(bridge.callString(engine::kActivityClass, "findDeviceID", "()Ljava/lang/String;"),
               std::optional<std::string>("0123456789abcdef0123456789abcdef"));
-    AppBridge::offer(Connectivity::create("", ""), "x");
+    auto local = Connectivity::create("", "");
+    AppBridge::offer([local] { return local->isConnected(); }, "x");
     EXPECT_TRUE(askBridge());
     bridge.withdraw(engine::kConnectivityClass, "isConnected");
     EXPECT_EQ(bridge.callBool(engine::kConnectivityClass, "isConnected", "()Z"), std::nullopt);

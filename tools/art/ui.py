@@ -226,6 +226,8 @@ def main():
         switch('misc/Menu-copy-2_23.png', False),
         switch('chat_pannels/Chat screen/chat setting/chating_SETTINGS_52.png', True),
         switch('misc/chating_SETTINGS_49.png', False),
+        tab('chat_pannels/Chat screen/chat setting/chating_SETTINGS_76.png', 110, 70, 'gold'),
+        tab('chat_pannels/Chat screen/chat setting/chating_SETTINGS_79.png', 110, 70, 'violet'),
         plain('misc/OnlineDot.png', 'kit/dot.svg', 20, 20, colour='34d14a'),
         glyph('misc/cross-hd.png', 70, 'red', CROSS),
         glyph('chat_pannels/cross-button.png', 70, 'red', CROSS),
@@ -287,5 +289,109 @@ def main():
     write('maps.manifest', 'Map buttons, also as frames of the map sheets.', maps)
 
 
+def sheet(base, fmt='png', density=2):
+    return 'sheet %s %s density=%s' % (q(base + '.plist'), q(base + '.' + fmt), density)
+
+
+def frames(lines):
+    return ['  ' + line for line in lines]
+
+
+# The daily spin's nine symbols: prize caption, colour, picture.
+SPIN_SYMBOLS = [('2X XP', 'purple', 'glowing-star'), ('2000', 'gold', 'coin'), ('50', 'red', 'gem-stone'),
+                ('10000', 'green', 'money-bag'), ('20000', 'orange', 'treasure-chest'), ('100', 'blue', 'gem-stone'),
+                ('10', 'teal', 'gem-stone'), ('500', 'pink', 'crown'), ('5000', 'gold', 'money-bag')]
+
+
+def sheets_main():
+    slot_skin = [sheet('Seventies 70/seventies 70', density=0.35)] + frames([
+        panel('Seventies 70/images/09.png', 3245, 640, 'violet', r=120, rimw=60),
+        panel('Seventies 70/images/01.png', 2400, 240, 'dark', r=100, rimw=40),
+        pill('Seventies 70/images/02.png', 420, 110),
+        button('Seventies 70/images/03.png', 560, 150, 'orange', '', r=75),
+        panel('Seventies 70/images/05.png', 440, 140, 'dark', r=60, rimw=30),
+        glyph('Seventies 70/images/add.png', 200, 'green', PLUS),
+        glyph('Seventies 70/images/min.png', 200, 'red', MINUS),
+        button('Seventies 70/images/pay.png', 300, 130, 'blue', 'PAYTABLE', fs=54),
+        button('Seventies 70/3/spin.png', 420, 300, 'green', 'SPIN', fs=150, r=90),
+        button('Seventies 70/3/auto_spin.png', 420, 300, 'blue', 'AUTO', fs=140, r=90),
+        button('Seventies 70/3/stop.png', 420, 300, 'red', 'STOP', fs=150, r=90),
+    ])
+    write('slotskin.manifest', 'The slot machine\'s second look, worn by eight of the ten slot cities.', slot_skin)
+
+    machine = [
+        button('NightSlotGamePlay/Slot slice/change_04.png', 200, 90, 'green', 'SPIN', fs=46),
+        button('NightSlotGamePlay/Slot slice/change_02.png', 200, 90, 'blue', 'AUTO', fs=46),
+    ]
+    write('machine.manifest', 'The slot machine\'s own buttons for the two cities that keep its first look.', machine)
+
+    spin = [sheet('Daily_Spin/dailySpinUI')] + frames(
+        [emblem('Daily_Spin/icons/%d.png' % k, 100, colour, icon, size=54 if text else 60, text=text, fs=24 if len(text) > 3 else 28)
+         for k, (text, colour, icon) in enumerate(SPIN_SYMBOLS)] + [
+        plain('Daily_Spin/ball.png', 'kit/badge.svg', 80, 80, light='ff7d7d', base='e8253a', dark='8e0c1e', text='', fs=10,
+              ty=50, ink='ffffff'),
+        panel('Daily_Spin/panel.png', 760, 520, 'violet', r=40, rimw=30),
+        tile('Daily_Spin/reel.png', 130, 360, top='ffffff', bottom='efe6d4', lip='c9b48c', edge='8a7a5a', r=16),
+        button('Daily_Spin/spin.png', 220, 80, 'green', 'SPIN', fs=46),
+    ])
+    write('dailyspin.manifest', 'The daily spin: its nine prize symbols, the lever\'s knob and its panel.', spin)
+
+    board = [sheet('leaderBoard/UI/leaderBoard_ui')] + frames([
+        panel('leaderBoardUi/Slice/k1.png', 750, 90, 'cream', r=20, rimw=12),
+        plain('leaderBoardUi/line.png', 'kit/rule.svg', 700, 4),
+        plain('leaderBoardUi/Slice/select.png', 'kit/frame.svg', 80, 80),
+        emblem('leaderBoardUi/Slice/gold.png', 70, 'gold', '1st-place-medal'),
+        emblem('leaderBoardUi/Slice/silver.png', 70, 'grey', '2nd-place-medal'),
+        emblem('leaderBoardUi/Slice/bronge.png', 70, 'orange', '3rd-place-medal'),
+        button('leaderBoardUi/but2.png', 180, 64, 'blue', '', fs=30),
+        tab('leaderBoardUi/half-sle.png', 300, 70, 'gold'),
+        tab('leaderBoardUi/Slice/half.png', 300, 70, 'violet'),
+    ])
+    write('leaderboard.manifest', 'The leaderboard\'s rows, medals and tabs.', board)
+
+    chest = [sheet('treasureChest/treasureChest/ChestUi')] + frames([
+        plain('top_icons/Dollar-icone.png', 'kit/coin.svg', 60, 60),
+        panel('treasureChest/panel.png', 300, 90, 'dark', r=45, rimw=14),
+        button('treasureChest/continue.png', 260, 80, 'green', 'CONTINUE', fs=40),
+        ribbon('treasureChest/title.png', 600, 150, 'purple', 'PICK A CHEST!', fs=44),
+    ])
+    write('chestui.manifest', 'The treasure chest\'s counter, button and title.', chest)
+
+    earned = [sheet('itemEarned/ItemEarnedUi')] + frames([
+        panel('itemEarned/item earned/bg.png', 700, 520, 'violet', r=40, rimw=30),
+        panel('itemEarned/item earned/box.png', 320, 320, 'cream', r=30, rimw=20),
+        ribbon('itemEarned/item earned/name.png', 520, 130, 'red', '', fs=40),
+        button('itemEarned/continue.png', 260, 80, 'green', 'CONTINUE', fs=40),
+        ribbon('itemEarned/title.png', 600, 150, 'gold', 'ITEM EARNED!', fs=46),
+    ])
+    write('itemearned.manifest', 'The item-earned popup and the picture it shares.', earned)
+
+    share = [
+        panel('CHICAGO THREATER/bg.png', 700, 520, 'violet', r=40, rimw=30),
+        panel('GameOverScene/1st-Congratulation_13.png', 600, 420, 'violet', r=40, rimw=30),
+        button('GameOverScene/came-winning-(new)_17.png', 240, 80, 'green', 'COLLECT', fs=40),
+        plain('GameOverScene/Game winning/came-winning-(new)_11.png', 'kit/chip.svg', 60, 60),
+        ribbon('congratulations/1st-Congratulation_20.png', 600, 150, 'gold', 'CONGRATULATIONS!', fs=36),
+        emblem('congratulations/1st-Congratulation_23.png', 160, 'gold', 'trophy', size=62),
+        plain('congratulations/1st-Congratulation_10.png', 'kit/burst.svg', 400, 260, text='', fs=10, light='fff1a8',
+              base='ffb21e', dark='b86200', s=1, a=1, rot=0),
+        panel('LevelUP/level up/bg.png', 700, 520, 'violet', r=40, rimw=30),
+        plain('LevelUP/level up/1.png', 'kit/burst.svg', 400, 260, text='', fs=10, light='fff1a8', base='ffb21e',
+              dark='b86200', s=1, a=1, rot=0),
+        plain('LevelUP/level up/2.png', 'kit/burst.svg', 400, 260, text='', fs=10, light='fff1a8', base='ffb21e',
+              dark='b86200', s=1, a=1, rot=15),
+        ribbon('LevelUP/level up/lu.png', 560, 140, 'red', 'LEVEL UP!', fs=46),
+        emblem('LevelUP/level up/4.png', 160, 'purple', 'glowing-star', size=66),
+        emblem('LevelUP/level up/6.png', 90, 'gold', 'sparkles'),
+        emblem('LevelUP/level up/uhr.png', 90, 'blue', 'hourglass-not-done'),
+        ribbon('LevelUP/level up/re.png', 420, 100, 'blue', 'REWARDS', fs=40),
+        pill('LevelUP/level up/3.png', 260, 80),
+        plain('LevelUP/level up/s.png', 'kit/coin.svg', 60, 60),
+        emblem('LevelUP/level up/b.png', 60, 'purple', 'high-voltage'),
+    ]
+    write('popups.manifest', 'Pieces of the level-up, congratulations and results popups and their shared pictures.', share)
+
+
 if __name__ == '__main__':
     main()
+    sheets_main()

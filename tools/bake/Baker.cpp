@@ -11,10 +11,15 @@
 #include "bake/SoundJob.h"
 #include "bake/SvgRenderer.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -119,6 +124,31 @@ void warmUp() {
     }
 }
 
+/// Holds the bake to one at a time over one state file (./play and ./check may start together).
+class StateLock {
+  public:
+    explicit StateLock(const fs::path& state) {
+        std::error_code error;
+        fs::create_directories(state.parent_path(), error);
+        fs::path file = state;
+        file += ".lock";
+        descriptor_ = ::open(file.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
+        if (descriptor_ >= 0) {
+            ::flock(descriptor_, LOCK_EX);
+        }
+    }
+    ~StateLock() {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
+        }
+    }
+    StateLock(const StateLock&) = delete;
+    StateLock& operator=(const StateLock&) = delete;
+
+  private:
+    int descriptor_ = -1;
+};
+
 }  // namespace
 
 BakeReport bake(const BakeOptions& options) {
@@ -183,6 +213,10 @@ BakeReport bake(const BakeOptions& options) {
         }
     }
 
+    std::optional<StateLock> lock;
+    if (!options.checkOnly) {
+        lock.emplace(options.state);
+    }
     const BakeState previous = BakeState::read(options.state);
     const int threads =
         options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));

@@ -85,7 +85,8 @@ void IconSet::parse(std::string_view json) const {
     }
     const double width = numberOr(document, "width", 16);
     const double height = numberOr(document, "height", 16);
-    for (const auto& entry : document["icons"].GetObject()) {
+    const rapidjson::Value& all = document["icons"];
+    for (const auto& entry : all.GetObject()) {
         if (!entry.value.IsObject() || !entry.value.HasMember("body") || !entry.value["body"].IsString()) {
             continue;
         }

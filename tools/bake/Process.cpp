@@ -19,6 +19,7 @@ ProcessResult Process::run(const std::vector<std::string>& arguments,
     static std::atomic<int> serial{0};
     const auto log = directory / (".output" + std::to_string(serial++));
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const auto& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }

@@ -100,6 +100,7 @@ std::optional<Packing> SheetJob::packPart(const Part& part, const std::vector<st
         }
     }
     std::vector<PackSize> padded;
+    padded.reserve(partSlots.size());
     for (std::size_t slot : partSlots) {
         padded.push_back({sizes[slot].width + line_.padding, sizes[slot].height + line_.padding});
     }
@@ -226,6 +227,8 @@ std::vector<Made> SheetJob::make(const BakeContext& context) {
     }
     std::vector<std::size_t> frameSlots;
     std::vector<PackSize> sizes;
+    frameSlots.reserve(frameDrawing_.size());
+    sizes.reserve(slotPicture.size());
     for (std::size_t drawing : frameDrawing_) {
         frameSlots.push_back(slotOfDrawing[drawing]);
     }

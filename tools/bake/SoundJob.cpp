@@ -68,7 +68,7 @@ std::filesystem::path concatenate(std::vector<std::filesystem::path>& pieces, Sc
     for (const auto& piece : pieces) {
         arguments.push_back(piece.string());
     }
-    const auto whole = scratch.fresh();
+    auto whole = scratch.fresh();
     run(joined(arguments, joined(kForm, {whole.string()})), scratch, origin);
     pieces = {whole};
     return whole;
@@ -106,7 +106,7 @@ std::filesystem::path makeLoop(const std::filesystem::path& whole, double fade, 
     const auto tail = scratch.fresh();
     const auto head = scratch.fresh();
     const auto blend = scratch.fresh();
-    const auto looped = scratch.fresh();
+    auto looped = scratch.fresh();
     const std::string w = whole.string();
     run({"sox", "-R", w, middle.string(), "trim", samples(overlap), samples(length - 2 * overlap)}, scratch,
         origin);

@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <iostream>
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     CLI::App app("Turns the sources in assets/ into build/assets/, making only what changed.");
     std::filesystem::path root;
     bake::BakeOptions options;
@@ -62,4 +64,15 @@ int main(int argc, char** argv) {
         std::cout << " (" << elapsed << ")\n";
     }
     return report.ok() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& fault) {
+        std::cerr << "bake: " << fault.what() << '\n';
+        return 1;
+    }
 }

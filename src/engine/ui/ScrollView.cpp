@@ -36,7 +36,7 @@ bool ScrollView::init() {
     }
     setTouchEnabled(true);
     inner_ = Node::create();
-    addChild(inner_);
+    addOwnChild(inner_);
     inner_->setContentSize(contentSize());
     scheduleUpdate();
     std::weak_ptr<Node> weak = weak_from_this();

@@ -29,7 +29,7 @@ class ScrollView : public Widget {
     static std::shared_ptr<ScrollView> create(Size view = {},
                                               ScrollDirection direction = ScrollDirection::Vertical);
 
-    /// The node that holds the content; add children here.
+    /// The node that holds the content. addChild on the view puts children there too.
     Node& innerContainer() { return *inner_; }
     const Node& innerContainer() const { return *inner_; }
     template <class T>
@@ -40,6 +40,8 @@ class ScrollView : public Widget {
     T& addContent(const std::shared_ptr<T>& child, int z, int tag) {
         return inner_->addChild(child, z, tag);
     }
+
+    void removeAllChildren(bool cleanup = true) override { inner_->removeAllChildren(cleanup); }
 
     void setDirection(ScrollDirection d) { direction_ = d; }
     ScrollDirection direction() const { return direction_; }
@@ -89,6 +91,7 @@ class ScrollView : public Widget {
     void update(float dt) override;
 
   protected:
+    Node& childHost() override { return inner_ ? *inner_ : *this; }
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;

@@ -67,6 +67,14 @@ TEST_F(ScrollTest, LookUpByTagSearchesTheContent) {
     EXPECT_EQ(&scroll->child(7), line.get());
     EXPECT_TRUE(problems::take().empty());
     ASSERT_EQ(scroll->lookupChildren().size(), 1u);
+
+    // Children added to the view itself land in the content too, and emptying the view empties it.
+    auto other = Node::create();
+    scroll->addChild(other, 0, 8);
+    EXPECT_EQ(other->parent(), &scroll->innerContainer());
+    scroll->removeAllChildren();
+    EXPECT_TRUE(scroll->lookupChildren().empty());
+    EXPECT_EQ(scroll->children().size(), 1u) << "the content itself stays";
 }
 
 TEST_F(ScrollTest, ADragPastTheEndGivesWayAndSpringsBack) {

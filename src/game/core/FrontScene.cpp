@@ -3,19 +3,19 @@
 #include "engine/actions/Actions.h"
 #include "engine/assets/Layout.h"
 #include "engine/audio/SoundPlayer.h"
-#include "engine/ui/Button.h"
 #include "engine/base/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/render/FrameStore.h"
 #include "engine/render/TextureStore.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
 #include "game/client/VizirClient.h"
 #include "game/common/ConnectingCircle.h"
 #include "game/core/GameSceneManager.h"
 #include "game/core/PlayerProfileManager.h"
-#include "game/social/Fb_Popups.h"
 #include "game/social/FacebookManager.h"
+#include "game/social/Fb_Popups.h"
 
 namespace {
 
@@ -210,10 +210,11 @@ void FrontScene::buildIntro() {
     if (!session) {
         Node* guest = guestButton_;
         auto guestArrives = callFunc([this, guest] {
-            guest->runAction(sequence({moveTo(kMove, {234, 136}), delayTime(0.2f), callFunc([this, guest] {
-                                           introDone_ = true;
-                                           guest->runAction(sequence({scaleTo(kMove, 1.0f), scaleTo(kMove, 0.8f)}));
-                                       })}));
+            guest->runAction(
+                sequence({moveTo(kMove, {234, 136}), delayTime(0.2f), callFunc([this, guest] {
+                              introDone_ = true;
+                              guest->runAction(sequence({scaleTo(kMove, 1.0f), scaleTo(kMove, 0.8f)}));
+                          })}));
         });
         facebookButton_->runAction(sequence({moveTo(kMove, {234, 280}), delayTime(0.2f), scaleTo(kMove, 1.0f),
                                              scaleTo(kMove, 0.8f), delayTime(0.2f), guestArrives}));
@@ -227,7 +228,8 @@ void FrontScene::buildIntro() {
 void FrontScene::onButtonClick(engine::Node& sender) {
     using namespace engine;
     auto press = [&sender](std::function<void()> then) {
-        sender.runAction(sequence({scaleTo(0.1f, 0.6f), scaleTo(0.1f, 0.8f), delayTime(0.1f), callFunc(std::move(then))}));
+        sender.runAction(
+            sequence({scaleTo(0.1f, 0.6f), scaleTo(0.1f, 0.8f), delayTime(0.1f), callFunc(std::move(then))}));
     };
     if (sender.tag() == kFacebookButton) {
         press([this] {

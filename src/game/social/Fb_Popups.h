@@ -3,10 +3,11 @@
 // Its panel is still to be built; for now it is an empty layer under its tag.
 
 #include "engine/scene/Scene.h"
+#include "game/common/Tags.h"
 
 class Fb_Popups : public engine::Layer {
   public:
-    static constexpr int kTag = 3000;  ///< TAG_FB_CONNECT_POPUP
+    static constexpr int kTag = Tags::TAG_FB_CONNECT_POPUP;
 
     /// `connect`: the connect form; otherwise the disconnect form.
     static std::shared_ptr<Fb_Popups> initPopUpWithData(bool connect);

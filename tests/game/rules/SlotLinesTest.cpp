@@ -2,6 +2,7 @@
 #include "game/slots/rules/LineEvaluation.h"
 #include "game/slots/rules/Paylines.h"
 #include "game/slots/rules/SpinEvaluation.h"
+#include "game/slots/rules/SpinFollowUps.h"
 #include "game/slots/rules/SpinLedger.h"
 
 #include "engine/base/Log.h"
@@ -205,4 +206,25 @@ TEST(WinTiers, TenTwentyAndSixtyTimesTheStake) {
         EXPECT_EQ(winTier(win, 200), tier) << win;
     }
     EXPECT_EQ(winTier(5000, 0), WinTier::None);
+}
+
+TEST(SpinFollowUps, WinsWaitUntilShownAcrossSpins) {
+    SpinResult first;
+    first.stake = {20, 10};
+    first.chest = true;
+    first.cards = {3, 8};
+    first.lines.resize(2);
+    SpinResult second;
+    second.stake = {5, 40};
+    second.chest = true;
+    SpinFollowUps followUps;
+    followUps.add(first);
+    followUps.add(second);
+    EXPECT_EQ(followUps.next(), (FollowUp{FollowUp::Kind::Chest, 0, 200}));
+    EXPECT_EQ(followUps.next(), (FollowUp{FollowUp::Kind::Card, 8, 0})) << "the last card won first";
+    EXPECT_EQ(followUps.next(), (FollowUp{FollowUp::Kind::Card, 3, 0}));
+    EXPECT_FALSE(followUps.empty()) << "a later spin's chest is not lost";
+    EXPECT_EQ(followUps.next(), (FollowUp{FollowUp::Kind::Chest, 0, 200}));
+    EXPECT_EQ(followUps.next(), std::nullopt);
+    EXPECT_DOUBLE_EQ(autoSpinPause(first), 6.9);
 }

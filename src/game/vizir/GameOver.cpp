@@ -1,6 +1,8 @@
 #include "game/vizir/GameOver.h"
 
 int GameOver::playedCity = 0;
+int GameOver::extraCoinsFromLeaderBoardWin = 0;
+int GameOver::extraChipsFromLeaderBoardWin = 0;
 
 engine::ScenePtr GameOver::createScene(int city) {
     playedCity = city;

@@ -12,4 +12,10 @@ class GameOver : public engine::Layer {
     static engine::ScenePtr createScene(int city);
 
     static int playedCity;
+    /// The ranking bonus the room leaves for the payout: chips (the card price times the
+    /// multiplier of the player's best place), added to the round's chips.
+    static int extraCoinsFromLeaderBoardWin;
+    /// The same place's coins (the coins of a money square times the multiplier), added to the
+    /// round's coins.
+    static int extraChipsFromLeaderBoardWin;
 };

@@ -378,9 +378,10 @@ TEST(Baker, EveryErrorNamesItsManifestLineOrSourceFile) {
     BakeSandbox box(false);
     box.writeSource("broken.svg",
                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect/");
-    box.writeSource("sheet.manifest",
-                    "sheet s.plist s.png density=2\n    fine icon:star\n    broken broken.svg\n    missing icon:nope\n"
-                    "    \"other%d\" icon:heart density=1 range=1..2\n");
+    box.writeSource(
+        "sheet.manifest",
+        "sheet s.plist s.png density=2\n    fine icon:star\n    broken broken.svg\n    missing icon:nope\n"
+        "    \"other%d\" icon:heart density=1 range=1..2\n");
     const auto report = box.bake();
     ASSERT_EQ(report.errors.size(), 1u);
     for (const char* line : {"sheet.manifest:3", "sheet.manifest:4", "sheet.manifest:5"}) {

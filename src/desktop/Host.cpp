@@ -1,1 +1,148 @@
 #include "desktop/Host.h"
+
+#include "desktop/AppBridge.h"
+#include "desktop/CommandLine.h"
+#include "desktop/Connectivity.h"
+#include "desktop/DataFolder.h"
+#include "desktop/DeviceIdentity.h"
+#include "desktop/FrameLoop.h"
+#include "desktop/GameWindow.h"
+#include "desktop/HostSettings.h"
+#include "desktop/LocalServer.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/ReviewPrompt.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/KeyValueStore.h"
+#include "game/GameEntry.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace desktop {
+
+namespace {
+
+int fail(const std::string& line) {
+    std::fprintf(stderr, "vizir-tarv: %s\n", line.c_str());
+    return 1;
+}
+
+void publishSettings(const HostSettings& s, const std::string& server, const std::string& probe) {
+    auto& settings = engine::Settings::shared();
+    settings.set("server", server);
+    settings.set("probe", probe);
+    settings.set("contact_url", s.contactUrl);
+    settings.set("privacy_url", s.privacyUrl);
+    settings.set("free_chips_link", s.freeChipsLink);
+    settings.set("free_coins_link", s.freeCoinsLink);
+    settings.set("device", s.phone ? "phone" : "tablet");
+}
+
+}  // namespace
+
+std::filesystem::path Host::assetFolder() {
+    if (const char* env = std::getenv("VIZIR_ASSETS"); env && *env) {
+        return env;
+    }
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) {
+        return "assets";
+    }
+    return std::filesystem::weakly_canonical(exe.parent_path() / ".." / ".." / "assets", ec);
+}
+
+int Host::run(int argc, char** argv) {
+    CommandLine::Outcome flags = CommandLine::parse(argc, argv);
+    if (!flags.options) {
+        std::fputs(flags.message.c_str(), flags.exitCode == 0 ? stdout : stderr);
+        return flags.exitCode;
+    }
+    const HostOptions& options = *flags.options;
+    if (options.verbose) {
+        engine::log::setLevel(engine::LogLevel::Debug);
+    }
+
+    auto loaded = HostSettings::load(HostSettings::defaultFile());
+    if (auto* why = std::get_if<std::string>(&loaded)) {
+        return fail(*why);
+    }
+    HostSettings settings = std::get<HostSettings>(loaded);
+    if (!options.server.empty()) {
+        settings.server = options.server;
+    }
+
+    auto claimed = DataFolder::claim(options.dataDir.empty() ? DataFolder::defaultFolder()
+                                                             : std::filesystem::path(options.dataDir));
+    if (auto* why = std::get_if<std::string>(&claimed)) {
+        return fail(*why);
+    }
+    DataFolder data = std::move(std::get<DataFolder>(claimed));
+
+    engine::Engine::setAssetRoot(assetFolder());
+    engine::Engine::setWritablePath(data.writableFolder());
+    engine::log::debug("vizir-tarv {}: data in {}, assets in {}", VIZIR_VERSION, data.path().string(),
+                       engine::Engine::assetRoot().string());
+
+    auto opened = GameWindow::open(options.fullscreen, engine::Engine::assetRoot() / "icon" / "icon.png");
+    if (auto* why = std::get_if<std::string>(&opened)) {
+        return fail(*why);
+    }
+    std::unique_ptr<GameWindow> window = std::move(std::get<std::unique_ptr<GameWindow>>(opened));
+
+    engine::KeyValueStore::shared().open(data.storeFile());
+    std::string deviceId = DeviceIdentity::loadOrCreate(data.deviceIdFile());
+
+    LocalServer localServer;
+    std::string server = settings.server;
+    std::string probe = settings.probe;
+    if (server.empty() && localServer.start(data.path() / "server")) {
+        server = localServer.address();
+    }
+    if (probe.empty()) {
+        probe = server;
+    }
+    engine::log::info("game server: {}", server.empty() ? "none" : server);
+    publishSettings(settings, server, probe);
+
+    auto connectivity = Connectivity::create(settings.server, settings.probe);
+    AppBridge::offer([connectivity] { return connectivity->isConnected(); }, deviceId);
+    engine::Stage& stage = engine::Engine::stage();
+    stage.addFrameHook([weak = std::weak_ptr<Connectivity>(connectivity)] {
+        if (auto c = weak.lock()) {
+            c->onFrame(engine::Engine::clock().now());
+        }
+    });
+
+    engine::SoundPlayer::shared().open();
+    // Until the in-window dialog exists the prompt is only noted; the game counts its showings.
+    engine::ReviewPrompt::shared().setPresenter(
+        [](const engine::ReviewPrompt& p) { engine::log::info("review prompt: {}", p.title()); });
+
+    stage.setRenderer(&window->renderer());
+    std::unique_ptr<engine::AppLifecycle> lifecycle = game::launchGame();
+    stage.setLifecycle(lifecycle.get());
+
+    FrameLoop loop(stage, *window);
+    loop.run();
+
+    // Closing: the window goes at once, the last requests and values get their chance.
+    window->hide();
+    engine::HttpClient::shared().flush(2.0);
+    engine::KeyValueStore::shared().flush();
+    localServer.stop();
+    engine::SoundPlayer::shared().close();
+    stage.setLifecycle(nullptr);
+    window.reset();
+    engine::log::info("closed cleanly");
+    return 0;
+}
+
+}  // namespace desktop

@@ -9,7 +9,9 @@ void Action::start(Node& target) {
     retired_ = false;
 }
 
-void Action::stop() {}
+void Action::stop() {
+    target_ = nullptr;
+}
 
 FiniteAction::FiniteAction(float duration) : duration_(std::max(duration, 0.0f)) {}
 
@@ -29,6 +31,23 @@ void FiniteAction::step(float dt) {
 
 bool FiniteAction::isDone() const {
     return stepped_ && elapsed_ >= duration_;
+}
+
+std::shared_ptr<FiniteAction> FiniteAction::cloneFinite() const {
+    return std::static_pointer_cast<FiniteAction>(clone());
+}
+
+void InstantAction::start(Node& target) {
+    FiniteAction::start(target);
+    executed_ = false;
+}
+
+void InstantAction::update(float t) {
+    if (!started_ || executed_ || t < 1 || !target_) {
+        return;
+    }
+    executed_ = true;
+    execute();
 }
 
 }  // namespace engine

@@ -16,7 +16,9 @@ class Action : public std::enable_shared_from_this<Action> {
 
     /// Binds the action to its node and resets it to its beginning.
     virtual void start(Node& target);
-    /// Called once when the action ends or is stopped.
+    /// Called once when the action ends or is stopped; it lets go of the node. An action that
+    /// holds others stops them too. A composite action checks target() after each callback it
+    /// runs: a callback may stop everything on the node, or remove the node.
     virtual void stop();
     /// Advances by dt seconds.
     virtual void step(float dt) = 0;
@@ -55,6 +57,8 @@ class FiniteAction : public Action {
 
     float duration() const { return duration_; }
     float elapsed() const { return elapsed_; }
+    /// clone(), typed.
+    std::shared_ptr<FiniteAction> cloneFinite() const;
 
   protected:
     float duration_;
@@ -64,5 +68,20 @@ class FiniteAction : public Action {
 };
 
 using FiniteActionPtr = std::shared_ptr<FiniteAction>;
+
+/// An action that does its work at once, the first time it is stepped, and is done.
+class InstantAction : public FiniteAction {
+  public:
+    InstantAction() : FiniteAction(0) {}
+    void start(Node& target) override;
+    void update(float t) override;
+
+  protected:
+    /// The work; runs once per start, however the time jumps.
+    virtual void execute() = 0;
+
+  private:
+    bool executed_ = false;
+};
 
 }  // namespace engine

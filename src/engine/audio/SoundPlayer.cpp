@@ -1,6 +1,6 @@
 #include "engine/audio/SoundPlayer.h"
 
-#include "engine/base/Engine.h"
+#include "engine/assets/AssetPath.h"
 #include "engine/base/Log.h"
 
 #include <SDL.h>
@@ -15,38 +15,6 @@ namespace {
 
 constexpr int kChannels = 32;
 
-/// The path below the asset folder that `path` names, or nothing when it would leave the folder.
-std::optional<std::filesystem::path> insideAssets(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.find('\0') != std::string_view::npos) {
-        return std::nullopt;
-    }
-    std::vector<std::string_view> parts;
-    while (!path.empty()) {
-        std::size_t cut = path.find('/');
-        std::string_view part = path.substr(0, cut);
-        path.remove_prefix(cut == std::string_view::npos ? path.size() : cut + 1);
-        if (part.empty() || part == ".") {
-            continue;
-        }
-        if (part == "..") {
-            if (parts.empty()) {
-                return std::nullopt;
-            }
-            parts.pop_back();
-            continue;
-        }
-        parts.push_back(part);
-    }
-    if (parts.empty()) {
-        return std::nullopt;
-    }
-    std::filesystem::path out;
-    for (auto p : parts) {
-        out /= std::string(p);
-    }
-    return out;
-}
-
 }  // namespace
 
 struct SoundPlayer::Impl {
@@ -60,14 +28,12 @@ struct SoundPlayer::Impl {
 
     /// The file for an effect, reported when missing; nothing for a refused path.
     std::optional<std::filesystem::path> locate(std::string_view path) {
-        auto inside = insideAssets(path);
-        if (!inside) {
-            log::warn("sound: refused the path \"{}\", which leaves the asset folder", path);
-            return std::nullopt;
+        auto full = AssetPath::resolve(path);
+        if (!full) {
+            return std::nullopt;  // reported by the resolver
         }
-        std::filesystem::path full = Engine::assetRoot() / *inside;
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(full, ec)) {
+        if (!std::filesystem::is_regular_file(*full, ec)) {
             problems::report("file " + std::string(path));
             return std::nullopt;
         }
@@ -75,7 +41,8 @@ struct SoundPlayer::Impl {
     }
 
     Mix_Chunk* load(std::string_view path) {
-        if (auto it = chunks.find(path); it != chunks.end()) {
+        std::string key = AssetPath::normalise(path);
+        if (auto it = chunks.find(key); it != chunks.end()) {
             return it->second;
         }
         auto full = locate(path);
@@ -87,7 +54,7 @@ struct SoundPlayer::Impl {
             log::warn("sound: cannot decode {}: {}", std::string(path), Mix_GetError());
             return nullptr;
         }
-        chunks.emplace(std::string(path), chunk);
+        chunks.emplace(std::move(key), chunk);
         return chunk;
     }
 
@@ -162,7 +129,7 @@ void SoundPlayer::preloadEffect(std::string_view path) {
 }
 
 void SoundPlayer::unloadEffect(std::string_view path) {
-    auto it = impl_->chunks.find(path);
+    auto it = impl_->chunks.find(AssetPath::normalise(path));
     if (it == impl_->chunks.end()) {
         return;
     }

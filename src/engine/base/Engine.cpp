@@ -14,7 +14,9 @@ struct Services {
     Clock* clock = &systemClock;
     std::filesystem::path assetRoot = "assets";
     std::filesystem::path writable = std::filesystem::temp_directory_path() / "vizir-tarv";
-    std::unique_ptr<Stage> stage;
+    // Lives until the process ends and is never torn down: scenes still on it at exit would
+    // otherwise be destroyed after the stores their destructors empty.
+    Stage* stage = nullptr;
 };
 
 Services& services() {
@@ -53,7 +55,8 @@ void Engine::setWritablePath(std::filesystem::path path) {
 Stage& Engine::stage() {
     auto& s = services().stage;
     if (!s) {
-        s = std::make_unique<Stage>();
+        static Stage* const made = new Stage();
+        s = made;
     }
     return *s;
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <deque>
 #include <mutex>
+#include <thread>
 
 namespace engine {
 
@@ -194,8 +195,9 @@ void HttpClient::flush(double seconds) {
             break;
         }
         impl_->currentTransport().poll();
-        if (!impl_->runFinished()) {
-            impl_->currentTransport().drain(std::min(left, 0.05));
+        if (!impl_->runFinished() && !impl_->currentTransport().drain(std::min(left, 0.05))) {
+            // A transport that cannot wait for its own progress must not make this a busy loop.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
     log::warn("http: {} requests unanswered at shutdown", impl_->flights.size() + impl_->queue.size());

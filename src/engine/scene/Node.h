@@ -62,19 +62,20 @@ class Node : public std::enable_shared_from_this<Node> {
     // ---- The tree ----------------------------------------------------------------------------
 
     /// Adds a child at its own z-order (or the given one), keeping its tag unless one is given.
+    /// A container whose children live inside it (a scroll view's content) takes them there.
     template <class T>
     T& addChild(const std::shared_ptr<T>& child) {
-        attach(child, child->zOrder_, child->tag_);
+        childHost().attach(child, child->zOrder_, child->tag_);
         return *child;
     }
     template <class T>
     T& addChild(const std::shared_ptr<T>& child, int z) {
-        attach(child, z, child->tag_);
+        childHost().attach(child, z, child->tag_);
         return *child;
     }
     template <class T>
     T& addChild(const std::shared_ptr<T>& child, int z, int tag) {
-        attach(child, z, tag);
+        childHost().attach(child, z, tag);
         return *child;
     }
 
@@ -82,7 +83,8 @@ class Node : public std::enable_shared_from_this<Node> {
     void removeFromParent(bool cleanup = true);
     void removeChild(Node& child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
-    void removeAllChildren(bool cleanup = true);
+    /// Removes every child (of the content, for a container that has one).
+    virtual void removeAllChildren(bool cleanup = true);
 
     Node* parent() const { return parent_; }
     /// Direct children in drawing order.
@@ -258,6 +260,14 @@ class Node : public std::enable_shared_from_this<Node> {
     bool hasWork() const;
 
   protected:
+    /// Where addChild puts children; a container with inner content answers that content.
+    virtual Node& childHost() { return *this; }
+    /// Adds a child to this node itself, whatever childHost() says (a container's own parts).
+    template <class T>
+    T& addOwnChild(const std::shared_ptr<T>& child, int z = 0, int tag = kNoTag) {
+        attach(child, z, tag);
+        return *child;
+    }
     /// Copies this node's own properties (not children) onto another.
     void copyPropertiesTo(Node& other) const;
     /// Copies this node's children, cloned, onto another.

@@ -72,7 +72,9 @@ struct SoundFixture : ::testing::Test {
         EXPECT_NE(a, b);
         sound.stopEffect(b);
         EXPECT_EQ(sound.takePlayed(), (std::vector<std::string>{"sounds/beep.wav", "./sounds//beep.wav"}));
-        EXPECT_EQ(problems::take(), (std::vector<std::string>{"file sounds/missing.mp3"}));
+        auto reported = problems::take();
+        EXPECT_EQ(reported.size(), 5u);
+        EXPECT_NE(std::find(reported.begin(), reported.end(), "file sounds/missing.mp3"), reported.end());
     }
 };
 

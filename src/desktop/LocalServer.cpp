@@ -1,0 +1,84 @@
+#include "desktop/LocalServer.h"
+
+#include "engine/base/Engine.h"
+#include "engine/base/Log.h"
+
+#if __has_include("server/GameServer.h")
+#include "server/GameServer.h"
+#define VIZIR_HAS_LOCAL_SERVER 1
+#endif
+
+namespace desktop {
+
+#ifdef VIZIR_HAS_LOCAL_SERVER
+
+namespace {
+
+/// The world the server plays: baked beside the other assets, or in the source tree of a checkout.
+std::filesystem::path worldFile() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path baked = engine::Engine::assetRoot() / "world" / "world.toml";
+    if (fs::exists(baked, ec)) {
+        return baked;
+    }
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    fs::path source = exe.parent_path() / ".." / ".." / ".." / "assets" / "world" / "world.toml";
+    return fs::weakly_canonical(source, ec);
+}
+
+}  // namespace
+
+struct LocalServer::Running {
+    explicit Running(server::GameServerOptions options) : server(std::move(options)) {}
+    server::GameServer server;
+};
+
+bool LocalServer::start(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    auto running = std::make_unique<Running>(server::GameServerOptions{
+        .listenAddress = "127.0.0.1:0", .dataDir = folder, .worldFile = worldFile()});
+    if (std::string error = running->server.start(); !error.empty()) {
+        engine::log::error("the game's own server did not start: {}", error);
+        return false;
+    }
+    address_ = "http://127.0.0.1:" + std::to_string(running->server.port());
+    running_ = std::move(running);
+    engine::log::info("the game's own server listens on {}", address_);
+    return true;
+}
+
+void LocalServer::stop() {
+    if (running_) {
+        running_->server.stop();
+    }
+    running_.reset();
+    address_.clear();
+}
+
+#else
+
+/// Nothing runs in a build without the server library.
+struct LocalServer::Running {};
+
+bool LocalServer::start(const std::filesystem::path&) {
+    engine::log::warn(
+        "this build has no game server of its own; set \"server\" in the settings file to play");
+    return false;
+}
+
+void LocalServer::stop() {
+    running_.reset();
+    address_.clear();
+}
+
+#endif
+
+LocalServer::LocalServer() = default;
+
+LocalServer::~LocalServer() {
+    stop();
+}
+
+}  // namespace desktop

@@ -1,0 +1,37 @@
+#include "game/GameProbe.h"
+
+#include "game/client/VizirClient.h"
+#include "game/core/CityDataManager.h"
+#include "game/core/GameSceneManager.h"
+#include "game/core/PlayerProfileManager.h"
+#include "game/core/PowerManager.h"
+#include "game/social/FacebookManager.h"
+
+namespace game {
+
+ProfileProbe probeProfile() {
+    ProfileProbe p;
+    auto* profile = PlayerProfileManager::getInstance();
+    p.id = std::to_string(profile->getPlayerUserID());
+    p.coins = profile->getVizirCoins();
+    p.chips = profile->getVizirCredits();
+    p.level = profile->getUserLevel();
+    for (const PowerEntry& entry : PowerManager::getInstance()->getAvailablePowerUps()) {
+        int kind = entry->getPowerName();
+        if (kind >= 0 && kind < static_cast<int>(p.powers.size())) {
+            p.powers[kind] += entry->getTotalAvailableCount();
+        }
+    }
+    return p;
+}
+
+void resetGame() {
+    VizirClient::destroyInstance();
+    SceneManager::GameSceneManager::destroyInstance();
+    FacebookManager::destroyInstance();
+    CityDataManager::destroyInstance();
+    PowerManager::destroyInstance();
+    PlayerProfileManager::destroyInstance();
+}
+
+}  // namespace game

@@ -1,0 +1,5 @@
+#include "game/maps/HighRoller.h"
+
+engine::ScenePtr HighRoller::createScene() {
+    return engine::Scene::with(engine::make<HighRoller>());
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The high-roller map.
+// Its screen is still to be built; for now the scene is empty.
+
+#include "engine/scene/Scene.h"
+
+#include <string>
+
+class HighRoller : public engine::Layer {
+  public:
+    static engine::ScenePtr createScene();
+};

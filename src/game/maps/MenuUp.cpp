@@ -1,0 +1,3 @@
+#include "game/maps/MenuUp.h"
+
+std::string MenuUp::mapName;

@@ -1,0 +1,3 @@
+#include "game/social/FriendTab.h"
+
+bool FriendTab::joiningFriendRoom = false;

@@ -1,0 +1,1 @@
+vizir_test_program(engine_tests engine engine)

@@ -1,0 +1,352 @@
+#include "Driver.h"
+
+#include "Json.h"
+#include "LocalServerLink.h"
+#include "SimulatedNetwork.h"
+#include "support/Headless.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/platform/NativeBridge.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/TextureStore.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/KeyValueStore.h"
+#include "game/GameEntry.h"
+#include "game/GameProbe.h"
+
+#include <cxxabi.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+namespace drive {
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+std::string className(const engine::Node& node) {
+    int status = 0;
+    const char* mangled = typeid(node).name();
+    char* out = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && out ? out : mangled;
+    std::free(out);
+    auto lt = name.find('<');
+    auto colon = name.rfind("::", lt == std::string::npos ? std::string::npos : lt);
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+void writeNode(Json& j, const engine::Node& node, const std::vector<engine::NodePtr>* extra = nullptr) {
+    j.beginObject();
+    j.key("class").value(className(node));
+    j.key("tag").value(node.tag());
+    j.key("name").value(node.name());
+    j.key("text").value(node.describeText());
+    j.key("picture").value(node.describePicture());
+    j.key("visible").value(node.isVisibleOnScreen());
+    engine::Rect box = node.worldBoundingBox();
+    j.key("box").beginArray();
+    j.value(box.origin.x).value(box.origin.y).value(box.size.width).value(box.size.height);
+    j.endArray();
+    j.key("children").beginArray();
+    for (const auto& c : node.lookupChildren()) {
+        writeNode(j, *c);
+    }
+    if (extra) {
+        for (const auto& c : *extra) {
+            writeNode(j, *c);
+        }
+    }
+    j.endArray();
+    j.endObject();
+}
+
+std::vector<std::string> words(std::string_view line) {
+    std::vector<std::string> out;
+    std::istringstream in{std::string(line)};
+    std::string w;
+    while (in >> w) {
+        out.push_back(w);
+    }
+    return out;
+}
+
+bool number(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end && *end == '\0' && !s.empty() && std::isfinite(out);
+}
+
+std::string error(std::string_view why) {
+    Json j;
+    j.beginObject().key("error").value(why).endObject();
+    return j.str();
+}
+
+const std::string kEmpty = "{}";
+
+std::filesystem::path defaultAssets() {
+    if (const char* env = std::getenv("VIZIR_ASSETS")) {
+        return env;
+    }
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path("build/assets") : exe.parent_path() / ".." / ".." / "assets";
+}
+
+}  // namespace
+
+struct Driver::Impl {
+    DriverOptions options;
+    engine::ManualClock clock;
+    std::filesystem::path dataDir;
+    bool ownsDataDir = false;
+    SimulatedNetwork* network = nullptr;  // owned by the HTTP client
+    std::unique_ptr<LocalServerLink> server;
+    std::unique_ptr<support::Headless> screen;
+    std::unique_ptr<engine::AppLifecycle> app;
+    bool shutDown = false;
+
+    void frame() {
+        clock.advance(kFrame);
+        engine::Engine::stage().tick(static_cast<float>(kFrame));
+        // What a frame started completes before the next one.
+        engine::TextureStore::shared().finishPending();
+    }
+
+    void frames(double seconds) {
+        long n = std::lround(seconds / kFrame);
+        for (long i = 0; i < n && !engine::Engine::stage().hasEnded(); ++i) {
+            frame();
+        }
+    }
+};
+
+Driver::Driver(DriverOptions options) : impl_(std::make_unique<Impl>()) {
+    Impl& d = *impl_;
+    d.options = std::move(options);
+    engine::Engine::stage().restart();
+    game::resetGame();
+    engine::Engine::setClock(&d.clock);
+    engine::Random::shared().seed(d.options.seed);
+
+    d.dataDir = d.options.dataDir;
+    if (d.dataDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vizir-drive-XXXXXX").string();
+        if (char* made = mkdtemp(pattern.data())) {
+            d.dataDir = made;
+            d.ownsDataDir = true;
+        }
+    }
+    std::filesystem::create_directories(d.dataDir);
+    engine::Engine::setAssetRoot(d.options.assetRoot.empty() ? defaultAssets() : d.options.assetRoot);
+    engine::Engine::setWritablePath(d.dataDir / "files");
+    engine::KeyValueStore::shared().open(d.dataDir / "settings.store");
+
+    d.screen = std::make_unique<support::Headless>(1136, 640);
+
+    std::string serverUrl = d.options.serverUrl;
+    SimulatedNetwork::Handler handler;
+    if (serverUrl.empty()) {
+        d.server = std::make_unique<LocalServerLink>(d.clock, d.dataDir / "server", d.options.seed);
+        serverUrl = d.server->baseUrl();
+        handler = [server = d.server.get()](const engine::HttpRequest& r) { return server->handle(r); };
+    }
+    auto network = std::make_unique<SimulatedNetwork>(
+        d.clock, std::move(handler), d.options.serverUrl.empty() ? nullptr : engine::makeNetworkTransport());
+    d.network = network.get();
+    engine::HttpClient::shared().setTransport(std::move(network));
+
+    auto& settings = engine::Settings::shared();
+    settings.set("server", serverUrl);
+    settings.set("device", d.options.phone ? "phone" : "tablet");
+
+    auto& bridge = engine::NativeBridge::shared();
+    bridge.offerBool(engine::kConnectivityClass, "isConnected",
+                     [net = d.network] { return net->isOnline(); });
+    std::string deviceId = "drive-" + std::to_string(d.options.seed);
+    bridge.offerString(engine::kActivityClass, "findDeviceID", [deviceId] { return deviceId; });
+
+    d.app = game::launchGame();
+    engine::Engine::stage().setLifecycle(d.app.get());
+}
+
+Driver::~Driver() {
+    shutDown();
+    Impl& d = *impl_;
+    engine::Engine::stage().setLifecycle(nullptr);
+    engine::Engine::stage().restart();
+    d.app.reset();
+    game::resetGame();
+    engine::HttpClient::shared().reset();
+    d.screen.reset();
+    engine::Engine::setClock(nullptr);
+    if (d.ownsDataDir) {
+        std::error_code ec;
+        std::filesystem::remove_all(d.dataDir, ec);
+    }
+}
+
+void Driver::shutDown() {
+    Impl& d = *impl_;
+    if (d.shutDown) {
+        return;
+    }
+    d.shutDown = true;
+    engine::HttpClient::shared().flush(2.0);
+    engine::KeyValueStore::shared().flush();
+}
+
+bool Driver::hasEnded() const {
+    return engine::Engine::stage().hasEnded();
+}
+
+void Driver::wait(double seconds) {
+    impl_->frames(seconds);
+}
+
+std::string Driver::run(std::string_view line) {
+    Impl& d = *impl_;
+    if (hasEnded()) {
+        return R"({"ended": true})";
+    }
+    auto w = words(line);
+    if (w.empty()) {
+        return error("empty command");
+    }
+    const std::string& cmd = w[0];
+    auto& stage = engine::Engine::stage();
+    double a = 0, b = 0, c = 0, e = 0;
+
+    if (cmd == "wait") {
+        if (w.size() != 2 || !number(w[1], a) || a < 0) {
+            return error("usage: wait SECONDS");
+        }
+        d.frames(a);
+        return kEmpty;
+    }
+    if (cmd == "tap") {
+        if (w.size() != 3 || !number(w[1], a) || !number(w[2], b)) {
+            return error("usage: tap X Y");
+        }
+        stage.touchBegan(0, {static_cast<float>(a), static_cast<float>(b)});
+        d.frame();
+        stage.touchEnded(0, {static_cast<float>(a), static_cast<float>(b)});
+        d.frame();
+        return kEmpty;
+    }
+    if (cmd == "drag") {
+        if (w.size() != 5 || !number(w[1], a) || !number(w[2], b) || !number(w[3], c) || !number(w[4], e)) {
+            return error("usage: drag X1 Y1 X2 Y2");
+        }
+        engine::Vec2 from{static_cast<float>(a), static_cast<float>(b)};
+        engine::Vec2 to{static_cast<float>(c), static_cast<float>(e)};
+        stage.touchBegan(0, from);
+        d.frame();
+        constexpr int kSteps = 18;  // 0.3 s
+        for (int i = 1; i <= kSteps; ++i) {
+            stage.touchMoved(0, from + (to - from) * (static_cast<float>(i) / kSteps));
+            d.frame();
+        }
+        stage.touchEnded(0, to);
+        d.frame();
+        return kEmpty;
+    }
+    if (cmd == "back") {
+        stage.keyPressed(engine::Key::Back);
+        stage.keyReleased(engine::Key::Back);
+        return kEmpty;
+    }
+    if (cmd == "type") {
+        auto pos = line.find("type");
+        std::string_view rest = line.substr(pos + 4);
+        if (!rest.empty() && rest.front() == ' ') {
+            rest.remove_prefix(1);
+        }
+        stage.insertText(rest);
+        return kEmpty;
+    }
+    if (cmd == "latency") {
+        if (w.size() != 2 || !number(w[1], a) || a < 0) {
+            return error("usage: latency SECONDS");
+        }
+        d.network->setLatency(a);
+        return kEmpty;
+    }
+    if (cmd == "network") {
+        if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) {
+            return error("usage: network on|off");
+        }
+        d.network->setOnline(w[1] == "on");
+        return kEmpty;
+    }
+    if (cmd == "set") {
+        if (w.size() != 3 || (w[2] != "true" && w[2] != "false")) {
+            return error("usage: set KEY true|false");
+        }
+        engine::KeyValueStore::shared().setBool(w[1], w[2] == "true");
+        return kEmpty;
+    }
+    if (cmd == "messages") {
+        Json j;
+        j.beginArray();
+        for (const auto& m : engine::MessageBox::dismissAll()) {
+            j.beginObject().key("title").value(m.title).key("text").value(m.text).endObject();
+        }
+        j.endArray();
+        return j.str();
+    }
+    if (cmd == "tree") {
+        engine::Scene* scene = stage.runningScene();
+        if (!scene) {
+            return error("no scene is running");
+        }
+        Json j;
+        writeNode(j, *scene, &stage.overlay().children());
+        return j.str();
+    }
+    if (cmd == "profile") {
+        game::ProfileProbe p = game::probeProfile();
+        Json j;
+        j.beginObject();
+        j.key("id").value(p.id).key("coins").value(p.coins).key("chips").value(p.chips).key("level").value(
+            p.level);
+        j.key("powers").beginArray();
+        for (int n : p.powers) {
+            j.value(n);
+        }
+        j.endArray().endObject();
+        return j.str();
+    }
+    if (cmd == "problems") {
+        Json j;
+        j.beginArray();
+        for (const auto& p : engine::problems::take()) {
+            j.value(p);
+        }
+        j.endArray();
+        return j.str();
+    }
+    if (cmd == "shot") {
+        if (w.size() < 2) {
+            return error("usage: shot FILE");
+        }
+        std::string file(line.substr(line.find("shot") + 5));
+        d.screen->renderStage();
+        if (!d.screen->savePng(file)) {
+            return error("cannot save " + file);
+        }
+        return kEmpty;
+    }
+    return error("unknown command: " + cmd);
+}
+
+}  // namespace drive

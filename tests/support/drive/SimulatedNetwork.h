@@ -1,0 +1,47 @@
+#pragma once
+// Where the driver's requests go: to the in-process server or to a real one, delayed on the
+// simulated clock by the latency the script sets, and refused while the network is off.
+
+#include "engine/base/Clock.h"
+#include "engine/net/HttpClient.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace drive {
+
+class SimulatedNetwork final : public engine::HttpTransport {
+  public:
+    using Handler = std::function<engine::HttpResponse(const engine::HttpRequest&)>;
+
+    /// Requests are answered by `handler` (the in-process server), or, without one, by `inner`.
+    SimulatedNetwork(const engine::Clock& clock, Handler handler,
+                     std::unique_ptr<engine::HttpTransport> inner);
+
+    void setLatency(double seconds) { latency_ = seconds; }
+    void setOnline(bool online) { online_ = online; }
+    bool isOnline() const { return online_; }
+
+    void start(const engine::HttpRequest& request, std::function<void(engine::HttpResponse)> done) override;
+    void poll() override;
+    bool drain(double seconds) override;
+    std::size_t inFlight() const override;
+
+  private:
+    struct Waiting {
+        double due;
+        engine::HttpResponse response;
+        std::function<void(engine::HttpResponse)> done;
+        bool answered = true;  // false while a real server has not answered yet
+    };
+
+    const engine::Clock& clock_;
+    Handler handler_;
+    std::unique_ptr<engine::HttpTransport> inner_;
+    double latency_ = 0;
+    bool online_ = true;
+    std::deque<std::shared_ptr<Waiting>> waiting_;
+};
+
+}  // namespace drive

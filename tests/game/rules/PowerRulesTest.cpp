@@ -84,9 +84,9 @@ TEST(AwardedPowers, NeverJokersAndInstantWinsAreRare) {
         ++counts[drawAwardedPower(random)];
     }
     EXPECT_EQ(counts[JOKER_CARD], 0);
-    EXPECT_NEAR(counts[INSTANT_WIN], draws / 24, 400);
+    EXPECT_NEAR(counts[INSTANT_WIN], draws / 24.0, 400);
     for (int k = 0; k < 7; ++k) {
-        EXPECT_NEAR(counts[k], draws * 23 / 168, 600) << k;
+        EXPECT_NEAR(counts[k], draws * 23 / 168.0, 600) << k;
     }
 }
 

@@ -224,10 +224,10 @@ TEST(RoundPayout, TheLastTwoItemsOfACollectionAreTheRarest) {
         ++counts[drawRoundItem(random)];
     }
     for (int k = 0; k < 10; ++k) {
-        EXPECT_NEAR(counts[k], rounds * 6 / 65, 400) << k;
+        EXPECT_NEAR(counts[k], rounds * 6 / 65.0, 400) << k;
     }
-    EXPECT_NEAR(counts[10], rounds * 3 / 65, 300);
-    EXPECT_NEAR(counts[11], rounds * 2 / 65, 300);
+    EXPECT_NEAR(counts[10], rounds * 3 / 65.0, 300);
+    EXPECT_NEAR(counts[11], rounds * 2 / 65.0, 300);
 }
 
 TEST(CollectionReward, SlotCitiesPayCoinsAndOtherCitiesChips) {

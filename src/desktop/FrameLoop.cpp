@@ -45,7 +45,8 @@ void FrameLoop::windowEvent(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_EXPOSED:
             goForeground();
             break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: {  // another screen may have another pixel density
             int w = 0;
             int h = 0;
             window_.sizeInPoints(w, h);

@@ -1,0 +1,101 @@
+#include "scenarios/Scenario.h"
+
+#include "engine/base/Engine.h"
+#include "engine/scene/Stage.h"
+#include "game/client/VizirClient.h"
+#include "game/common/Tags.h"
+#include "game/core/FrontScene.h"
+#include "game/core/GameSceneManager.h"
+#include "game/maps/ScrollMap.h"
+
+#include "engine/base/Log.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+constexpr int kGuestButton = 3;
+
+}  // namespace
+
+void Scenario::SetUp() {
+    driver = std::make_unique<drive::Driver>(drive::DriverOptions{});
+}
+
+void Scenario::TearDown() {
+    driver.reset();
+}
+
+void Scenario::tapAt(engine::Vec2 point) {
+    run("tap " + std::to_string(point.x) + " " + std::to_string(point.y));
+}
+
+void Scenario::tap(const engine::Node& node) {
+    const engine::Rect box = node.worldBoundingBox();
+    tapAt({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
+}
+
+void Scenario::shot(const std::string& name) {
+    if (const char* folder = std::getenv("VIZIR_SHOTS")) {
+        std::filesystem::create_directories(folder);
+        run("shot " + (std::filesystem::path(folder) / (name + ".png")).string());
+    }
+}
+
+std::vector<std::string> Scenario::ownProblems() {
+    static const std::vector<std::string> ours{"layout",     "scroll_scene/", "play_panel/", "menu/",
+                                               "top_icons/", "misc/",         "powerUp/"};
+    std::vector<std::string> found;
+    for (const std::string& problem : engine::problems::take()) {
+        for (const std::string& mark : ours) {
+            if (problem.find(mark) != std::string::npos) {
+                found.push_back(problem);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+ScrollMap* Scenario::dayMap() {
+    engine::Scene* scene = engine::Engine::stage().runningScene();
+    return scene ? scene->findChild<ScrollMap>(tags::kMapLayer) : nullptr;
+}
+
+ScrollMap& Scenario::enterDayMap() {
+    for (int i = 0; i < 60 && !VizirClient::getInstance()->getGotUpdateFromServer(); ++i) {
+        wait(0.5);
+    }
+    EXPECT_TRUE(VizirClient::getInstance()->getGotUpdateFromServer()) << "the sign-in never came back";
+    wait(3);
+    engine::Scene* scene = engine::Engine::stage().runningScene();
+    FrontScene* title = scene ? scene->findChild<FrontScene>(FrontScene::kTag) : nullptr;
+    const engine::Node* guest = nullptr;
+    if (title) {
+        for (const engine::NodePtr& child : title->children()) {
+            if (const engine::Node* button = child->findChild(kGuestButton);
+                button && button->isVisibleOnScreen()) {
+                guest = button;
+            }
+        }
+    }
+    if (guest) {
+        tap(*guest);
+    } else {
+        // Until the title screen offers its guest button, the switch it makes is asked for here.
+        SceneManager::GameSceneManager::getInstance()->loadScene(SceneManager::GameSceneManager::VIZIR_MAP,
+                                                                 false, 0, 0);
+    }
+    for (int i = 0; i < 20 && !dayMap(); ++i) {
+        wait(0.5);
+    }
+    ScrollMap* map = dayMap();
+    if (!map) {
+        ADD_FAILURE() << "the day map never came up";
+        static ScrollMap* none = nullptr;
+        return *none;
+    }
+    wait(1);
+    return *map;
+}

@@ -1,0 +1,1 @@
+vizir_test_program(scenario_tests scenarios vizir_drive)

@@ -265,7 +265,7 @@ UI = [
     '"scroll_scene/slots.png" kit/roundbutton.svg w=76 h=76 light=fff1a8 base=ffb21e dark=b86200 '
     'edge=ffffff icon=slot-machine pad=20 size=60',
     '"scroll_scene/friends.png" kit/roundbutton.svg w=76 h=76 light=7fc4ff base=1f86e0 dark=0b4793 '
-    'edge=ffffff icon=busts-in-silhouette pad=20 size=60',
+    'edge=ffffff icon=handshake pad=20 size=60',
     '"scroll_scene/daily.png" kit/roundbutton.svg w=76 h=76 light=8ff56a base=34b521 dark=16761a '
     'edge=ffffff icon=coin pad=20 size=60',
     '"scroll_scene/map_day.png" kit/roundbutton.svg w=72 h=72 light=8ff56a base=34b521 dark=16761a '

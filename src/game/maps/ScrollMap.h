@@ -73,6 +73,8 @@ class ScrollMap : public engine::Layer {
     PowerShop& powerShop() { return *shop_; }
     PlayerMenu& playerMenu() { return *menu_; }
     Hud& hud() { return *hud_; }
+    /// A child of the map's layout ("scroll_scene/Scene.csb").
+    engine::Node& layoutRootChild(int tag) { return layoutRoot->child(tag); }
 
   private:
     /// Whether Play has saved a position since the game started: until then the list opens at the

@@ -198,3 +198,11 @@ TEST_F(StageFixture, AHandlerMayRemoveItsOwnNode) {
     EXPECT_TRUE(scene->children().empty());
     frames(2);
 }
+
+TEST_F(StageFixture, RunningAnEmptyActionDoesNothingAndDoesNotCrash) {
+    auto n = Node::create();
+    scene->addChild(n);
+    n->runAction(nullptr).setTag(3);
+    frames(2);
+    EXPECT_EQ(n->runningActionCount(), 0u);
+}

@@ -5,7 +5,6 @@
 #include "game/client/VizirClient.h"
 #include "game/common/Tags.h"
 #include "game/core/FrontScene.h"
-#include "game/core/GameSceneManager.h"
 #include "game/maps/ScrollMap.h"
 
 #include "engine/base/Log.h"
@@ -60,7 +59,7 @@ std::vector<std::string> Scenario::ownProblems() {
 
 ScrollMap* Scenario::dayMap() {
     engine::Scene* scene = engine::Engine::stage().runningScene();
-    return scene ? scene->findChild<ScrollMap>(tags::kMapLayer) : nullptr;
+    return scene ? scene->findChild<ScrollMap>(Tags::TAG_MAP_LAYER) : nullptr;
 }
 
 ScrollMap& Scenario::enterDayMap() {
@@ -80,13 +79,12 @@ ScrollMap& Scenario::enterDayMap() {
             }
         }
     }
-    if (guest) {
-        tap(*guest);
-    } else {
-        // Until the title screen offers its guest button, the switch it makes is asked for here.
-        SceneManager::GameSceneManager::getInstance()->loadScene(SceneManager::GameSceneManager::VIZIR_MAP,
-                                                                 false, 0, 0);
+    if (!guest) {
+        ADD_FAILURE() << "the title shows no guest button";
+        static ScrollMap* none = nullptr;
+        return *none;
     }
+    tap(*guest);
     for (int i = 0; i < 20 && !dayMap(); ++i) {
         wait(0.5);
     }
@@ -96,6 +94,10 @@ ScrollMap& Scenario::enterDayMap() {
         static ScrollMap* none = nullptr;
         return *none;
     }
-    wait(1);
+    // The title hands over with its two-second transition; touches reach the map after it.
+    while (engine::Engine::stage().isInTransition()) {
+        wait(0.25);
+    }
+    wait(0.5);
     return *map;
 }

@@ -106,7 +106,8 @@ TEST_F(SocialTest, FreeGiftsAndItemsPassBetweenTwoAccountsOnceEach) {
     EXPECT_EQ(itemCount(ana, "Alphorn"), 0);
     EXPECT_TRUE(sendItem(ana, ben, "GIFT", 0, 3, 1));
     EXPECT_FALSE(sendItem(ana, ben, "GIFT", 0, 3, 7));
-    const auto items = sync(ben, "device-b")["Gift"]["GiftList"].GetArray();
+    const auto gifts = sync(ben, "device-b");
+    const auto& items = gifts["Gift"]["GiftList"];
     ASSERT_EQ(items.Size(), 2u);
     EXPECT_EQ(items[0]["Cityid"].GetInt(), 3);
     EXPECT_EQ(items[0]["Itemid"].GetInt(), 5);

@@ -220,10 +220,11 @@ std::optional<std::string> LayoutScope::expand(std::string_view text, std::strin
         std::string_view inside = text.substr(i + 1, close - i - 1);
         int width = 0;
         if (auto colon = inside.rfind(':'); colon != std::string_view::npos) {
-            std::string_view spec = inside.substr(colon + 1);
-            auto [end, ec] = std::from_chars(spec.data(), spec.data() + spec.size(), width);
-            if (spec.size() < 2 || spec[0] != '0' || ec != std::errc{} || end != spec.data() + spec.size()) {
-                error = fmt::format("'{}' is not a padding such as :03 in '{}'", spec, text);
+            std::string_view padding = inside.substr(colon + 1);
+            auto [end, ec] = std::from_chars(padding.data(), padding.data() + padding.size(), width);
+            if (padding.size() < 2 || padding[0] != '0' || ec != std::errc{} ||
+                end != padding.data() + padding.size()) {
+                error = fmt::format("'{}' is not a padding such as :03 in '{}'", padding, text);
                 return std::nullopt;
             }
             inside = inside.substr(0, colon);

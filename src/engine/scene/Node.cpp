@@ -289,7 +289,25 @@ Rect Node::worldBoundingBox() const {
 
 // ---- Actions ----------------------------------------------------------------------------------
 
+namespace {
+
+/// Stands in for an action that could not be made (a reverse that does not exist), so that
+/// callers chaining on the result go on safely.
+class NoAction final : public InstantAction {
+  public:
+    ActionPtr clone() const override { return std::make_shared<NoAction>(); }
+
+  protected:
+    void execute() override {}
+};
+
+}  // namespace
+
 Action& Node::runAction(ActionPtr action) {
+    if (!action) {
+        log::warn("an empty action was run on node {}; nothing happens", tag_);
+        action = std::make_shared<NoAction>();
+    }
     Action& a = *action;
     a.start(*this);
     actions_.push_back(std::move(action));

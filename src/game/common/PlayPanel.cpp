@@ -74,7 +74,7 @@ bool PlayPanel::init() {
     loading_->setAnchorPoint({0.5f, 0.5f});
     loading_->setPosition({568, -50});
     loading_->setVisible(false);
-    addChild(loading_, 1000, tags::kLoadingLabel);
+    addChild(loading_, 1000, Tags::TAG_PLAY_PANEL_LOADING);
     return true;
 }
 

@@ -14,23 +14,18 @@ void attach(engine::Node& node, Handlers handlers) {
     // The node owns its listener, and the listener only ever runs while the node exists.
     engine::Node* self = &node;
     auto shared = std::make_shared<Handlers>(std::move(handlers));
-    auto startY = std::make_shared<float>(0.0f);
     node.addTouchListener({
         .began =
-            [self, shared, startY](const engine::Touch& touch) {
+            [self, shared](const engine::Touch& touch) {
                 if (!self->isVisibleOnScreen() || !inside(*self, touch.location)) {
                     return false;
                 }
-                if (shared->mayBegin && !shared->mayBegin()) {
-                    return false;
-                }
-                *startY = touch.location.y;
-                return true;
+                return !shared->mayBegin || shared->mayBegin();
             },
         .ended =
-            [self, shared, startY](const engine::Touch& touch) {
+            [self, shared](const engine::Touch& touch) {
                 const bool open = !shared->lockOpen || shared->lockOpen();
-                if (isTap(*startY, touch.location.y, inside(*self, touch.location), open) && shared->onTap) {
+                if (open && isTap(touch) && inside(*self, touch.location) && shared->onTap) {
                     shared->onTap(*self);
                 }
             },

@@ -1,23 +1,23 @@
 #pragma once
-// The tap rule of the scrolling lists and of the chrome's plain pictures: a touch is a tap when it
-// began on the node, ended on the same node, travelled at most 25 points up or down on screen and
-// the screen's input lock is open. Sideways travel does not count. The listener never swallows,
-// so whatever scrolls beneath the node still scrolls.
+// When a touch counts as a tap: it ended within 25 points of the height where it began, so that a
+// drag across a control is not taken for a press of it. Sideways travel does not count.
+//
+// The scrolling lists and the chrome's plain pictures take their taps through a listener that
+// follows this rule and never swallows, so whatever scrolls beneath the node still scrolls.
 
+#include "engine/scene/Input.h"
 #include "engine/scene/Node.h"
 
+#include <cmath>
 #include <functional>
 
-namespace tap {
+constexpr float kTapSlack = 25.0f;
 
-/// Vertical travel, in screen points, that still counts as a tap.
-constexpr float kMaxTravel = 25.0f;
-
-/// Whether a touch that began at `startY` and ended at `endY` (screen y) on the node is a tap.
-constexpr bool isTap(float startY, float endY, bool endedInside, bool lockOpen) {
-    const float travel = startY > endY ? startY - endY : endY - startY;
-    return lockOpen && endedInside && travel <= kMaxTravel;
+inline bool isTap(const engine::Touch& touch) {
+    return std::fabs(touch.location.y - touch.startLocation.y) <= kTapSlack;
 }
+
+namespace tap {
 
 /// Whether a point on screen lies inside the node's content rectangle.
 bool inside(const engine::Node& node, engine::Vec2 world);
@@ -31,7 +31,8 @@ struct Handlers {
     std::function<void(engine::Node&)> onTap;
 };
 
-/// Puts a listener that follows the rule on the node.
+/// Puts a listener on the node that claims touches beginning on it while it is shown, and calls
+/// `onTap` for one that is a tap, ends on the node and finds the lock open.
 void attach(engine::Node& node, Handlers handlers);
 
 }  // namespace tap

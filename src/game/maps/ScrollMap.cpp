@@ -71,7 +71,7 @@ ScrollMap::~ScrollMap() {
 bool ScrollMap::init() {
     client->chatMessages.clear();
     engine::log::debug("Scroll map open--11");
-    setTag(tags::kMapLayer);
+    setTag(Tags::TAG_MAP_LAYER);
     client->setChatHistoryInstances("-1");
     if (auto watchdog = engine::make<SchedClass>()) {
         addChild(watchdog);
@@ -84,7 +84,14 @@ bool ScrollMap::init() {
     cityName = "hongKong.png";
 
     layoutRoot = &engine::addLayout(*this, kLayout);
-    cityScrollView_ = &layoutRoot->child<engine::ScrollView>(kScrollView);
+    cityScrollView_ = layoutRoot->findChild<engine::ScrollView>(kScrollView);
+    if (!cityScrollView_) {
+        // Reported as missing, and replaced by an empty list so that the rest of the map builds.
+        layoutRoot->child(kScrollView);
+        auto empty = engine::ScrollView::create({1136, 640});
+        layoutRoot->addChild(empty);
+        cityScrollView_ = empty.get();
+    }
     cityScrollView_->setScrollBarEnabled(false);
     dimLayer = &layoutRoot->child(kDimLayer);
 

@@ -57,11 +57,13 @@ void ScrollMap::buildChrome() {
             .hideCover = [this] { dimLayer->setVisible(false); },
             .mayClose =
                 [this] {
-                    return !inventoryClicked && !findChild(tags::kRatingPopup) &&
-                           !scene()->findChild(tags::kSocialLogin);
+                    return !inventoryClicked && !findChild(Tags::TAG_RATE_US_POPUP) &&
+                           !scene()->findChild(Tags::TAG_FB_LOGIN_POPUP);
                 },
             .switchesBlocked =
-                [this] { return findChild(tags::kRatingPopup) || scene()->findChild(tags::kSocialLogin); },
+                [this] {
+                    return findChild(Tags::TAG_RATE_US_POPUP) || scene()->findChild(Tags::TAG_FB_LOGIN_POPUP);
+                },
             .onEntry =
                 [this](int entry) {
                     onButtonClick(menu_->root().child(PlayerMenu::kContainer).child(entry));
@@ -90,7 +92,7 @@ void ScrollMap::popOutMenuLayer() {
 void ScrollMap::onButtonClick(engine::Node& /*sender*/) {
     // The gift centre, the friends panel, the slots map, the album and the side menu's entries
     // arrive with the social screens, the slots and the collections.
-    if (findChild(tags::kAlbum)) {
+    if (findChild(Tags::TAG_INVENTORY)) {
         return;
     }
 }
@@ -121,8 +123,8 @@ void ScrollMap::backButtonHard() {
         {[this] { return playPanel_->isVisible(); }, [this] { playClicked(PlayPanel::kCloseItem); }},
         {[this] { return menu_->isVisible(); },
          [this] {
-             if (!inventoryClicked && !findChild(tags::kRatingPopup) &&
-                 !scene()->findChild(tags::kSocialLogin)) {
+             if (!inventoryClicked && !findChild(Tags::TAG_RATE_US_POPUP) &&
+                 !scene()->findChild(Tags::TAG_FB_LOGIN_POPUP)) {
                  menu_->close();
              }
          }},

@@ -16,9 +16,9 @@ struct Touch {
     bool taps;
 };
 
-class TapRuleTest : public ::testing::TestWithParam<Touch> {};
+class TapListener : public ::testing::TestWithParam<Touch> {};
 
-TEST_P(TapRuleTest, TellsATapFromAScroll) {
+TEST_P(TapListener, TellsATapFromAScroll) {
     const Touch& t = GetParam();
     engine::Stage& stage = engine::Engine::stage();
     auto scene = engine::Scene::create();
@@ -44,7 +44,7 @@ TEST_P(TapRuleTest, TellsATapFromAScroll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Touches, TapRuleTest,
+    Touches, TapListener,
     ::testing::Values(Touch{"still", {200, 200}, {200, 200}, true, true},
                       Touch{"25 points up", {200, 150}, {200, 175}, true, true},
                       Touch{"26 points up", {200, 150}, {200, 176}, true, false},

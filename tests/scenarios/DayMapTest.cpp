@@ -83,7 +83,7 @@ TEST_F(Scenario, AGuestTravelsTheMapAndEntersARoom) {
         std::any_of(room->children().begin(), room->children().end(),
                     [](const engine::NodePtr& child) { return dynamic_cast<PlayVizir*>(child.get()); }))
         << "Play leads to the bingo room";
-    EXPECT_EQ(ownProblems(), std::vector<std::string>{});
+    EXPECT_EQ(problems(), std::vector<std::string>{});
 }
 
 TEST_F(Scenario, ALockedCityKeepsItsPadlockUntilThePanelCloses) {
@@ -115,7 +115,7 @@ TEST_F(Scenario, ALockedCityKeepsItsPadlockUntilThePanelCloses) {
     wait(1);
     EXPECT_TRUE(map.playPanel().showsPlay());
     EXPECT_FALSE(map.playPanel().unlockLabel()->isVisible());
-    EXPECT_EQ(ownProblems(), std::vector<std::string>{});
+    EXPECT_EQ(problems(), std::vector<std::string>{});
 }
 
 TEST_F(Scenario, TheShopSellsAPackAndTheServerKeepsIt) {
@@ -150,7 +150,7 @@ TEST_F(Scenario, TheShopSellsAPackAndTheServerKeepsIt) {
     wait(3);
     EXPECT_EQ(profile->getVizirCoins(), coins - 1000);
     EXPECT_EQ(profile->getPowerUpCount(), powers + 8);
-    EXPECT_EQ(ownProblems(), std::vector<std::string>{});
+    EXPECT_EQ(problems(), std::vector<std::string>{});
 }
 
 TEST_F(Scenario, ThePlayerMenuSlidesInAndSwitchesTheSound) {
@@ -179,7 +179,7 @@ TEST_F(Scenario, ThePlayerMenuSlidesInAndSwitchesTheSound) {
     EXPECT_FALSE(map.playerMenu().isVisible());
     EXPECT_FALSE(map.playerMenu().isOpen());
     EXPECT_TRUE(ScrollMap::buttonclickAble);
-    EXPECT_EQ(ownProblems(), std::vector<std::string>{});
+    EXPECT_EQ(problems(), std::vector<std::string>{});
 }
 
 TEST_F(Scenario, BackClosesThePanelThenLeavesForTheTitle) {

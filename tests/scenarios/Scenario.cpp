@@ -42,19 +42,8 @@ void Scenario::shot(const std::string& name) {
     }
 }
 
-std::vector<std::string> Scenario::ownProblems() {
-    static const std::vector<std::string> ours{"layout",     "scroll_scene/", "play_panel/", "menu/",
-                                               "top_icons/", "misc/",         "powerUp/"};
-    std::vector<std::string> found;
-    for (const std::string& problem : engine::problems::take()) {
-        for (const std::string& mark : ours) {
-            if (problem.find(mark) != std::string::npos) {
-                found.push_back(problem);
-                break;
-            }
-        }
-    }
-    return found;
+std::vector<std::string> Scenario::problems() {
+    return engine::problems::take();
 }
 
 ScrollMap* Scenario::dayMap() {

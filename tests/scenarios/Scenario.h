@@ -25,10 +25,8 @@ class Scenario : public ::testing::Test {
     void tap(const engine::Node& node);
     /// Saves a picture of the screen when VIZIR_SHOTS names a folder for them.
     void shot(const std::string& name);
-    /// The problems that the day map and its chrome caused: a layout child they asked for and did
-    /// not find, or a picture of their own that is missing. Pictures that other screens and the
-    /// loading bring in are theirs to answer for.
-    std::vector<std::string> ownProblems();
+    /// Every file, frame or layout child that was required and missing since the last call.
+    std::vector<std::string> problems();
 
     /// Signs in as a guest and waits until the day map is up.
     ScrollMap& enterDayMap();

@@ -14,7 +14,6 @@
 #include "engine/base/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
-#include "engine/platform/ReviewPrompt.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
@@ -43,6 +42,13 @@ void publishSettings(const HostSettings& s, const std::string& server, const std
     settings.set("free_chips_link", s.freeChipsLink);
     settings.set("free_coins_link", s.freeCoinsLink);
     settings.set("device", s.phone ? "phone" : "tablet");
+    // A desktop window counts as a tablet unless the settings say phone: the game reads the
+    // diagonal from these, not from the monitor.
+    if (s.phone) {
+        engine::Engine::stage().setDisplay({1136, 640}, 261);
+    } else {
+        engine::Engine::stage().setDisplay({2048, 1536}, 256);
+    }
 }
 
 }  // namespace
@@ -122,9 +128,6 @@ int Host::run(int argc, char** argv) {
     });
 
     engine::SoundPlayer::shared().open();
-    // Until the in-window dialog exists the prompt is only noted; the game counts its showings.
-    engine::ReviewPrompt::shared().setPresenter(
-        [](const engine::ReviewPrompt& p) { engine::log::info("review prompt: {}", p.title()); });
 
     stage.setRenderer(&window->renderer());
     std::unique_ptr<engine::AppLifecycle> lifecycle = game::launchGame();

@@ -133,6 +133,8 @@ struct Driver::Impl {
 Driver::Driver(DriverOptions options) : impl_(std::make_unique<Impl>()) {
     Impl& d = *impl_;
     d.options = std::move(options);
+    engine::Engine::stage().restart();
+    game::resetGame();
     engine::Engine::setClock(&d.clock);
     engine::Random::shared().seed(d.options.seed);
 
@@ -166,6 +168,11 @@ Driver::Driver(DriverOptions options) : impl_(std::make_unique<Impl>()) {
     auto& settings = engine::Settings::shared();
     settings.set("server", serverUrl);
     settings.set("device", d.options.phone ? "phone" : "tablet");
+    if (d.options.phone) {
+        engine::Engine::stage().setDisplay({1136, 640}, 261);  // a 5-inch phone
+    } else {
+        engine::Engine::stage().setDisplay({2048, 1536}, 256);  // a 10-inch tablet
+    }
 
     auto& bridge = engine::NativeBridge::shared();
     bridge.offerBool(engine::kConnectivityClass, "isConnected",
@@ -181,6 +188,10 @@ Driver::~Driver() {
     shutDown();
     Impl& d = *impl_;
     engine::Engine::stage().setLifecycle(nullptr);
+    engine::Engine::stage().restart();
+    d.app.reset();
+    game::resetGame();
+    engine::HttpClient::shared().reset();
     d.screen.reset();
     engine::Engine::setClock(nullptr);
     if (d.ownsDataDir) {

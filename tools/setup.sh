@@ -112,8 +112,12 @@ setup_build() {
     fi
 }
 
-# Bakes assets/ into build/assets/ with the preset's baker.
+# Bakes assets/ into build/assets/ with the preset's baker. With "lenient", faults in some sources
+# are reported and the rest of the assets still serve (the game reports what it misses).
 setup_bake() {
-    local preset="$1"
-    "$ROOT/build/$preset/bin/bake" --root "$ROOT" -j "$(nproc)" | sed -u 's/^/• /' || fail "the bake failed"
+    local preset="$1" lenient="${2:-}"
+    if ! "$ROOT/build/$preset/bin/bake" --root "$ROOT" -j "$(nproc)" | sed -u 's/^/• /'; then
+        [ "$lenient" = lenient ] || fail "the bake failed"
+        say "bake: the faults above leave some assets out"
+    fi
 }

@@ -45,12 +45,15 @@ void FrameLoop::windowEvent(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_EXPOSED:
             goForeground();
             break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: {  // another screen may have another pixel density
             int w = 0;
             int h = 0;
             window_.sizeInPoints(w, h);
             input_.setWindowSize(w, h);
             window_.updateOutputSize();
+            engine::log::debug("window now {}x{} points, {}x{} pixels", w, h,
+                               window_.renderer().outputWidth(), window_.renderer().outputHeight());
             break;
         }
         case SDL_WINDOWEVENT_CLOSE:

@@ -14,7 +14,6 @@
 #include "engine/base/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
-#include "engine/platform/ReviewPrompt.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
@@ -122,9 +121,6 @@ int Host::run(int argc, char** argv) {
     });
 
     engine::SoundPlayer::shared().open();
-    // Until the in-window dialog exists the prompt is only noted; the game counts its showings.
-    engine::ReviewPrompt::shared().setPresenter(
-        [](const engine::ReviewPrompt& p) { engine::log::info("review prompt: {}", p.title()); });
 
     stage.setRenderer(&window->renderer());
     std::unique_ptr<engine::AppLifecycle> lifecycle = game::launchGame();

@@ -3,14 +3,9 @@
 #include "engine/base/Engine.h"
 #include "engine/base/Log.h"
 
-#if __has_include("server/GameServer.h")
 #include "server/GameServer.h"
-#define VIZIR_HAS_LOCAL_SERVER 1
-#endif
 
 namespace desktop {
-
-#ifdef VIZIR_HAS_LOCAL_SERVER
 
 namespace {
 
@@ -56,24 +51,6 @@ void LocalServer::stop() {
     running_.reset();
     address_.clear();
 }
-
-#else
-
-/// Nothing runs in a build without the server library.
-struct LocalServer::Running {};
-
-bool LocalServer::start(const std::filesystem::path&) {
-    engine::log::warn(
-        "this build has no game server of its own; set \"server\" in the settings file to play");
-    return false;
-}
-
-void LocalServer::stop() {
-    running_.reset();
-    address_.clear();
-}
-
-#endif
 
 LocalServer::LocalServer() = default;
 

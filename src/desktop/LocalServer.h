@@ -2,9 +2,8 @@
 // The game server on this machine, run inside the game's own process when the settings name no
 // server, so that a fresh install plays with nothing sent beyond this machine.
 //
-// This is where the server library is started: start() calls its entry point with a folder for
-// its database and answers the loopback address it listens on. A build without that library
-// answers that no server runs.
+// It listens on a free loopback port, so other programs on this machine could reach it too, and
+// keeps its database in a folder of the player's data.
 
 #include <filesystem>
 #include <memory>

@@ -17,4 +17,8 @@ struct ProfileProbe {
 /// The profile as the game holds it now.
 ProfileProbe probeProfile();
 
+/// Forgets what the game holds in memory, as a fresh process would start (the driver runs several
+/// games one after another in one process).
+void resetGame();
+
 }  // namespace game

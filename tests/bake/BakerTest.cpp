@@ -145,6 +145,11 @@ TEST(Baker, SequencesMakeOneOutputPerNumberAndDensitiesAreListed) {
     EXPECT_EQ(box.readOutput("spin/spin_00.png"), box.readOutput("spin/spin_07.png"));
     EXPECT_TRUE(box.hasOutput("NumberVoice/B1.mp3"));
     EXPECT_TRUE(box.hasOutput("NumberVoice/B2.mp3"));
+    // A recipe of command lines ends in lame's own line: an MPEG frame from the first byte.
+    const std::string pop = box.readOutput("sounds/pop.mp3");
+    ASSERT_GT(pop.size(), 400u);
+    EXPECT_EQ(static_cast<unsigned char>(pop[0]), 0xff);
+    EXPECT_EQ(static_cast<unsigned char>(pop[1]) & 0xe0, 0xe0);
 
     const std::string densities = box.readOutput("densities.txt");
     EXPECT_NE(densities.find("spin/spin_07.png\t2\n"), std::string::npos);
@@ -225,8 +230,9 @@ TEST(Baker, NumberedSheetsSplitAsAskedOrAsNeeded) {
     box.writeSource("sheets.manifest",
                     "sheet \"big-%d.plist\" \"big-%d.png\" density=2\n"
                     "    \"square%d\" square.svg range=1..5 w=1000 h=1000\n"
-                    "sheet \"small-%d.plist\" \"small-%d.jpg\" count=3 first=1 density=1\n"
-                    "    \"dot%d\" square.svg range=1..7 w=10 h=10\n");
+                    "sheet \"small-%d.plist\" \"small-%d.jpg\" count=3 first=1\n"
+                    "    \"dot%d\" square.svg range=1..7 w=10 h=10 density=1\n"
+                    "sheet empty.plist empty.png\n");
     box.bakeCleanly();
 
     std::map<std::string, int> sheetOf;
@@ -249,8 +255,15 @@ TEST(Baker, NumberedSheetsSplitAsAskedOrAsNeeded) {
         dots += frames.size();
     }
     EXPECT_EQ(dots, 7u);
+    // The frames' density is the sheet's when the sheet line gives none.
+    EXPECT_NE(box.readOutput("small-2.plist").find("<key>density</key>\n        <real>1</real>"),
+              std::string::npos);
+    EXPECT_NE(box.readOutput("densities.txt").find("small-3.jpg\t1\n"), std::string::npos);
     EXPECT_FALSE(box.hasOutput("small-0.plist"));
     EXPECT_FALSE(box.hasOutput("small-4.plist"));
+    // A sheet with no frames is made all the same, empty.
+    EXPECT_TRUE(framesOf(box.readOutput("empty.plist")).empty());
+    EXPECT_TRUE(Png(box.options.out / "empty.png").ok());
 }
 
 TEST(Baker, SoundsComeOutAtEvenLoudnessWithoutClipping) {
@@ -308,6 +321,12 @@ TEST(Baker, EveryErrorNamesItsManifestLineOrSourceFile) {
         {"two lines for one output",
          {{"bad.manifest", "a.png icon:star\n# again\na.png icon:heart\n"}},
          {"assets/bad.manifest:3", "already made by", "assets/bad.manifest:1"}},
+        {"a numbered sheet over another output",
+         {{"bad.manifest", "sheet \"n-%d.plist\" \"n-%d.png\"\n    a icon:star\nn-0.png icon:heart\n"}},
+         {"assets/bad.manifest:", "\"n-0.png\" is also made by"}},
+        {"frames of two densities on one sheet",
+         {{"bad.manifest", "sheet s.plist s.png\n    a icon:star density=1\n    b icon:heart density=2\n"}},
+         {"assets/bad.manifest:3", "one density", "assets/bad.manifest:2"}},
         {"a frame with no sheet",
          {{"bad.manifest", "    frame icon:star\n"}},
          {"assets/bad.manifest:1", "sheet"}},
@@ -327,6 +346,14 @@ TEST(Baker, EveryErrorNamesItsManifestLineOrSourceFile) {
         {"a broken recipe",
          {{"bad.manifest", "s.mp3 sounds/bad.snd\n"}, {"sounds/bad.snd", "silence 0.1\nwhistle 3\n"}},
          {"assets/sounds/bad.snd:2", "whistle", "assets/bad.manifest:1"}},
+        {"steps and command lines in one recipe",
+         {{"bad.manifest", "s.mp3 sounds/bad.snd\n"},
+          {"sounds/bad.snd", "synth 0.1 sine 440\nsox $in $out gain -3\n"}},
+         {"assets/sounds/bad.snd:2", "either command lines", "assets/bad.manifest:1"}},
+        {"a command line that writes nothing",
+         {{"bad.manifest", "s.mp3 sounds/bad.snd\n"},
+          {"sounds/bad.snd", "sox -n out.wav synth 0.1 sine 440\n"}},
+         {"assets/sounds/bad.snd:1", "$out"}},
         {"a failing effect",
          {{"bad.manifest", "\ns.mp3 sounds/bad.snd\n"},
           {"sounds/bad.snd", "synth 0.1 sine 440 nosucheffect\n"}},

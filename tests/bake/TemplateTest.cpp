@@ -44,7 +44,8 @@ TEST(Template, IconsKeepTheirGradientsApart) {
     const bake::IconSet icons(box.options.icons);
     const bake::TemplateExpander expander(files, &icons);
     const std::string text = expander.expandText(
-        "${icon:star 0 0 10 10}${icon:love 10 0 ${w} 10}${icon: 1 2 3 4}", {"t.svg", 1}, {{"w", "20"}}, true);
+        "${icon:star 0 0 10 10}${icon:love 10 0 ${w} 10}${icon: 1 2 3 4}<svg>${icon:wide}</svg>",
+        {"t.svg", 1}, {{"w", "20"}}, true);
     EXPECT_NE(text.find("<svg x=\"0\" y=\"0\" width=\"10\" height=\"10\" viewBox=\"0 0 32 32\">"),
               std::string::npos);
     EXPECT_NE(text.find("<svg x=\"10\" y=\"0\" width=\"20\" height=\"10\""), std::string::npos);
@@ -54,7 +55,10 @@ TEST(Template, IconsKeepTheirGradientsApart) {
     EXPECT_NE(text.find("url(#icon2-g)"), std::string::npos);
     EXPECT_EQ(text.find("url(#g)"), std::string::npos);
     EXPECT_NE(text.find("stop-color=\"#ffe27a\""), std::string::npos) << "colours are not ids";
-    EXPECT_EQ(text.find("<svg", text.find("icon2-g")), std::string::npos) << "an empty slot draws nothing";
+    // Without a box an icon fills the viewport around it; an empty slot draws nothing.
+    EXPECT_NE(text.find("<svg><svg x=\"0\" y=\"0\" width=\"100%\" height=\"100%\" viewBox=\"0 0 64 16\">"),
+              std::string::npos);
+    EXPECT_EQ(text.find("<svg x=\"1\""), std::string::npos);
 }
 
 TEST(Template, FaultsNameTheLine) {

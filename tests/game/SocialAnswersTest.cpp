@@ -1,5 +1,6 @@
 // Chat, friends, a friend's room, marketing and the leaderboards as their answers leave them.
 
+#include "game/core/PlayerProfileManager.h"
 #include "game/support/GameFixture.h"
 
 class SocialAnswers : public GameFixture {
@@ -99,4 +100,36 @@ TEST_F(SocialAnswers, LeaderboardAppendsTwoEventsAKindAndAsksEachPictureOnce) {
     EXPECT_TRUE(c.leaderboardAnswered);
     handle("LEADERBOARD_WINNERLIST_STATUS_API", R"([1])");
     EXPECT_EQ(c.leaderboardEvents.size(), 4u);
+}
+
+TEST_F(SocialAnswers, AGameProfileShortensTheNameAtACharacterAndFetchesOnlyAnothersPhoto) {
+    VizirClient& c = client();
+    PlayerProfileManager::getInstance()->setPlayerUserID(5001);
+    struct Case {
+        const char* name;
+        const char* shown;
+    };
+    for (const Case& k : {Case{"Playername1", "Playerna..."}, Case{"Player12", "Player12"},
+                          Case{"Zo\xc3\xab Zo\xc3\xab Zo", "Zo\xc3\xab Zo..."},
+                          Case{"\xe2\x98\x85\xe2\x98\x85\xe2\x98\x85", "\xe2\x98\x85\xe2\x98\x85..."}}) {
+        handle("UserInventoryGameProfile",
+               std::string(R"({"UserId": 5001, "Name": ")") + k.name + R"(", "PhotoUrl": "http://me"})");
+        EXPECT_EQ(c.userInventoryProfile.name, k.shown);
+    }
+    EXPECT_EQ(sent("INVENTORY_FRIEND"), 0) << "the player's own picture comes from the social network";
+    handle("UserInventoryGameProfile",
+           R"({"UserId": 9, "TotalVizir": 4, "ExperienceLevel": 3, "PhotoUrl": "http://f"})");
+    EXPECT_EQ(c.userInventoryProfile.userId, "9");
+    EXPECT_EQ(c.userInventoryProfile.totalVizir, "4");
+    EXPECT_EQ(c.userInventoryProfile.name, "");
+    EXPECT_EQ(last("INVENTORY_FRIEND").request.url, "http://f");
+    handle("UserInventoryGameProfile", "[]");
+    EXPECT_EQ(c.userInventoryProfile.userId, "");
+
+    handle("SYNC_INVENTORY_DATA_CHANGES", R"({"status": true})");
+    EXPECT_TRUE(c.getInventorySyncComplete());
+    handle("SYNC_INVENTORY_DATA_CHANGES", R"({})");
+    EXPECT_TRUE(c.getInventorySyncComplete());
+    handle("SYNC_INVENTORY_DATA_CHANGES", R"({"status": "true"})");
+    EXPECT_FALSE(c.getInventorySyncComplete());
 }

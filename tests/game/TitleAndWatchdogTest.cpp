@@ -1,12 +1,14 @@
 // The title screen's watch over the sign-in, and the watchdog that other screens carry.
 
 #include "engine/base/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/render/FrameStore.h"
 #include "engine/scene/Stage.h"
 #include "game/core/FrontScene.h"
 #include "game/core/GameSceneManager.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/SchedClass.h"
+#include "game/maps/ScrollMap.h"
 #include "game/support/DrawingFixture.h"
 #include "game/support/Plists.h"
 
@@ -14,8 +16,24 @@ class TitleAndWatchdog : public DrawingFixture {
   protected:
     void SetUp() override {
         DrawingFixture::SetUp();
-        registered("front_bg/front_bgUI", ".jpg");
+        std::vector<std::string> intro;
+        for (int i = 0; i < 14; ++i) {
+            intro.push_back("front_bg/bg" + std::to_string(i) + ".png");
+        }
+        sheetWithFrames("front_bg/front_bgUI", intro, ".jpg");
+        engine::FrameStore::shared().addSheet("front_bg/front_bgUI.plist");
+        support::writeText(assets / "front_scene/MainScene.csb", R"(<layout>
+  <sprite tag="0"/><node tag="1"/>
+  <button tag="2" size="200,60" pos="-300,280"/><button tag="3" size="200,60" pos="-300,136"/>
+  <node tag="4"/><node tag="5"/><node tag="6"/><node tag="7"/><node tag="8"/><node tag="9"/>
+</layout>)");
         client();
+    }
+    bool showingDayMap() {
+        stage.tick(0);
+        engine::Scene* scene = stage.runningScene();
+        return scene && !scene->children().empty() &&
+               dynamic_cast<ScrollMap*>(scene->children().front().get());
     }
     FrontScene* openTitle() {
         stage.runScene(engine::Scene::create());
@@ -100,4 +118,50 @@ TEST_F(TitleAndWatchdog, TheWatchdogSyncsEveryTenSecondsAndLeavesForTheTitle) {
     EXPECT_TRUE(stage.runningScene()->findChild<FrontScene>(FrontScene::kTag));
     EXPECT_EQ(takeMessages(),
               std::vector<std::string>{"No Network Available | Please check your Network Connection"});
+}
+
+TEST_F(TitleAndWatchdog, AGuestWhoseDataArrivedEarlyMovesOnAtTheFirstPressAfterItsPulse) {
+    client().setGotUpdateFromServer(true);
+    FrontScene* title = openTitle();
+    ASSERT_TRUE(title);
+    run(3.25f);
+    EXPECT_FALSE(title->isIntroDone());
+    run(0.5f);
+    EXPECT_TRUE(title->isIntroDone());
+    run(1);
+    tap({234, 136});
+    EXPECT_FALSE(client().sceneManager->isLoading);
+    EXPECT_EQ(stage.runningScene()->findChild<FrontScene>(FrontScene::kTag), title)
+        << "the button pulses first";
+    run(0.5f);
+    EXPECT_TRUE(showingDayMap());
+    EXPECT_TRUE(engine::problems::take().size() > 0) << "the day map's sheets are not in this test's assets";
+}
+
+TEST_F(TitleAndWatchdog, AGuestPressWhileWaitingDoesNothing) {
+    FrontScene* title = openTitle();
+    ASSERT_TRUE(title);
+    run(5);
+    ASSERT_TRUE(title->isWaiting());
+    tap({234, 136});
+    run(1);
+    client().setGotUpdateFromServer(true);
+    run(1);
+    EXPECT_FALSE(title->isWaiting());
+    EXPECT_EQ(stage.runningScene()->findChild<FrontScene>(FrontScene::kTag), title);
+    tap({234, 136});
+    run(0.5f);
+    EXPECT_TRUE(showingDayMap()) << "a press once the data is here moves on";
+}
+
+TEST_F(TitleAndWatchdog, WithASessionTheTitleMovesOnByItselfWhenTheIntroEnds) {
+    social().loggedIn = true;
+    FrontScene* title = openTitle();
+    ASSERT_TRUE(title);
+    run(1);
+    client().setGotUpdateFromServer(true);
+    run(0.75f);
+    EXPECT_FALSE(showingDayMap());
+    run(1);
+    EXPECT_TRUE(showingDayMap());
 }

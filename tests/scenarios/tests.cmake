@@ -1,2 +1,2 @@
-# Whole-game runs: the real game played through the driver against the in-process local server.
+# Whole-game runs through the driver, against the in-process local server on a simulated clock.
 vizir_test_program(scenario_tests scenarios vizir_drive)

@@ -5,10 +5,10 @@
 Run from the repository root: python3 tools/art/anim.py
 """
 import math
-import os
 
 from palette import BUTTON
-from ui import POWERS, fields, q
+from manifest import fields, q, write_manifest
+from ui import POWERS, button
 
 OUT = 'assets/anim'
 
@@ -70,11 +70,7 @@ def win_frame(name, i, n, lines, cols):
 
 
 def write(name, header, lines):
-    os.makedirs(OUT, exist_ok=True)
-    with open(os.path.join(OUT, name), 'w') as f:
-        f.write('# %s\n# Written by tools/art/anim.py; change that script, not this file.\n' % header)
-        for line in lines:
-            f.write(line + '\n')
+    write_manifest(OUT, name, header, lines, 'anim.py')
 
 
 def split_sheets(base, frames, count, density, fmt='png'):
@@ -211,12 +207,12 @@ def main():
     for key, (pattern, n, lines, cols) in WINS.items():
         frames = [win_frame(pattern, i, n, lines, cols) for i in range(n)]
         if key == 'big':
-            body = split_sheets('PowerAnimation/BigWin_Animation/BigWin_Animation', frames, 5, 0.75)
+            body = split_sheets('PowerAnimation/BigWin_Animation/BigWin_Animation', frames, 5, 0.6)
         elif key == 'mega':
-            body = split_sheets('PowerAnimation/MegaWin_Animation/MegaWin_Animation', frames, 4, 0.75)
+            body = split_sheets('PowerAnimation/MegaWin_Animation/MegaWin_Animation', frames, 4, 0.6)
         else:
             body = ['sheet PowerAnimation/SuperBigWin_Animation/SuperBigWin_Animation.plist '
-                    'PowerAnimation/SuperBigWin_Animation/SuperBigWin_Animation.png density=0.75'] + frames
+                    'PowerAnimation/SuperBigWin_Animation/SuperBigWin_Animation.png density=0.6'] + frames
             body.append(frames[0].strip().replace('super big win_00000.png', 'super big win_00000.png', 1))
         write('%swin.manifest' % key, 'The %s win, %d frames of 512 x 512 points.' % (key, n), body)
     write('chest.manifest', 'The treasure chest opening, 33 frames; the first is the closed chest.',
@@ -224,7 +220,9 @@ def main():
           + chest_frames())
     write('title.manifest', 'The title screen: the 14 frames of its intro and the logo.',
           ['sheet front_bg/front_bgUI.plist front_bg/front_bgUI.jpg density=0.75 format=jpg'] + title_frames()
-          + ['"front_bg/logo.png" kit/logo.svg w=640 h=260'])
+          + ['"front_bg/logo.png" kit/logo.svg w=640 h=260',
+             button('front_bg/guest.png', 360, 96, 'green', 'PLAY AS GUEST', fs=44),
+             button('front_bg/connect.png', 360, 96, 'blue', 'PLAY WITH FRIENDS', fs=38)])
     write('emojis.manifest', 'The 27 chat emojis: a still picture each, and a looping frame sequence of it.',
           emoji_lines())
     write('powers.manifest', 'The power-ups going off, and the joker card glowing while it waits.', power_lines())

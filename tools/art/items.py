@@ -11,7 +11,7 @@ import sys
 import tomllib
 
 from palette import BUTTON
-from ui import fields, q
+from manifest import fields, q
 
 OUT = 'assets/items'
 SIZE = 331           # points: a reel symbol drawn at 0.42 stands 139 points high
@@ -51,6 +51,10 @@ def picture(spec, colours, locked, reel_tag=None, motion=None):
         kv.update(tag='SCATTER', tagshow='inline', tagbase='e83aa8', tagdark='8e0c62', tagfs=30, burst='inline')
     if motion:
         kv.update(motion)
+    if spec.startswith('draw '):
+        words = spec.split()
+        kv.update(dict(word.split('=', 1) for word in words[2:]))
+        return 'kit/draw/%s.svg' % words[1], kv
     if spec.startswith('place '):
         _, key, x, y, z = spec.split()
         kv.update(cx=x, cy=y, s=round(168 * float(z) / 640, 4))
@@ -91,7 +95,7 @@ def main():
                 lines.append('  %s %s %s' % (q(name), src, fields(**kv)))
         if c.get('backgroundSheet') == c['sheet']:
             key = PLACE_KEYS[c['name']]
-            lines.append('  %s places/%s.svg w=1136 h=640 density=1' % (q(c['background']), key))
+            lines.append('  %s places/%s.svg w=1136 h=640' % (q(c['background']), key))
     with open(os.path.join(OUT, 'items.manifest'), 'w') as f:
         f.write('\n'.join(lines) + '\n')
 
@@ -102,10 +106,9 @@ def main():
         c = vip[name]
         look = pictures[name]
         colours = BUTTON[look['ring']][:3]
-        per = math.ceil(12 / nsheets)
         for s in range(nsheets):
             anim.append('sheet %s %s density=0.5' % (q(sheet % s + '.plist'), q(sheet % s + '.png')))
-            for i in range(s * per, min(12, (s + 1) * per)):
+            for i in range(round(s * 12 / nsheets), round((s + 1) * 12 / nsheets)):
                 for n in range(1, counts[i] + 1):
                     src, kv = picture(look[c['items'][i]], colours, False, motion=motion(i, n - 1))
                     anim.append('  %s %s %s' % (q('%s/%d/%d.png' % (stem, i, n)), src, fields(**kv)))

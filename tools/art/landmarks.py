@@ -19,7 +19,8 @@ def R(sc, x, y, w, h, fill, rx=0, extra=''):
 
 
 def C(sc, x, y, r, fill, extra=''):
-    sc.add('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s"%s/>' % (x, y, r, fill if fill.startswith('url') else '#' + fill, extra))
+    paint = fill if fill.startswith('url') or fill == 'none' else '#' + fill
+    sc.add('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s"%s/>' % (x, y, r, paint, extra))
 
 
 def windows_grid(sc, x, y, w, h, cols, rows, colour, ww=None, wh=None, rx=2):
@@ -279,17 +280,26 @@ def bali(sc):
         P(sc, 'M0 %d Q300 %d 568 %d Q850 %d 1136 %d V640 H0 Z' % (y, y - 22, y + 4, y + 20, y - 6), c)
         P(sc, 'M0 %d Q300 %d 568 %d Q850 %d 1136 %d' % (y, y - 22, y + 4, y + 20, y - 6), 'none',
           ' stroke="#c8e890" stroke-width="2" stroke-opacity="0.6"')
-    # the split gate
+    # the split gate: one stepped tower cut in two down its middle, a stair rising between the halves
+    cx, base, gap = 230, 570, 26
     for side in (-1, 1):
-        x = 220 + side * 70
-        pts = []
-        for k in range(6):
-            w = 80 - k * 10
-            y = 560 - k * 52
-            xx = x - (w if side > 0 else 0) + (0 if side > 0 else 0)
-            pts.append((w, y))
-            R(sc, x - w / 2 + side * 10 * k * 0 - (0 if side < 0 else 0), y - 52, w, 52, mix('8a4a3a', '5a2a1a', k / 6))
-            R(sc, x - w / 2 - 4, y - 56, w + 8, 8, '3a1a10')
+        d = 'M%d %d' % (cx + side * gap, base)
+        y = base
+        for k in range(7):
+            w = 110 - k * 14
+            h = 58 - k * 3
+            d += ' H%d V%d' % (cx + side * (gap + w), y - h)
+            y -= h
+            d += ' H%d' % (cx + side * (gap + w - 10))
+        d += ' H%d Z' % (cx + side * gap)
+        g = sc.grad([(0, 'a05a3a'), (1, '5a2a1a')], vertical=False) if side > 0 else sc.grad([(0, '5a2a1a'), (1, 'a05a3a')], vertical=False)
+        P(sc, d, g)
+        for k in range(7):
+            yy = base - sum(58 - j * 3 for j in range(k + 1))
+            R(sc, cx + (side > 0 and gap or -gap - (110 - k * 14)), yy - 4, 110 - k * 14, 6, '3a1a10')
+        R(sc, cx + (side > 0 and gap or -gap - 8), base - 380, 8, 380, '3a1a10')
+    for k in range(8):
+        R(sc, cx - gap - 20 + k * 0, base - k * 8, 2 * gap + 40 - k * 4, 8, mix('c8a078', '8a6040', k / 8))
     palm(sc, 470, 560, 1.2, leaf='2a7a3a'); palm(sc, 1060, 600, 1.4, lean=-10, leaf='2a7a3a')
     vignette(sc, opacity=0.2)
 
@@ -299,11 +309,25 @@ def holland(sc):
     clouds(sc, 6, 40, 190)
     ridge(sc, 430, 14, '8fc25a', step=120)
     # tulip fields in stripes running to the horizon
-    cols = ['e8253a', 'ffcf3a', 'ff6ab0', 'f7901e', 'ffffff', 'b14df0']
-    for k in range(6):
-        x0 = -200 + k * 260
-        P(sc, 'M%d 640 L%d 440 L%d 440 L%d 640 Z' % (x0, 500 + k * 28, 500 + k * 28 + 24, x0 + 240), cols[k])
-        P(sc, 'M%d 640 L%d 440 L%d 440 L%d 640 Z' % (x0 + 240, 500 + k * 28 + 24, 500 + k * 28 + 28, x0 + 262), '4a8a2a')
+    cols = ['e8253a', 'ffcf3a', 'ff6ab0', 'f7901e', 'ffffff', 'b14df0', 'e8253a', 'ffcf3a']
+    vx, vy = 640, 430
+    ground(sc, vy, '8fc25a', '5a9a3a')
+    for k in range(8):
+        if k == 5:
+            continue  # the canal runs here
+        x0, x1 = -700 + k * 300, -700 + k * 300 + 250
+        t0, t1 = vx + (x0 - vx) * 0.04, vx + (x1 - vx) * 0.04
+        P(sc, 'M%d 640 L%.1f %d L%.1f %d L%d 640 Z' % (x0, t0, vy, t1, vy, x1), cols[k])
+        for j in range(1, 6):
+            y = vy + (640 - vy) * (j / 6) ** 1.6
+            f = (y - vy) / (640 - vy)
+            P(sc, 'M%.1f %.1f H%.1f' % (vx + (x0 - vx) * (0.04 + 0.96 * f), y, vx + (x1 - vx) * (0.04 + 0.96 * f)), 'none',
+              ' stroke="#%s" stroke-width="%.1f" stroke-opacity="0.35"' % (mix(cols[k], '000000', 0.4), 1 + 3 * f))
+    x0, x1 = -700 + 5 * 300, -700 + 5 * 300 + 250
+    P(sc, 'M%d 640 L%.1f %d L%.1f %d L%d 640 Z' % (x0 - 10, vx + (x0 - vx) * 0.04, vy, vx + (x1 - vx) * 0.04, vy, x1 + 10), '4a90d0')
+    P(sc, 'M%d 640 L%.1f %d' % (x0 + 60, vx + (x0 + 60 - vx) * 0.04, vy), 'none', ' stroke="#fff" stroke-width="3" stroke-opacity="0.4"')
+    P(sc, 'M770 560 Q860 515 950 560', 'none', ' stroke="#ffffff" stroke-width="12"')
+    P(sc, 'M770 560 Q860 515 950 560 V572 H770 Z', 'e8e0d0')
     # the windmill
     x, base = 230, 560
     P(sc, 'M%d %d L%d 300 L%d 300 L%d %d Z' % (x - 70, base, x - 40, x + 40, x + 70, base), '7a4a2a')
@@ -320,9 +344,6 @@ def holland(sc):
           'f0e8d8', ' stroke="#5a3a2a" stroke-width="3"')
         P(sc, 'M%.1f %.1f L%.1f %.1f' % (hub[0], hub[1], ex, ey), 'none', ' stroke="#5a3a2a" stroke-width="6"')
     C(sc, hub[0], hub[1], 12, '3a2210')
-    # a canal with a little bridge
-    P(sc, 'M700 640 L860 440 L880 440 L900 640 Z', '4a90d0')
-    P(sc, 'M770 560 Q830 520 890 560', 'none', ' stroke="#ffffff" stroke-width="10"')
     vignette(sc, opacity=0.2)
 
 
@@ -529,7 +550,7 @@ def ireland(sc):
     R(sc, 120, 120, 60, 190, 'a8a090'); P(sc, 'M116 120 L150 60 L184 120 Z', '6a6050')
     R(sc, 140, 160, 14, 24, '3a3a3a', 6)
     R(sc, 262, 170, 26, 140, 'b8b0a0'); R(sc, 226, 200, 98, 26, 'b8b0a0')
-    C(sc, 275, 213, 34, 'none', ' fill="none" stroke="#b8b0a0" stroke-width="10"')
+    C(sc, 275, 213, 34, 'none', ' stroke="#b8b0a0" stroke-width="10"')
     ground(sc, 590, '3f9a2a', '2a7a1a')
     icon(sc, 'shamrock', 1060, 620, 70); icon(sc, 'shamrock', 560, 630, 50)
     vignette(sc, opacity=0.2)
@@ -582,8 +603,12 @@ def hawaii(sc):
 def monaco(sc):
     sky(sc, '2a8ae8', 'd0eeff')
     clouds(sc, 3, 50, 150)
-    P(sc, 'M0 380 Q200 200 420 300 L520 380 Z', 'b09a7a')
-    P(sc, 'M0 380 Q200 220 420 310 L400 320 Q200 240 0 400 Z', '9a8a6a')
+    P(sc, 'M0 440 V300 Q120 220 260 250 Q380 270 460 380 L500 440 Z', '8a7a5a')
+    P(sc, 'M0 300 Q120 220 260 250 Q380 270 460 380 L420 360 Q330 290 250 280 Q120 260 0 330 Z', '5a8a3a')
+    for k in range(9):
+        x = 30 + k * 46
+        y = 300 - 40 * math.sin(k / 3.0) + (k > 6) * 40
+        R(sc, x, y, 34, 30, 'f4ecdc'); P(sc, 'M%d %d l17 -12 l17 12 z' % (x, y), 'd8704a')
     # the palace of games with its copper domes
     x0, x1, base = 560, 1080, 420
     R(sc, x0, 300, x1 - x0, 120, 'f6ead0')
@@ -778,9 +803,16 @@ def dayofthedead(sc):
     bunting(sc, -20, 60, 1156, 60, ['ff3ab0', 'ffe23a', '3ad0ff', 'ff8a2a', '8aff6a', 'b14df0'], 60, 22)
     bunting(sc, -20, 150, 1156, 150, ['ffe23a', 'ff3ab0', '8aff6a', '3ad0ff'], 40, 18)
     # a church front against the night
-    R(sc, 420, 260, 300, 280, '3a1a4a'); P(sc, 'M420 260 L570 170 L720 260 Z', '3a1a4a')
-    R(sc, 545, 120, 50, 60, '3a1a4a'); R(sc, 566, 90, 8, 40, '3a1a4a'); R(sc, 556, 100, 28, 8, '3a1a4a')
-    R(sc, 540, 400, 60, 140, 'ffb23a', 30)
+    R(sc, 450, 300, 240, 240, '3a1a4a')
+    P(sc, 'M450 300 Q470 240 520 236 Q540 190 570 186 Q600 190 620 236 Q670 240 690 300 Z', '3a1a4a')
+    R(sc, 564, 140, 12, 50, '3a1a4a'); R(sc, 552, 154, 36, 10, '3a1a4a')
+    for x in (400, 690):
+        R(sc, x, 220, 50, 320, '2e1240'); P(sc, 'M%d 220 Q%d 170 %d 220 Z' % (x - 4, x + 25, x + 54), '2e1240')
+        R(sc, x + 14, 250, 22, 34, 'ffb23a', 11)
+        light_glow(sc, x + 25, 266, 40, 'ffb23a')
+    R(sc, 538, 420, 64, 120, 'ffb23a', 32)
+    light_glow(sc, 570, 470, 90, 'ffb23a')
+    C(sc, 570, 300, 22, 'ffd07a'); C(sc, 570, 300, 14, 'ff8a3a')
     ground(sc, 540, '2a0a3a', '12041a')
     # candles and marigolds all along the front
     for k in range(26):
@@ -820,7 +852,8 @@ def riocarnival(sc):
     # the sugarloaf and a statue with open arms on the far peak
     P(sc, 'M560 470 C600 200 700 160 740 200 C780 260 800 400 820 470 Z', '2a1a4a')
     P(sc, 'M0 470 L120 300 L200 180 L260 300 L380 470 Z', '2a1a4a')
-    R(sc, 196, 110, 8, 72, 'e8e0f0'); R(sc, 160, 126, 80, 8, 'e8e0f0'); C(sc, 200, 104, 8, 'e8e0f0')
+    P(sc, 'M200 114 L190 180 L210 180 Z M196 122 L156 128 L156 134 L198 132 Z M204 122 L244 128 L244 134 L202 132 Z', 'e8e0f0')
+    C(sc, 200, 110, 7, 'e8e0f0')
     light_glow(sc, 200, 140, 70, 'fff0c0')
     sc.add('<path d="M740 200 L1000 120" stroke="#c8c8d8" stroke-width="2"/>')
     water(sc, 470, '3a1a6a', '1a0a3a', 'ff9adf', 30)
@@ -887,12 +920,18 @@ def seventies(sc):
     for k, c in enumerate(('ffe23a', 'ffb21e', 'ff6a3a', 'ff3a8a', 'b14df0')):
         R(sc, 0, 250 + k * 34, W, 26, c)
     C(sc, 568, 240, 0, 'fff')
-    for row in range(6):
-        y = 440 + row * 34
-        for col in range(-8, 18):
-            x = 568 + (col - 4.5) * (60 + row * 18) - (60 + row * 18) / 2
-            c = ['ff3ab0', '3ad0ff', 'ffe23a', '8aff6a'][(row + col) % 4]
-            R(sc, x, y, 58 + row * 18, 32, c, 4, ' fill-opacity="%.2f"' % (0.5 + row * 0.08))
+    vx, vy, top = 568, 300, 430
+    ground(sc, top, '1a0630', '2a0a4a')
+    rows = [top + (640 - top) * (k / 6) ** 1.5 for k in range(7)]
+    def at(u, y):
+        return vx + (u - vx) * (y - vy) / (640 - vy)
+    for r in range(6):
+        for c in range(-6, 7):
+            u0, u1 = vx + c * 180, vx + (c + 1) * 180
+            col = ['ff3ab0', '3ad0ff', 'ffe23a', '8aff6a'][(r + c) % 4]
+            P(sc, 'M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f Z' % (at(u0, rows[r]) + 2, rows[r] + 2, at(u1, rows[r]) - 2, rows[r] + 2,
+                                                                at(u1, rows[r + 1]) - 2, rows[r + 1] - 2, at(u0, rows[r + 1]) + 2, rows[r + 1] - 2),
+              col, ' fill-opacity="%.2f"' % (0.45 + 0.09 * r))
     # the mirror ball over the floor, casting rays
     sc.add('<path d="M568 0 V110" stroke="#c8c8d8" stroke-width="4"/>')
     for a in range(0, 360, 20):
@@ -918,7 +957,7 @@ def planets(sc):
     C(sc, 260, 300, 130, g)
     for k in range(4):
         sc.add('<ellipse cx="260" cy="%d" rx="124" ry="10" fill="#b87a40" fill-opacity="0.35"/>' % (250 + k * 34))
-    sc.add('<path d="M40 300 A220 50 0 0 0 480 300" transform="rotate(-18 260 300)" fill="none" stroke="#e8d0a0" stroke-width="18" stroke-opacity="0.9"/>')
+    sc.add('<path d="M40 300 A220 50 0 0 0 480 300" transform="rotate(-18 260 300)" fill="none" stroke="#f0dcb0" stroke-width="18"/>')
     C(sc, 900, 180, 70, sc.radial([(0, 'ff9a6a'), (1, 'a83a1a')], cx=0.35, cy=0.35, r=0.7))
     C(sc, 760, 480, 50, sc.radial([(0, '8ae0ff'), (1, '1a5aa8')], cx=0.35, cy=0.35, r=0.7))
     sc.add('<path d="M1000 80 L1120 20" stroke="#fff" stroke-width="4" stroke-linecap="round" stroke-opacity="0.8"/>')
@@ -981,7 +1020,7 @@ def royalfamily(sc):
     for k in range(6):
         R(sc, 488 + k * 32, 270, 16, 230, 'f4ecdc')
     R(sc, 80, 240, 980, 14, 'd8ccb4')
-    R(sc, 568, 70, 4, 80, '4a4a4a'); P(sc, 'M572 72 h70 v44 h-70 z', 'b82a3a'); P(sc, 'M572 88 h70 v12 h-70 z', 'ffcf3a')
+    R(sc, 568, 70, 4, 80, '4a4a4a'); P(sc, 'M572 72 h70 v44 h-70 z', '6a2aa8'); P(sc, 'M590 104 l4 -18 l8 10 l5 -14 l5 14 l8 -10 l4 18 z', 'ffcf3a')
     # golden gates and guards in red with tall hats
     ground(sc, 540, 'c8b898', '9a8a6a')
     for k in range(12):
@@ -1071,7 +1110,17 @@ def romeoandjuliet(sc):
     stars(sc, 90, 320)
     moon(sc, 960, 120, 44)
     # a stone house with the balcony, a lit window and climbing roses
-    R(sc, 60, 120, 520, 520, 'c8a888'); R(sc, 60, 120, 520, 520, '2a1a4a', 0, ' fill-opacity="0.35"')
+    R(sc, 60, 120, 520, 520, 'c8a888')
+    for k in range(16):
+        y = 140 + k * 32
+        sc.add('<path d="M60 %d H580" stroke="#9a7a60" stroke-width="2"/>' % y)
+        for j in range(9):
+            sc.add('<path d="M%d %d v32" stroke="#9a7a60" stroke-width="2"/>' % (60 + j * 64 + (k % 2) * 32, y))
+    R(sc, 60, 120, 520, 520, '2a1a4a', 0, ' fill-opacity="0.4"')
+    P(sc, 'M30 124 L320 40 L610 124 Z', '8a3a2a'); P(sc, 'M30 124 L320 40 L610 124 Z', '2a1a4a', ' fill-opacity="0.35"')
+    for k in range(22):
+        C(sc, 70 + sc.rng.uniform(0, 60), 200 + k * 20, sc.rng.uniform(10, 18), '2f5a2a')
+    R(sc, 232, 192, 176, 212, '8a6a4a', 88)
     R(sc, 240, 200, 160, 200, 'ffd88a', 80)
     light_glow(sc, 320, 300, 200, 'ffd88a')
     R(sc, 190, 390, 260, 30, 'a88868')
@@ -1097,14 +1146,14 @@ def amusementpark(sc):
     for a in range(0, 360, 20):
         t = math.radians(a)
         sc.add('<path d="M%d %d L%.1f %.1f" stroke="#fff0f8" stroke-width="4"/>' % (cx, cy, cx + math.cos(t) * r, cy + math.sin(t) * r))
-    C(sc, cx, cy, r, 'none', ' fill="none" stroke="#fff0f8" stroke-width="10"')
-    C(sc, cx, cy, r - 30, 'none', ' fill="none" stroke="#ff6ab0" stroke-width="4"')
+    C(sc, cx, cy, r, 'none', ' stroke="#fff0f8" stroke-width="10"')
+    C(sc, cx, cy, r - 30, 'none', ' stroke="#ff6ab0" stroke-width="4"')
     for a in range(0, 360, 30):
         t = math.radians(a)
         x, y = cx + math.cos(t) * r, cy + math.sin(t) * r
         R(sc, x - 18, y, 36, 30, ['e8253a', 'ffcf3a', '1f86e0', '2fae3a'][a // 30 % 4], 8)
         light_glow(sc, x, y, 26, 'ffe8a0')
-    P(sc, 'M%d %d L%d 600 L%d 600 Z' % (cx, cy, cx - 120, cx + 120), 'none', ' fill="none" stroke="#fff0f8" stroke-width="12"')
+    P(sc, 'M%d %d L%d 600 L%d 600 Z' % (cx, cy, cx - 120, cx + 120), 'none', ' stroke="#fff0f8" stroke-width="12"')
     # a coaster's track on the right
     d = 'M560 600 C640 250 720 250 780 450 C840 620 900 300 960 250 C1020 200 1080 400 1140 380'
     sc.add('<path d="%s" fill="none" stroke="#ffe23a" stroke-width="10"/>' % d)
@@ -1147,8 +1196,8 @@ def zodiac(sc):
     stars(sc, 200, 640, 'fff6d8')
     # the wheel of twelve signs in gold
     cx, cy = 568, 320
-    C(sc, cx, cy, 290, 'none', ' fill="none" stroke="#ffb21e" stroke-width="6" stroke-opacity="0.8"')
-    C(sc, cx, cy, 220, 'none', ' fill="none" stroke="#ffb21e" stroke-width="3" stroke-opacity="0.6"')
+    C(sc, cx, cy, 290, 'none', ' stroke="#ffb21e" stroke-width="6" stroke-opacity="0.8"')
+    C(sc, cx, cy, 220, 'none', ' stroke="#ffb21e" stroke-width="3" stroke-opacity="0.6"')
     C(sc, cx, cy, 90, sc.radial([(0, 'fff6b0'), (0.6, 'ffb21e'), (1, 'b86200')]))
     signs = ['aries', 'taurus', 'gemini', 'cancer', 'leo', 'virgo', 'libra', 'scorpio', 'sagittarius', 'capricorn', 'aquarius', 'pisces']
     for k, name in enumerate(signs):
@@ -1224,7 +1273,7 @@ def uniform(sc):
         C(sc, 545 - k * 48, y, 3 + k * 0.6, 'ffe23a'); C(sc, 595 + k * 48, y, 3 + k * 0.6, 'ffe23a')
     R(sc, 920, 200, 50, 250, 'c8c8d0'); P(sc, 'M890 200 L1000 200 L980 150 L910 150 Z', '6a8ab8')
     R(sc, 905, 140, 80, 12, 'c8c8d0')
-    icon(sc, 'airplane-departure', 640, 300, 220)
+    sc.add('<g transform="rotate(-18 640 220)">'); icon(sc, 'airplane', 640, 300, 200); sc.add('</g>')
     # the pilot's cap on a case in the foreground
     x, y = 200, 600
     R(sc, x - 110, y - 40, 220, 60, '6a3a1a', 10)
@@ -1263,6 +1312,65 @@ def prince(sc):
     icon(sc, 'horse', 960, 630, 130, flip=True)
     vignette(sc, opacity=0.2)
 
+
+# ================================================================= the maps themselves
+
+def map_day(sc):
+    sky(sc, '5ab0ff', 'c8ecff')
+    clouds(sc, 7, 30, 220)
+    water(sc, 300, '3ab0e0', '1a70b8')
+    # islands in the sea and a dotted trail of stops that winds across them
+    for x, y, rx, ry in ((200, 420, 220, 90), (620, 520, 260, 110), (980, 380, 200, 80), (560, 330, 120, 40)):
+        sc.add('<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="#f6dca0"/>' % (x, y + 10, rx + 14, ry + 10))
+        sc.add('<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="#6ac25a"/>' % (x, y, rx, ry))
+        sc.add('<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="#8fd46a"/>' % (x - rx * 0.2, y - ry * 0.3, rx * 0.6, ry * 0.45))
+    sc.add('<path d="M60 440 C200 360 320 520 520 500 C700 480 640 340 820 360 C960 376 1000 300 1100 320" fill="none" '
+           'stroke="#fff6e5" stroke-width="10" stroke-dasharray="2 22" stroke-linecap="round"/>')
+    palm(sc, 140, 420, 0.8); palm(sc, 700, 500, 0.9, lean=-10); roundtree(sc, 980, 380, 0.8)
+    boat(sc, 420, 300, 0.7); boat(sc, 860, 560, 0.8, stripe='e8253a')
+
+
+def map_slots(sc):
+    sky(sc, '0a0630', '2a0a5a', '6a1a8a')
+    stars(sc, 90, 300)
+    moon(sc, 980, 90, 34)
+    skyline(sc, 0, W, 520, 120, 360, '140828', 'ffd36b', 36, 90, 0.4, spires=True)
+    for k in range(40):
+        x, y = sc.rng.uniform(0, W), sc.rng.uniform(360, 520)
+        R(sc, x, y, sc.rng.uniform(20, 60), 6, sc.rng.choice(['ff3ab0', '3ad0ff', 'ffe23a', '8aff6a']), 3)
+    ground(sc, 520, '2a1040', '0a0418')
+    for k in range(6):
+        light_glow(sc, 100 + k * 190, 600, 90, sc.rng.choice(['ff3ab0', '3ad0ff', 'ffe23a']))
+
+
+def map_highroller(sc):
+    R(sc, 0, 0, W, H, sc.grad([(0, '5a0a1a'), (1, '1a0208')]))
+    for k in range(7):
+        x = 80 + k * 163
+        sc.add('<path d="M%d 640 V260 A70 70 0 0 1 %d 260 V640" fill="none" stroke="#ffb21e" stroke-width="12" stroke-opacity="0.7"/>'
+               % (x - 70, x + 70))
+        light_glow(sc, x, 120, 70, 'fff0b0')
+        C(sc, x, 120, 14, 'fff6d0')
+    for k in range(60):
+        C(sc, sc.rng.uniform(0, W), sc.rng.uniform(0, H), sc.rng.uniform(1, 3), 'ffd04a', ' fill-opacity="0.7"')
+    ground(sc, 560, '8a1a2a', '3a0410')
+    R(sc, 0, 556, W, 8, 'ffb21e')
+
+
+def map_vip(sc):
+    R(sc, 0, 0, W, H, sc.grad([(0, '3a0a5a'), (1, '12021e')]))
+    for k in range(14):
+        x = k * 84
+        P(sc, 'M%d 0 Q%d 320 %d 640 L%d 640 Q%d 320 %d 0 Z' % (x, x + 20, x - 10, x + 84, x + 64, x + 84),
+          mix('6a1a8a', '2a0a3a', (k % 2) * 0.5))
+    for x in (220, 568, 916):
+        P(sc, 'M%d 0 L%d 640 L%d 640 Z' % (x, x - 200, x + 200), 'fff6d0', ' fill-opacity="0.08"')
+        light_glow(sc, x, 600, 160, 'ffe0a0')
+    for k in range(50):
+        C(sc, sc.rng.uniform(0, W), sc.rng.uniform(0, H), sc.rng.uniform(1, 2.5), 'fff0ff', ' fill-opacity="0.6"')
+
+
+MAPS = {'day': map_day, 'slots': map_slots, 'highroller': map_highroller, 'vip': map_vip}
 
 LANDMARKS = {
     'Chicago': (chicago, (150, 260)), 'HongKong': (hongkong, (860, 260)), 'Italy': (italy, (200, 330)),

@@ -9,7 +9,7 @@ import sys
 import tomllib
 
 from palette import BUTTON
-from ui import fields, q
+from manifest import fields, q
 
 FACES = [
     ('woman-light-skin-tone-red-hair', 'blue'), ('man-medium-skin-tone-beard', 'orange'),

@@ -5,12 +5,10 @@ assets/places/, and assets/places/places.manifest that bakes them into the sheet
 
 Run from the repository root: python3 tools/art/places.py
 """
-import math
 import os
 
-from scene import (W, H, Scene, aurora, clouds, cypress, ground, haze, icon, light_glow, mix, moon, palm, pine,
-                   ridge, roundtree, sky, skyline, stars, sun, vignette, water)
-from landmarks import LANDMARKS
+from scene import Scene
+from landmarks import LANDMARKS, MAPS
 
 OUT = 'assets/places'
 
@@ -139,20 +137,31 @@ def main():
         write(os.path.join(OUT, key + '-item.svg'), ITEM % dict(title=title.replace('&', '&amp;'), key=key))
         write(os.path.join(OUT, key + '-marker.svg'), MARKER % dict(title=title.replace('&', '&amp;'), key=key,
                                                                    cx=focus[0], cy=focus[1]))
-        sheets.setdefault(bgsheet, []).append('  %s places/%s.svg w=1136 h=640 density=1' % ('"%s"' % bg, key))
-        sheets.setdefault(thumbsheet, []).append('  %s places/%s-thumb.svg w=240 h=135 density=1.5'
-                                                 % ('"%s"' % thumb, key))
+        sheets.setdefault(bgsheet, []).append('  %s places/%s.svg w=1136 h=640' % ('"%s"' % bg, key))
+        sheets.setdefault(thumbsheet, []).append('  %s places/%s-thumb.svg w=240 h=135' % ('"%s"' % thumb, key))
         manifest.append('"markers/%s.png" places/%s-marker.svg w=100 h=120' % (key, key))
     # The limited city's picture also stands in the sheet loaded at start, under the name its play panel asks for.
-    sheets['princeResources/prince_bg'] = ['  "princeResources/princeBg.png" places/Prince.svg w=1136 h=640 density=1']
+    sheets['princeResources/prince_bg'] = ['  "princeResources/princeBg.png" places/Prince.svg w=1136 h=640']
     # The limited city keeps its background in its item sheet, which tools/art/items.py writes.
     item_sheets = {'princeResources/princeResources'}
     for name in sorted(sheets):
         if name in item_sheets:
             continue
         fmt = 'jpg' if name in JPEG_SHEETS or name == 'princeResources/prince_bg' else 'png'
-        manifest.append('sheet "%s.plist" "%s.%s" format=%s' % (name, name, fmt, fmt))
+        # Backgrounds at one pixel a point; the album's thumbnails sharper, as they are small.
+        density = 1.5 if name.endswith('humbs') or name.endswith('thumbnail') else 1
+        manifest.append('sheet "%s.plist" "%s.%s" format=%s density=%s' % (name, name, fmt, fmt, density))
         manifest += sheets[name]
+    # The backdrops of the four maps, for their screens' layouts.
+    for name, draw in MAPS.items():
+        sc = Scene('map-' + name)
+        draw(sc)
+        key = 'map-' + name
+        write(os.path.join(OUT, key + '.svgf'), '<!-- The backdrop of the %s map. -->\n' % name + sc.fragment())
+        write(os.path.join(OUT, key + '.svg'),
+              '<svg xmlns="http://www.w3.org/2000/svg" width="${w}" height="${h}" viewBox="0 0 1136 640">\n'
+              '  <!-- The backdrop of the %s map. -->\n  <!--#include file="places/%s.svgf"-->\n</svg>\n' % (name, key))
+        manifest.append('"maps/%s.jpg" places/%s.svg w=1136 h=640 density=1' % (name, key))
     write(os.path.join(OUT, 'places.manifest'), '\n'.join(manifest) + '\n')
 
 

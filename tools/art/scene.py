@@ -230,8 +230,7 @@ def roundtree(sc, x, y, s=1.0, colour='3f9a3a', trunk='6a4424'):
 def icon(sc, name, x, y, size, flip=False, opacity=1):
     """A picture of the icon set, placed with its bottom centre at (x, y)."""
     tr = ' transform="translate(%.1f 0) scale(-1 1)"' % (2 * x) if flip else ''
-    sc.add('<g%s opacity="%s"><svg x="%.1f" y="%.1f" width="%.1f" height="%.1f">${icon:%s}</svg></g>'
-           % (tr, opacity, x - size / 2, y - size, size, size, name))
+    sc.add('<g%s opacity="%s">${icon:%s %.1f %.1f %.1f %.1f}</g>' % (tr, opacity, name, x - size / 2, y - size, size, size))
 
 
 def light_glow(sc, x, y, r, colour):

@@ -5,23 +5,10 @@ is worked out here so that the templates stay plain SVG.
 
 Run from the repository root: python3 tools/art/ui.py
 """
-import os
-
-from palette import BUTTON, DARK, VIOLET, GOLD, CREAM
+from manifest import fields, q, write_manifest
+from palette import BUTTON, CREAM, DARK, VIOLET
 
 OUT = 'assets/ui'
-
-
-def q(s):
-    return '"%s"' % s
-
-
-def fields(**kv):
-    parts = []
-    for k, v in kv.items():
-        v = str(v)
-        parts.append('%s=%s' % (k, q(v) if (' ' in v or v == '') else v))
-    return ' '.join(parts)
 
 
 def button(out, w, h, colour='green', text='', fs=None, ink='ffffff', r=None):
@@ -117,11 +104,7 @@ def plain(out, src, w, h, **kv):
 
 
 def write(name, header, lines):
-    os.makedirs(OUT, exist_ok=True)
-    with open(os.path.join(OUT, name), 'w') as f:
-        f.write('# %s\n# Written by tools/art/ui.py; change that script, not this file.\n' % header)
-        for line in lines:
-            f.write(line + '\n')
+    write_manifest(OUT, name, header, lines, 'ui.py')
 
 
 PLUS = 'M50 28 V72 M28 50 H72'
@@ -284,7 +267,6 @@ def main():
         plain('scroll_scene/daller.png', 'kit/coin.svg', 60, 60),
         plain('scroll_scene/blacktrans.png', 'kit/cover.svg', 100, 100, colour='000000', opacity=0.6, rx=0),
         glyph('scroll_scene/newImages/images/Card_01.png', 90, 'violet', MENU),
-        bar('scroll_scene/icon/bace.png', 220, 28, 'fill'),
     ]
     write('maps.manifest', 'Map buttons, also as frames of the map sheets.', maps)
 

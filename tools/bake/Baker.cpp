@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -156,7 +157,10 @@ BakeReport bake(const BakeOptions& options) {
     // Messages name files as the user would type them from here.
     std::error_code error;
     const fs::path here = fs::current_path(error);
-    const std::string shown = fs::absolute(options.assets, error).lexically_proximate(here).generic_string();
+    const fs::path absolute = fs::absolute(options.assets, error).lexically_normal();
+    const fs::path relative = absolute.lexically_relative(here);
+    const std::string shown =
+        (relative.empty() || *relative.begin() == ".." ? absolute : relative).generic_string();
     const SourceFiles sources(options.assets, shown);
     const IconSet icons(options.icons);
     const TemplateExpander expander(sources, &icons);
@@ -234,44 +238,60 @@ BakeReport bake(const BakeOptions& options) {
     std::vector<std::string> faults(jobs.size());
     std::vector<StateEntry> entries(jobs.size());
     std::mutex progressMutex;
+    std::size_t finished = 0;
+    auto lastStatus = std::chrono::steady_clock::now();
+    // Says how far a long bake has come, at most every few seconds.
+    auto finishedOne = [&] {
+        std::lock_guard lock(progressMutex);
+        ++finished;
+        const auto now = std::chrono::steady_clock::now();
+        if (options.status != nullptr && now - lastStatus > std::chrono::seconds(5)) {
+            lastStatus = now;
+            *options.status << "bake: " << finished << " of " << jobs.size() << " done" << std::endl;
+        }
+    };
+    // One job: make it unless its inputs and outputs are as the last bake left them.
+    auto runJob = [&](std::size_t j) {
+        Job& job = *jobs[j];
+        try {
+            const std::uint64_t key = job.prepare(context);
+            if (options.checkOnly) {
+                job.check(context);
+                outcomes[j] = Outcome::Checked;
+                return;
+            }
+            const StateEntry* last = previous.find(job.id());
+            if (last != nullptr && last->key == key && BakeState::intact(*last, options.out)) {
+                entries[j] = *last;
+                outcomes[j] = Outcome::UpToDate;
+                return;
+            }
+            const std::vector<Made> made = job.make(context);
+            entries[j] = BakeState::describe(key, made, options.out);
+            outcomes[j] = Outcome::Made;
+            if (options.progress != nullptr) {
+                std::lock_guard lock(progressMutex);
+                for (const Made& output : made) {
+                    *options.progress << "made " << output.path << '\n';
+                }
+            }
+        } catch (const std::exception& fault) {
+            outcomes[j] = Outcome::Failed;
+            faults[j] = fault.what();
+            if (dynamic_cast<const BakeError*>(&fault) == nullptr) {
+                faults[j] = job.origin().text() + ": " + faults[j];
+            }
+        }
+    };
     {
         ThreadPool::Group group(pool);
         for (std::size_t j = 0; j < jobs.size(); ++j) {
-            if (skip[j]) {
-                continue;
+            if (!skip[j]) {
+                group.run([&, j] {
+                    runJob(j);
+                    finishedOne();
+                });
             }
-            group.run([&, j] {
-                Job& job = *jobs[j];
-                try {
-                    const std::uint64_t key = job.prepare(context);
-                    if (options.checkOnly) {
-                        job.check(context);
-                        outcomes[j] = Outcome::Checked;
-                        return;
-                    }
-                    const StateEntry* last = previous.find(job.id());
-                    if (last != nullptr && last->key == key && BakeState::intact(*last, options.out)) {
-                        entries[j] = *last;
-                        outcomes[j] = Outcome::UpToDate;
-                        return;
-                    }
-                    const std::vector<Made> made = job.make(context);
-                    entries[j] = BakeState::describe(key, made, options.out);
-                    outcomes[j] = Outcome::Made;
-                    if (options.progress != nullptr) {
-                        std::lock_guard lock(progressMutex);
-                        for (const Made& output : made) {
-                            *options.progress << "made " << output.path << '\n';
-                        }
-                    }
-                } catch (const std::exception& fault) {
-                    outcomes[j] = Outcome::Failed;
-                    faults[j] = fault.what();
-                    if (dynamic_cast<const BakeError*>(&fault) == nullptr) {
-                        faults[j] = job.origin().text() + ": " + faults[j];
-                    }
-                }
-            });
         }
         group.wait();
     }
@@ -307,6 +327,21 @@ BakeReport bake(const BakeOptions& options) {
     }
     if (options.checkOnly) {
         return report;
+    }
+    // Numbered sheets name their outputs only once made; they too must not meet another job's.
+    std::map<std::string, const Job*> makers;
+    for (std::size_t j = 0; j < jobs.size(); ++j) {
+        if (outcomes[j] != Outcome::Made && outcomes[j] != Outcome::UpToDate) {
+            continue;
+        }
+        for (const auto& output : state.find(jobs[j]->id())->outputs) {
+            const auto [at, fresh] = makers.emplace(output.path, jobs[j].get());
+            if (!fresh && at->second != jobs[j].get()) {
+                report.errors.push_back(jobs[j]->origin().text() + ": \"" + output.path +
+                                        "\" is also made by " + at->second->origin().text());
+                planComplete = false;
+            }
+        }
     }
 
     // What the last bake made and no job makes now goes, unless some line could not be read (its

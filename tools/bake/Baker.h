@@ -19,6 +19,7 @@ struct BakeOptions {
     int jobs = 0;                      ///< threads; 0 for one per core
     bool checkOnly = false;            ///< read and check everything, write nothing
     std::ostream* progress = nullptr;  ///< one line per output made, when given
+    std::ostream* status = nullptr;    ///< now and then, how far a long bake has come
 };
 
 struct BakeReport {

@@ -145,11 +145,9 @@ const Icon* IconSet::find(std::string_view name) const {
     return found == icons_.end() ? nullptr : &found->second;
 }
 
-std::string IconSet::nested(const Icon& icon, std::string_view idPrefix, double x, double y, double w,
-                            double h) {
-    std::string out = "<svg x=\"" + Expression::format(x) + "\" y=\"" + Expression::format(y) +
-                      "\" width=\"" + Expression::format(w) + "\" height=\"" + Expression::format(h) +
-                      "\" viewBox=\"" + viewBox(icon) + "\"";
+std::string IconSet::nested(const Icon& icon, std::string_view idPrefix, const Box& box) {
+    std::string out = "<svg x=\"" + box.x + "\" y=\"" + box.y + "\" width=\"" + box.width + "\" height=\"" +
+                      box.height + "\" viewBox=\"" + viewBox(icon) + "\"";
     if (icon.body.find("xlink:") != std::string::npos) {
         out += " xmlns:xlink=\"http://www.w3.org/1999/xlink\"";
     }

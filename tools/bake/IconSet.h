@@ -27,10 +27,16 @@ class IconSet {
     /// std::runtime_error when the set itself cannot be read.
     const Icon* find(std::string_view name) const;
 
-    /// The icon as an element filling the box (x, y, w, h), its aspect kept, centred. Ids in its
-    /// body gain `idPrefix`.
-    static std::string nested(const Icon& icon, std::string_view idPrefix, double x, double y, double w,
-                              double h);
+    /// Where a placed icon goes, as SVG lengths; by default all of the viewport it stands in.
+    struct Box {
+        std::string x = "0";
+        std::string y = "0";
+        std::string width = "100%";
+        std::string height = "100%";
+    };
+    /// The icon as an element filling the box, its aspect kept, centred. Ids in its body gain
+    /// `idPrefix`.
+    static std::string nested(const Icon& icon, std::string_view idPrefix, const Box& box);
     /// The icon as a document of its own, w by h points.
     static std::string standalone(const Icon& icon, double w, double h);
 

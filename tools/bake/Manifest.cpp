@@ -357,8 +357,8 @@ Manifest readManifest(std::string_view text, const std::string& file, std::vecto
                     line.params[std::string(key)] = std::string(value);
                 }
             }
-            if (indented && (line.keys.density || line.keys.format || line.keys.quality)) {
-                throw std::invalid_argument("density=, format= and quality= belong on the sheet line");
+            if (indented && (line.keys.format || line.keys.quality)) {
+                throw std::invalid_argument("format= and quality= belong on the sheet line");
             }
             checkOutputName(line, indented);
             (indented ? sheet->frames : manifest.outputs).push_back(std::move(line));

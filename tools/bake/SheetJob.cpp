@@ -49,9 +49,6 @@ std::vector<std::string> SheetJob::plannedOutputs() const {
 }
 
 std::uint64_t SheetJob::prepare(const BakeContext& context) {
-    if (frames_.empty()) {
-        throw BakeError(origin(), "a sheet needs frames: indented lines under the sheet line");
-    }
     std::map<std::string, Origin> names;
     for (const Frame& frame : frames_) {
         if (auto [at, fresh] = names.emplace(frame.name, frame.origin); !fresh) {
@@ -59,6 +56,24 @@ std::uint64_t SheetJob::prepare(const BakeContext& context) {
                                               at->second.text());
         }
     }
+    // A sheet has one density: the sheet line's, or else the one its frames agree on.
+    std::optional<double> density = line_.keys.density;
+    const Origin* densityOrigin = &origin();
+    for (const Frame& frame : frames_) {
+        if (!frame.keys.density) {
+            continue;
+        }
+        if (!density) {
+            density = frame.keys.density;
+            densityOrigin = &frame.origin;
+        } else if (*density != *frame.keys.density) {
+            throw BakeError(frame.origin, "a sheet has one density: this frame asks for " +
+                                              Expression::format(*frame.keys.density) + ", but " +
+                                              densityOrigin->text() + " for " + Expression::format(*density));
+        }
+    }
+    density_ = density.value_or(PictureMaker::kDefaultDensity);
+
     ContentHash hash;
     hash.field(kBakerVersion).field("sheet").field(line_.picture).field(line_.first).field(line_.padding);
     hash.field(line_.count.value_or(0)).field(format_ == PictureFormat::Jpg ? "jpg" : "png");
@@ -76,9 +91,9 @@ std::uint64_t SheetJob::prepare(const BakeContext& context) {
         PictureKeys keys = frame.keys;
         keys.w = keys.w ? keys.w : line_.keys.w;
         keys.h = keys.h ? keys.h : line_.keys.h;
-        prepared_.push_back(PictureMaker::prepare(context, frame.source, params, keys,
-                                                  line_.keys.density.value_or(PictureMaker::kDefaultDensity),
-                                                  frame.origin));
+        keys.density = density_;
+        prepared_.push_back(
+            PictureMaker::prepare(context, frame.source, params, keys, density_, frame.origin));
         const auto [at, fresh] = byKey.emplace(prepared_.back().key, drawings_.size());
         if (fresh) {
             drawings_.push_back(i);
@@ -110,6 +125,11 @@ std::optional<Packing> SheetJob::packPart(const Part& part, const std::vector<st
 std::vector<SheetJob::Part> SheetJob::partition(const std::vector<std::size_t>& frameSlots,
                                                 const std::vector<PackSize>& sizes) const {
     const std::size_t count = frameSlots.size();
+    if (count == 0) {
+        // A sheet without frames is still made, empty, under each name it has.
+        return std::vector<Part>(
+            NumberPattern::find(line_.plist) ? static_cast<std::size_t>(line_.count.value_or(1)) : 1);
+    }
     std::vector<std::size_t> scratch;
     auto fits = [&](Part part) { return packPart(part, frameSlots, sizes, scratch).has_value(); };
     const std::string limit = std::to_string(kMaxSheetSide) + "x" + std::to_string(kMaxSheetSide);
@@ -236,7 +256,7 @@ std::vector<Made> SheetJob::make(const BakeContext& context) {
         sizes.push_back({drawn[drawing]->width(), drawn[drawing]->height()});
     }
 
-    const double density = line_.keys.density.value_or(PictureMaker::kDefaultDensity);
+    const double density = density_;
     const int inset = line_.padding / 2;
     std::vector<Made> made;
     const auto parts = partition(frameSlots, sizes);

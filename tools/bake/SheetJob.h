@@ -48,6 +48,7 @@ class SheetJob : public Job {
     SheetLine line_;
     std::vector<Frame> frames_;
     PictureFormat format_;
+    double density_ = PictureMaker::kDefaultDensity;
     std::vector<PreparedPicture> prepared_;
     /// For each frame, the distinct drawing it shows (frames with the same inputs share one).
     std::vector<std::size_t> frameDrawing_;

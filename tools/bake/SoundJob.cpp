@@ -121,6 +121,35 @@ std::filesystem::path makeLoop(const std::filesystem::path& whole, double fade, 
     return looped;
 }
 
+/// Runs a recipe of command lines; gives the mp3 it made.
+std::filesystem::path runCommands(const SoundRecipe& recipe, Scratch& scratch) {
+    std::filesystem::path previous;
+    std::string program;
+    for (std::size_t k = 0; k < recipe.steps.size(); ++k) {
+        const SoundStep& step = recipe.steps[k];
+        program = step.words[0];
+        auto written =
+            scratch.folder() / ("line" + std::to_string(k + 1) + (program == "lame" ? ".mp3" : ".wav"));
+        std::vector<std::string> arguments;
+        for (const auto& word : step.words) {
+            arguments.push_back(word == "$out" ? written.string() : word == "$in" ? previous.string() : word);
+            if (arguments.size() == 1 && program == "sox") {
+                arguments.emplace_back("-R");
+            }
+        }
+        run(arguments, scratch, step.origin);
+        previous = std::move(written);
+    }
+    if (program != "lame") {
+        const auto mp3 = scratch.folder() / "out.mp3";
+        run({"lame", "--quiet", "--noreplaygain", "-m", "m", "--cbr", "-b", std::to_string(recipe.bitrate),
+             previous.string(), mp3.string()},
+            scratch, recipe.steps.back().origin);
+        previous = mp3;
+    }
+    return previous;
+}
+
 }  // namespace
 
 SoundJob::SoundJob(std::string output, Origin origin, std::string recipe, Params params)
@@ -160,6 +189,15 @@ std::vector<Made> SoundJob::make(const BakeContext& context) {
 
 std::vector<Made> SoundJob::makeSound(const BakeContext& context) {
     Scratch scratch(context.cache, ContentHash().field(key_).field(id()).value());
+    if (recipe_.commands) {
+        const auto mp3 = runCommands(recipe_, scratch);
+        try {
+            context.write(id(), readWholeFile(mp3));
+        } catch (const std::runtime_error& fault) {
+            throw BakeError(recipe_.steps.back().origin, fault.what());
+        }
+        return {{id(), std::nullopt}};
+    }
     std::vector<std::filesystem::path> pieces;
     for (const SoundStep& step : recipe_.steps) {
         const auto piece = scratch.fresh();
@@ -207,6 +245,8 @@ std::vector<Made> SoundJob::makeSound(const BakeContext& context) {
                 pieces = {
                     makeLoop(concatenate(pieces, scratch, step.origin), step.seconds, scratch, step.origin)};
                 continue;
+            case SoundStep::Kind::Command:
+                throw BakeError(step.origin, "a command line among steps");
         }
         if (step.layered) {
             const auto mixed = scratch.fresh();

@@ -55,8 +55,38 @@ SoundRecipe SoundRecipe::parse(std::string_view text, const Origin& origin) {
                 }
             }
             const std::string name = words[0];
+            const bool command = name == "flite" || name == "sox" || name == "lame";
+            if (!recipe.steps.empty() && command != recipe.commands) {
+                throw std::invalid_argument(
+                    "a recipe is either command lines (flite, sox, lame) or steps (speak, synth, file, ...), "
+                    "not both");
+            }
+            if (command) {
+                if (step.layered) {
+                    throw std::invalid_argument("with takes a step, not a command line");
+                }
+                const auto has = [&](const char* word) {
+                    return std::find(words.begin(), words.end(), word) != words.end();
+                };
+                if (!has("$out")) {
+                    throw std::invalid_argument("a command line writes its sound to $out");
+                }
+                if (has("$in") && recipe.steps.empty()) {
+                    throw std::invalid_argument(
+                        "$in is what the line before wrote, and the first line has none");
+                }
+                step.kind = SoundStep::Kind::Command;
+                step.words = std::move(words);
+                recipe.commands = true;
+                recipe.steps.push_back(std::move(step));
+                continue;
+            }
             step.words.assign(words.begin() + 1, words.end());
             if (name == "loudness" || name == "peak" || name == "bitrate") {
+                if (recipe.commands) {
+                    throw std::invalid_argument(name +
+                                                " is for step recipes; command lines level their own sound");
+                }
                 if (step.layered) {
                     throw std::invalid_argument("with takes a step that makes sound");
                 }

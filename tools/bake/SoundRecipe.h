@@ -12,6 +12,10 @@
 //   loudness DB              the mean (RMS) level to reach, -20 by default
 //   peak DB                  the highest peak allowed, -1 by default: loudness gives way to it
 //   bitrate KBPS             the mp3's bit rate, 96 by default
+//
+// Or, for full control, every line is a command line of flite, sox or lame, run without a shell:
+// $out is the file the line writes, $in the one the line before wrote; the last line's file is the
+// sound (encoded by lame if the last line is not lame's). sox runs in its repeatable mode.
 
 #include "bake/BakeError.h"
 
@@ -22,10 +26,10 @@
 namespace bake {
 
 struct SoundStep {
-    enum class Kind { Speak, Synth, File, Silence, Effects, Loop };
+    enum class Kind { Speak, Synth, File, Silence, Effects, Loop, Command };
     Kind kind = Kind::Speak;
     bool layered = false;            ///< "with": mixed into the piece before
-    std::vector<std::string> words;  ///< what follows the step's name
+    std::vector<std::string> words;  ///< what follows the step's name; a command's whole line
     std::string voice = "slt";
     double stretch = 1;
     double seconds = 0;
@@ -34,6 +38,7 @@ struct SoundStep {
 
 struct SoundRecipe {
     std::vector<SoundStep> steps;
+    bool commands = false;  ///< the steps are command lines
     double loudness = -20;
     double peak = -1;
     int bitrate = 96;

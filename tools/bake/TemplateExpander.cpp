@@ -105,7 +105,7 @@ std::size_t closingBrace(std::string_view text, std::size_t open) {
 double number(const Params& scope, const std::string& name) {
     const auto found = scope.find(name);
     if (found == scope.end()) {
-        throw std::invalid_argument("the icon needs a box (x y w h), or ${" + name + "} to fill");
+        throw std::invalid_argument("unknown parameter \"" + name + "\"");
     }
     double value = 0;
     const auto& text = found->second;
@@ -139,26 +139,6 @@ std::string TemplateExpander::expandText(std::string_view text, const Origin& or
                                          bool markup) const {
     Run run{.markup = markup};
     return expandSource(text, origin, params, run);
-}
-
-Params TemplateExpander::defaultsOf(const std::string& path) const {
-    const auto text = files_.read(path);
-    Params defaults;
-    for (std::size_t at = text->find(kDefault); at != std::string::npos; at = text->find(kDefault, at + 1)) {
-        const std::size_t end = text->find("-->", at);
-        if (end == std::string::npos) {
-            break;
-        }
-        try {
-            for (auto& [name, value] : parseAttributes(
-                     std::string_view(*text).substr(at + kDefault.size(), end - at - kDefault.size()))) {
-                defaults.emplace(name, value);
-            }
-        } catch (const std::invalid_argument&) {
-            // Reported with its line when the file is expanded.
-        }
-    }
-    return defaults;
 }
 
 std::string TemplateExpander::expandSource(std::string_view text, const Origin& origin, Params scope,
@@ -220,24 +200,23 @@ std::string TemplateExpander::expandSource(std::string_view text, const Origin& 
                             throw std::invalid_argument("the icon set has no icon named \"" + words[0] +
                                                         "\"");
                         }
-                        double box[4] = {0, 0, 0, 0};
+                        // Without a box the icon fills the viewport it stands in: the picture, or an
+                        // <svg x y width height> around it.
+                        IconSet::Box box;
                         if (words.size() == 5) {
-                            for (int k = 0; k < 4; ++k) {
-                                box[k] =
-                                    Expression::evaluate(words[static_cast<std::size_t>(k) + 1],
-                                                         [&](std::string_view name) -> std::optional<double> {
-                                                             if (!scope.contains(std::string(name))) {
-                                                                 return std::nullopt;
-                                                             }
-                                                             return number(scope, std::string(name));
-                                                         });
+                            std::string* sides[] = {&box.x, &box.y, &box.width, &box.height};
+                            for (std::size_t k = 0; k < 4; ++k) {
+                                *sides[k] = Expression::format(Expression::evaluate(
+                                    words[k + 1], [&](std::string_view name) -> std::optional<double> {
+                                        if (!scope.contains(std::string(name))) {
+                                            return std::nullopt;
+                                        }
+                                        return number(scope, std::string(name));
+                                    }));
                             }
-                        } else {
-                            box[2] = number(scope, "w");
-                            box[3] = number(scope, "h");
                         }
                         const std::string prefix = "icon" + std::to_string(++run.icons) + "-";
-                        out += IconSet::nested(*icon, prefix, box[0], box[1], box[2], box[3]);
+                        out += IconSet::nested(*icon, prefix, box);
                     }
                 } else if (isParamName(content) && scope.contains(std::string(content))) {
                     const auto& value = scope.at(std::string(content));

@@ -26,10 +26,6 @@ class TemplateExpander {
     std::string expandText(std::string_view text, const Origin& origin, const Params& params,
                            bool markup) const;
 
-    /// The defaults a file declares (with its includes' left out): the size a template draws at when
-    /// its line gives none.
-    Params defaultsOf(const std::string& path) const;
-
   private:
     struct Run;
     std::string expandSource(std::string_view text, const Origin& origin, Params scope, Run& run) const;

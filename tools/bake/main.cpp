@@ -10,6 +10,10 @@
 
 namespace {
 
+std::string faults(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " fault" : " faults");
+}
+
 int run(int argc, char** argv) {
     CLI::App app("Turns the sources in assets/ into build/assets/, making only what changed.");
     std::filesystem::path root;
@@ -41,6 +45,7 @@ int run(int argc, char** argv) {
     if (verbose) {
         options.progress = &std::cout;
     }
+    options.status = &std::cout;
     const auto start = std::chrono::steady_clock::now();
     const bake::BakeReport report = bake::bake(options);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -51,15 +56,15 @@ int run(int argc, char** argv) {
     char elapsed[32];
     std::snprintf(elapsed, sizeof elapsed, "%.1f s", seconds);
     if (options.checkOnly) {
-        std::cout << "bake --check: " << report.checked << " checked, " << report.errors.size() << " faults ("
-                  << elapsed << ")\n";
+        std::cout << "bake --check: " << report.checked << " checked, " << faults(report.errors.size())
+                  << " (" << elapsed << ")\n";
     } else {
         std::cout << "bake: " << report.made << " made, " << report.upToDate << " up to date";
         if (report.removed > 0) {
             std::cout << ", " << report.removed << " removed";
         }
         if (!report.errors.empty()) {
-            std::cout << ", " << report.errors.size() << " faults";
+            std::cout << ", " << faults(report.errors.size());
         }
         std::cout << " (" << elapsed << ")\n";
     }

@@ -14,7 +14,7 @@ class ReviewPrompt {
     void setMessage(std::string m) { message_ = std::move(m); }
     /// The refusing, rating and postponing buttons, in that order.
     void setButtons(std::string no, std::string rate, std::string later);
-    /// Shows the prompt (the host decides how).
+    /// Shows the prompt: a box in the window with the three buttons, unless a presenter is set.
     void show();
 
     const std::string& title() const { return title_; }
@@ -23,7 +23,7 @@ class ReviewPrompt {
     const std::string& rateButton() const { return rate_; }
     const std::string& laterButton() const { return later_; }
     int timesShown() const { return shown_; }
-    /// Set by the host: what show() does beyond counting.
+    /// Replaces what show() does beyond counting.
     void setPresenter(std::function<void(const ReviewPrompt&)> p) { presenter_ = std::move(p); }
 
   private:

@@ -31,6 +31,24 @@ Stage::~Stage() {
     }
 }
 
+void Stage::restart() {
+    while (!stack_.empty()) {
+        if (stack_.back()->isRunning()) {
+            stack_.back()->exitTree();
+        }
+        stack_.pop_back();
+    }
+    pending_.reset();
+    transition_.reset();
+    claims_.clear();
+    activeTouches_.clear();
+    overlay_->removeAllChildren();
+    textTarget_ = nullptr;
+    ended_ = false;
+    background_ = false;
+    frames_ = 0;
+}
+
 Scene* Stage::runningScene() const {
     return stack_.empty() ? nullptr : stack_.back().get();
 }

@@ -71,6 +71,9 @@ class Stage {
     void pushScene(ScenePtr scene);
     void popScene();
     bool isInTransition() const { return transition_.has_value(); }
+    /// Drops every scene, dialog, touch and pending change and clears the ended mark, as a fresh
+    /// process would start (the driver runs several games in one process).
+    void restart();
     /// The game has ended itself; the host exits.
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }

@@ -2,11 +2,12 @@
 // The green circle that turns while the game waits for something: a load, a switch, the server.
 
 #include "engine/render/Sprite.h"
+#include "game/common/Tags.h"
 
 class ConnectingCircle : public engine::Sprite {
   public:
-    static constexpr int kTag = 3564;        ///< TAG_CONNECTING_CIRCLE
-    static constexpr int kZOrder = 4000000;  ///< Z_CONNECTING_CIRCLE, over everything of a scene
+    static constexpr int kTag = 3564;                          ///< TAG_CONNECTING_CIRCLE
+    static constexpr int kZOrder = Tags::Z_CONNECTING_CIRCLE;  ///< over everything of a scene
 
     /// Centred on the visible area and raised by 75 points, half size, green; not yet turning.
     static std::shared_ptr<ConnectingCircle> create();

@@ -1,5 +1,7 @@
 #include "game/core/FrontScene.h"
 
+#include "engine/actions/Actions.h"
+#include "engine/assets/Layout.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/base/Engine.h"
 #include "engine/base/Log.h"
@@ -7,17 +9,31 @@
 #include "engine/render/FrameStore.h"
 #include "engine/render/TextureStore.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
 #include "game/client/VizirClient.h"
 #include "game/common/ConnectingCircle.h"
 #include "game/core/GameSceneManager.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/social/FacebookManager.h"
+#include "game/social/Fb_Popups.h"
 
 namespace {
 
 constexpr const char* kSheet = "front_bg/front_bgUI.plist";
 constexpr const char* kSheetPicture = "front_bg/front_bgUI.jpg";
 constexpr const char* kPoll = "checkServerResponseStatus";
+constexpr const char* kLayout = "front_scene/MainScene.csb";
+constexpr int kIntroFrames = 14;
+constexpr float kMove = 0.3f;  ///< every move, scaling and fade of the intro
+
+// Children of the layout.
+constexpr int kBackground = 0;
+constexpr int kLogo = 1;
+constexpr int kFacebookButton = 2;
+constexpr int kGuestButton = 3;
+constexpr int kFirstBall = 4;
+constexpr int kLastBall = 8;
+constexpr int kCard = 9;
 
 }  // namespace
 
@@ -53,6 +69,9 @@ bool FrontScene::init() {
 
 FrontScene::~FrontScene() {
     live_ = false;
+    if (layoutBuilt_) {
+        layout_->removeFromParent();
+    }
     if (!logginIntoFacebook) {
         engine::FrameStore::shared().removeSheet(kSheet);
         engine::TextureStore::shared().removeAll();
@@ -141,19 +160,92 @@ void FrontScene::loadingCompleted(const std::string& path) {
     if (!engine::FrameStore::shared().hasSheet(sheet)) {
         return;
     }
+    layout_ = engine::Layout::load(kLayout);
+    if (!layout_) {
+        layout_ = engine::Node::create();
+        layout_->setSource(kLayout);
+    }
+    addChild(layout_);
+
     circle_ = ConnectingCircle::create();
     circle_->setVisible(false);
     addChild(circle_, 1000);
-    buildIntro();
-    addKeyListener({.released = [this](engine::Key) {
-        if (layoutBuilt_) {
-            engine::Engine::stage().end();
+
+    std::vector<std::string> frames;
+    for (int i = 0; i < kIntroFrames; ++i) {
+        frames.push_back("front_bg/bg" + std::to_string(i) + ".png");
+    }
+    intro_ = engine::Animation::fromFrameNames(frames, 0.1f);
+
+    if (!FacebookManager::isLoggedIntoFacebook()) {
+        guestButton_ = &layout_->child<engine::Button>(kGuestButton);
+        guestButton_->setZOrder(100);
+        facebookButton_ = &layout_->child<engine::Button>(kFacebookButton);
+        for (engine::Button* button : {guestButton_, facebookButton_}) {
+            button->addTouchEventListener([this](engine::Widget& sender, engine::TouchPhase phase) {
+                if (phase == engine::TouchPhase::Began) {
+                    onButtonClick(sender);
+                }
+            });
         }
-    }});
+    }
+    introDone_ = false;
+    layout_->child(kBackground)
+        .runAction(engine::sequence(
+            {engine::animate(intro_), engine::delayTime(0.5f), engine::callFunc([this] { buildIntro(); })}));
+
+    addKeyListener({.released = [](engine::Key) { engine::Engine::stage().end(); }});
     layoutBuilt_ = true;
     startPoll();
 }
 
-void FrontScene::buildIntro() {}
+void FrontScene::buildIntro() {
+    using namespace engine;
+    const bool session = FacebookManager::isLoggedIntoFacebook();
+    layout_->child(kLogo).runAction(sequence({moveTo(kMove, {319, 478}), callFunc([this, session] {
+                                                  if (session) {
+                                                      introDone_ = true;
+                                                  }
+                                              })}));
+    if (!session) {
+        Node* guest = guestButton_;
+        auto guestArrives = callFunc([this, guest] {
+            guest->runAction(
+                sequence({moveTo(kMove, {234, 136}), delayTime(0.2f), callFunc([this, guest] {
+                              introDone_ = true;
+                              guest->runAction(sequence({scaleTo(kMove, 1.0f), scaleTo(kMove, 0.8f)}));
+                          })}));
+        });
+        facebookButton_->runAction(sequence({moveTo(kMove, {234, 280}), delayTime(0.2f), scaleTo(kMove, 1.0f),
+                                             scaleTo(kMove, 0.8f), delayTime(0.2f), guestArrives}));
+    }
+    layout_->child(kCard).runAction(moveTo(kMove, {841, 288}));
+    for (int tag = kFirstBall; tag <= kLastBall; ++tag) {
+        layout_->child(tag).runAction(fadeIn(kMove));
+    }
+}
 
-void FrontScene::onButtonClick(engine::Node& /*sender*/) {}
+void FrontScene::onButtonClick(engine::Node& sender) {
+    using namespace engine;
+    auto press = [&sender](std::function<void()> then) {
+        sender.runAction(
+            sequence({scaleTo(0.1f, 0.6f), scaleTo(0.1f, 0.8f), delayTime(0.1f), callFunc(std::move(then))}));
+    };
+    if (sender.tag() == kFacebookButton) {
+        press([this] {
+            layout_->addChild(Fb_Popups::initPopUpWithData(true), 100);
+            elapsed_ = 0;
+            startPoll();
+        });
+        return;
+    }
+    if (waiting_ || guestPressed_) {
+        return;
+    }
+    guestPressed_ = true;
+    press([this] {
+        if (!waiting_) {
+            moveOn();
+        }
+    });
+}

@@ -5,12 +5,16 @@
 // itself. It also reports a blocked account, a sign-in from another device and a connection that
 // does not come up.
 
+#include "engine/actions/Animation.h"
 #include "engine/scene/Scene.h"
 
 #include <memory>
 #include <string>
 
 class ConnectingCircle;
+namespace engine {
+class Button;
+}
 class FacebookManager;
 class VizirClient;
 
@@ -56,6 +60,7 @@ class FrontScene : public engine::Layer {
     bool introDone_ = false;
     bool layoutBuilt_ = false;
     engine::NodePtr layout_;
-    engine::Node* facebookButton_ = nullptr;
-    engine::Node* guestButton_ = nullptr;
+    engine::Animation intro_;
+    engine::Button* facebookButton_ = nullptr;
+    engine::Button* guestButton_ = nullptr;
 };

@@ -1,7 +1,11 @@
 #include "game/GameProbe.h"
 
+#include "game/client/VizirClient.h"
+#include "game/core/CityDataManager.h"
+#include "game/core/GameSceneManager.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/PowerManager.h"
+#include "game/social/FacebookManager.h"
 
 namespace game {
 
@@ -19,6 +23,15 @@ ProfileProbe probeProfile() {
         }
     }
     return p;
+}
+
+void resetGame() {
+    VizirClient::destroyInstance();
+    SceneManager::GameSceneManager::destroyInstance();
+    FacebookManager::destroyInstance();
+    CityDataManager::destroyInstance();
+    PowerManager::destroyInstance();
+    PlayerProfileManager::destroyInstance();
 }
 
 }  // namespace game

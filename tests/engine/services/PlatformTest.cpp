@@ -1,5 +1,9 @@
+#include "engine/base/Engine.h"
 #include "engine/platform/NativeBridge.h"
+#include "engine/platform/ReviewPrompt.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/Dialog.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -84,4 +88,29 @@ TEST(UrlOpener, TheBrowserGetsTheAddressAsOneArgumentWithNoShell) {
 
     ::setenv("PATH", oldPath.c_str(), 1);
     fs::remove_all(dir);
+}
+
+TEST(ReviewPrompt, ShowsABoxInTheWindowWithItsThreeButtonsAndCountsEachShowing) {
+    Dialog::reset();
+    auto& prompt = ReviewPrompt::shared();
+    prompt.setPresenter(nullptr);
+    prompt.setTitle("Enjoying the game?");
+    prompt.setMessage("Tell others what you think.");
+    prompt.setButtons("No", "Rate", "Later");
+    int before = prompt.timesShown();
+    prompt.show();
+    prompt.show();  // a second one waits its turn
+    EXPECT_EQ(prompt.timesShown(), before + 2);
+
+    auto waiting = Dialog::waiting("review");
+    ASSERT_EQ(waiting.size(), 2u);
+    EXPECT_EQ(waiting[0].title, "Enjoying the game?");
+    EXPECT_EQ(waiting[0].text, "Tell others what you think.");
+    ASSERT_NE(Dialog::showing(), nullptr);
+    EXPECT_EQ(Dialog::showing()->buttons().size(), 3u);
+    EXPECT_EQ(Dialog::showing()->parent(), &Engine::stage().overlay());
+
+    EXPECT_EQ(Dialog::closeAll("review").size(), 2u);
+    EXPECT_EQ(Dialog::showing(), nullptr);
+    Dialog::reset();
 }

@@ -20,10 +20,21 @@ void DrawingFixture::TearDown() {
 }
 
 void DrawingFixture::sheetFile(const std::string& base, const std::string& pictureExtension) {
+    sheetWithFrames(base, {}, pictureExtension);
+}
+
+void DrawingFixture::sheetWithFrames(const std::string& base, const std::vector<std::string>& names,
+                                     const std::string& pictureExtension) {
     const std::string picture = std::filesystem::path(base + pictureExtension).filename().string();
+    std::string frames;
+    for (const std::string& name : names) {
+        frames += "<key>" + name +
+                  "</key><dict><key>frame</key><string>{{0,0},{4,4}}</string><key>offset</key><string>{0,0}"
+                  "</string><key>rotated</key><false/><key>sourceSize</key><string>{4,4}</string></dict>";
+    }
     support::writeText(assets / (base + ".plist"),
-                       plists::document("<key>frames</key><dict/><key>metadata</key><dict>"
-                                        "<key>textureFileName</key><string>" +
+                       plists::document("<key>frames</key><dict>" + frames +
+                                        "</dict><key>metadata</key><dict><key>textureFileName</key><string>" +
                                         picture + "</string></dict>"));
     support::writePicture(assets / (base + pictureExtension), 4, 4, engine::Color4{255, 0, 0, 255});
 }
@@ -33,9 +44,18 @@ void DrawingFixture::registered(const std::string& base, const std::string& pict
     engine::FrameStore::shared().addSheet(base + ".plist");
 }
 
+void DrawingFixture::tap(engine::Vec2 at) {
+    stage.touchBegan(1, at);
+    stage.tick(1.0f / 60);
+    stage.touchEnded(1, at);
+    stage.tick(1.0f / 60);
+}
+
 void DrawingFixture::run(float seconds) {
-    for (float t = 0; t < seconds; t += 0.25f) {
-        stage.tick(0.25f);
+    // Frames as the game has them, so that sequences of actions keep their timing.
+    const int frames = static_cast<int>(seconds * 60 + 0.5f);
+    for (int i = 0; i < frames; ++i) {
+        stage.tick(1.0f / 60);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class DrawingFixture : public GameFixture {
   protected:
@@ -20,9 +21,14 @@ class DrawingFixture : public GameFixture {
 
     /// A sheet with no frames, its picture beside it.
     void sheetFile(const std::string& base, const std::string& pictureExtension = ".png");
+    /// A sheet whose frames, all of the same four pixels, have these names.
+    void sheetWithFrames(const std::string& base, const std::vector<std::string>& names,
+                         const std::string& pictureExtension = ".png");
     /// The same, registered already.
     void registered(const std::string& base, const std::string& pictureExtension = ".png");
-    /// Runs frames of a quarter second.
+    /// A tap at a point: a press, one frame, a release, one frame.
+    void tap(engine::Vec2 at);
+    /// Runs the frames of so many seconds.
     void run(float seconds);
     /// Lets the background loads finish and the stage apply what waits.
     void settle();

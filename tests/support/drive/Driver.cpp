@@ -133,6 +133,8 @@ struct Driver::Impl {
 Driver::Driver(DriverOptions options) : impl_(std::make_unique<Impl>()) {
     Impl& d = *impl_;
     d.options = std::move(options);
+    engine::Engine::stage().restart();
+    game::resetGame();
     engine::Engine::setClock(&d.clock);
     engine::Random::shared().seed(d.options.seed);
 
@@ -181,6 +183,10 @@ Driver::~Driver() {
     shutDown();
     Impl& d = *impl_;
     engine::Engine::stage().setLifecycle(nullptr);
+    engine::Engine::stage().restart();
+    d.app.reset();
+    game::resetGame();
+    engine::HttpClient::shared().reset();
     d.screen.reset();
     engine::Engine::setClock(nullptr);
     if (d.ownsDataDir) {

@@ -1,0 +1,25 @@
+#include "game/slots/rules/LineEvaluation.h"
+
+namespace game::slots {
+
+LineResult evaluateLine(std::span<const Symbol, kReelCount> shown) {
+    LineResult result;
+    for (Symbol s : shown) {
+        if (isOrdinary(s)) {
+            result.symbol = s;
+            break;
+        }
+    }
+    for (Symbol s : shown) {
+        if (s != kWild && s != result.symbol) {
+            break;
+        }
+        ++result.count;
+    }
+    if (result.count == kReelCount && result.symbol == kNoSymbol) {
+        result.symbol = kWild;
+    }
+    return result;
+}
+
+}  // namespace game::slots

@@ -1,0 +1,35 @@
+#include "game/vizir/rules/CardCharges.h"
+
+namespace game::vizir {
+
+std::optional<int> CardCharges::buy(int cards, int price, int chips) {
+    if (cards_ > 0 || cards < 1 || cards > 4 || price < 0) {
+        return std::nullopt;
+    }
+    long long cost = static_cast<long long>(cards) * price;
+    if (cost > chips) {
+        return std::nullopt;
+    }
+    cards_ = cards;
+    taken_ = static_cast<int>(cost);
+    charged_ = false;
+    return chips - taken_;
+}
+
+std::optional<int> CardCharges::dealt() {
+    if (cards_ == 0 || charged_) {
+        return std::nullopt;
+    }
+    charged_ = true;
+    return -taken_;
+}
+
+int CardCharges::refund() {
+    int back = charged_ ? 0 : taken_;
+    cards_ = 0;
+    taken_ = 0;
+    charged_ = false;
+    return back;
+}
+
+}  // namespace game::vizir

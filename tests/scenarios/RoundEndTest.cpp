@@ -52,7 +52,9 @@ TEST_P(RoundEnd, ThePayoutIsWhatAFreshSignInShows) {
     shot("results-start");
     wait(4);
     shot("results-counting");
-    wait(6);
+    wait(3.2);
+    shot("results-box");
+    wait(2.8);
     shot("results-end");
     // Chicago pays 10 experience a daub, 40 coins a money square and 2 chips a bingo.
     EXPECT_EQ(text(find({140, 49})), "70");

@@ -18,6 +18,7 @@
 #include "game/popups/CongratsScreen.h"
 #include "game/popups/LevelUp.h"
 #include "game/popups/PressAnimation.h"
+#include "game/vizir/GameOverRules.h"
 
 #include <algorithm>
 #include <charconv>

@@ -11,7 +11,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Scene.h"
 #include "game/core/CitiesItems.h"
-#include "game/vizir/GameOverRules.h"
+#include "game/vizir/rules/RoundPayout.h"
 
 #include <array>
 #include <string>
@@ -49,7 +49,7 @@ class GameOver : public engine::Layer {
     int roundExperience() const { return roundExperience_; }
     int roundCoins() const { return roundCoins_; }
     int roundChips() const { return roundChips_; }
-    const PresentBoxContent& presentBoxes() const { return boxes_; }
+    const game::vizir::PresentBoxContents& presentBoxes() const { return boxes_; }
     bool payoutStarted() const { return payoutStarted_; }
 
   private:
@@ -89,7 +89,7 @@ class GameOver : public engine::Layer {
     int roundExperience_ = 0;
     int roundCoins_ = 0;
     int roundChips_ = 0;
-    PresentBoxContent boxes_;
+    game::vizir::PresentBoxContents boxes_;
     int powerFlightIndex_ = 0;
     std::array<engine::Vec2, 12> itemSlotPositions_{};
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/client/VizirClient.h"
+#include "game/core/AnimationManager.h"
 #include "game/core/CityDataManager.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/PowerManager.h"
@@ -73,20 +74,25 @@ void GameOver::startAnimations() {
     CityDataManager* cityData = CityDataManager::getInstance();
     VizirClient* client = VizirClient::getInstance();
 
-    boxes_ = drawPresentBoxes(profile->roundPresentBoxCount, profile->getUserLevel(),
-                              cityData->getCurrentShadowCardIndex(), engine::Random::shared(),
-                              [pool] { return pool->getRandomAwardedPowerUpIndex(); });
+    using namespace game::vizir;
     const RoundCounters counters{.daubs = profile->roundDaubCount,
                                  .moneySquares = profile->roundMoneySquareCount,
                                  .bingos = profile->roundVizirCount,
                                  .presentBoxes = profile->roundPresentBoxCount};
+    const PayoutRates rates{.xpPerDaub = cityRules_.xpPerDaub,
+                            .cardPrice = cityRules_.costPerCard,
+                            .coinsPerMoneySquare = cityRules_.coinsPerCoinSquareDaub};
+    // The room leaves the chips of the bonus in one static and its coins in the other.
+    const RankingBonus bonus{.chips = extraCoinsFromLeaderBoardWin, .coins = extraChipsFromLeaderBoardWin};
     const RoundPayout payout =
-        roundPayout(cityRules_, counters, extraChipsFromLeaderBoardWin, extraCoinsFromLeaderBoardWin,
-                    pool->isDoubleXpActive(), pool->isDoubleWinActive());
+        roundPayout(counters, rates, bonus, pool->isDoubleXpActive(), pool->isDoubleWinActive(),
+                    openPresentBoxes(counters.presentBoxes, profile->getUserLevel(),
+                                     cityData->getCurrentShadowCardIndex(), engine::Random::shared()));
+    boxes_ = payout.boxes;
     roundExperience_ = payout.experience;
     roundCoins_ = payout.coins;
-    roundChips_ = payout.chips;
-    const int boxChips = boxes_.chips ? kPresentBoxChips : 0;
+    roundChips_ = payout.chipsWithoutBox;
+    const int boxChips = payout.chips - payout.chipsWithoutBox;
 
     profile->setUserLevelPoints(roundExperience_);
     profile->setVizirCoins(profile->getVizirCoins() + roundCoins_);
@@ -98,7 +104,8 @@ void GameOver::startAnimations() {
     change.chips = roundChips_ + boxChips;
     change.levelPoints = roundExperience_;
     const auto owned = pool->getAvailablePowerUps();
-    for (const int kind : boxes_.powers) {
+    for (const PowerKind power : boxes_.powers) {
+        const int kind = static_cast<int>(power);
         VizirClient::shortPowerUpTag(kind, change, ClientRecords::POWER_ALLOTTED);
         if (kind >= 0 && kind < static_cast<int>(owned.size())) {
             const PowerEntry& entry = owned[static_cast<std::size_t>(kind)];
@@ -125,8 +132,8 @@ void GameOver::validateCardCollection() {
     if (cityData->getCardCollected()) {
         creditItem(cityData->getCurrentShadowCardIndex());
     }
-    if (boxes_.item >= 0) {
-        creditItem(boxes_.item);
+    if (boxes_.item) {
+        creditItem(*boxes_.item);
     }
 }
 
@@ -191,7 +198,7 @@ void GameOver::runCountUps() {
 }
 
 void GameOver::RunPresentBoxAction() {
-    // The box pops in over turning rays, shakes, and bursts open.
+    // The box bursts open over turning rays.
     presentBoxContainer_->setScale(1.5f);
     auto rays = engine::Sprite::create(kRaysPicture);
     rays->setScale(0.55f);
@@ -200,27 +207,17 @@ void GameOver::RunPresentBoxAction() {
     rays->runAction(engine::fadeTo(0.4f, 220));
     rays->runAction(engine::repeatForever(engine::rotateBy(6.0f, 360)));
 
-    engine::Sprite& box = *presentBoxSprite_;
-    std::vector<std::string> burst;
-    for (int i = 0; i < 24; ++i) {
-        burst.push_back(fmt::format("PresentBox_Power_{:02}.png", i));
-    }
-    box.runAction(engine::fadeIn(0.2f));
-    box.runAction(engine::sequence({
-        engine::easeBackOut(engine::scaleTo(0.4f, 1.0f)),
-        engine::rotateTo(0.08f, -12),
-        engine::rotateTo(0.16f, 12),
-        engine::rotateTo(0.16f, -12),
-        engine::rotateTo(0.08f, 0),
-        engine::animate(engine::Animation::fromFrameNames(burst, 1.0f / 30)),
-    }));
+    presentBoxContainer_->runAction(
+        engine::sequence({engine::rotateTo(0.08f, -10), engine::rotateTo(0.16f, 10),
+                          engine::rotateTo(0.16f, -10), engine::rotateTo(0.08f, 0)}));
+    AnimationManager::getInstance()->runPowerAnimation("PresentBox", *presentBoxSprite_);
 
     std::vector<engine::FiniteActionPtr> steps{
         engine::delayTime(kBoxItemAfter),
         engine::callFunc([this] {
-            if (boxes_.item >= 0) {
-                const int item = boxes_.item;
-                boxes_.item = -1;
+            if (boxes_.item) {
+                const int item = *boxes_.item;
+                boxes_.item.reset();
                 runCollectionItemsAction(item);
             }
         }),
@@ -247,7 +244,8 @@ void GameOver::runChipsFlight() {
     chip->runAction(engine::sequence(
         {engine::bezierTo(kChipsFlightSeconds, kBoxAt, kBoxAt + engine::Vec2{-200, 300}, kChipsLanding),
          engine::callFunc([this] {
-             chipsLabel_->setString(std::to_string(static_cast<long long>(roundChips_) + kPresentBoxChips));
+             chipsLabel_->setString(
+                 std::to_string(static_cast<long long>(roundChips_) + game::vizir::kBoxChips));
              chipsLabel_->runAction(bump(chipsLabel_->scale()));
          }),
          engine::removeSelf()}));
@@ -257,7 +255,8 @@ void GameOver::runPowerUpsAction(int index) {
     if (index < 0 || index >= static_cast<int>(boxes_.powers.size())) {
         return;
     }
-    auto power = engine::Sprite::create(getPowerString(boxes_.powers[static_cast<std::size_t>(index)]));
+    auto power = engine::Sprite::create(
+        getPowerString(static_cast<int>(boxes_.powers[static_cast<std::size_t>(index)])));
     power->setPosition(kBoxAt);
     layoutRoot_->addChild(power, kFlightZ);
     power->runAction(engine::sequence(

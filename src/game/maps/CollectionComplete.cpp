@@ -13,9 +13,10 @@
 #include "game/core/PlayerProfileManager.h"
 #include "game/maps/ScrollMap.h"
 #include "game/popups/LevelUp.h"
-#include "game/popups/PressAnimation.h"
+#include "game/popups/PopupParts.h"
 #include "game/vizir/GameOver.h"
 #include "game/vizir/GameOverRules.h"
+#include "game/vizir/rules/CollectionReward.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ bool CollectionComplete::init() {
     cityData->loadCityGamePlayData(rulesKey, rules);
     reward_ = paidInCoins_ ? rules.cityPayout : rules.cityCompletionCoinsReward;
 
+    popups::addShade(*this);
     engine::Node& root = engine::addLayout(*this, kLayout);
     card_ = &root.child(kCard);
     engine::Node& card = *card_;

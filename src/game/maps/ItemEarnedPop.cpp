@@ -11,7 +11,7 @@
 #include "game/core/CityDataManager.h"
 #include "game/core/GameSceneManager.h"
 #include "game/maps/ScrollMap.h"
-#include "game/popups/PressAnimation.h"
+#include "game/popups/PopupParts.h"
 
 namespace {
 
@@ -55,6 +55,7 @@ bool ItemEarnedPop::init() {
         collection = list[static_cast<std::size_t>(ScrollMap::cityTag)];
     }
 
+    popups::addShade(*this);
     layoutRoot_ = &engine::addLayout(*this, kLayout);
     engine::Node& place = layoutRoot_->child(kNamePlace);
     place.setVisible(false);
@@ -88,11 +89,15 @@ bool ItemEarnedPop::init() {
         popups::onPress(share, [] {});
     }
 
-    setScale(0.5f);
-    setOpacity(255);
-    setCascadeOpacity(true);
-    runAction(engine::fadeIn(0.3f));
-    runAction(
+    // The card grows in over the shade, which stands still.
+    layoutRoot_->setContentSize({1136, 640});
+    layoutRoot_->setAnchorPoint({0.5f, 0.5f});
+    layoutRoot_->setIgnoreAnchorForPosition(true);
+    layoutRoot_->setScale(0.5f);
+    layoutRoot_->setCascadeOpacity(true);
+    layoutRoot_->setOpacity(0);
+    layoutRoot_->runAction(engine::fadeIn(0.3f));
+    layoutRoot_->runAction(
         engine::sequence({engine::delayTime(0.1f), engine::easeElasticOut(engine::scaleTo(0.8f, 1), 0.4f)}));
     return true;
 }

@@ -5,6 +5,7 @@
 #include "engine/render/TextureStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/popups/PopupParts.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ CongratsScreen::~CongratsScreen() {
 
 bool CongratsScreen::init() {
     setTag(kTag);
+    popups::addShade(*this);
     layoutRoot_ = &engine::addLayout(*this, kLayout);
     engine::Node& card = layoutRoot_->child(kCard);
     closeButton_ = &card.child<engine::Button>(kCloseButton);

@@ -9,6 +9,7 @@
 #include "game/core/CityDataManager.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/PowerManager.h"
+#include "game/popups/PopupParts.h"
 #include "game/vizir/GameOver.h"
 
 #include <algorithm>
@@ -96,6 +97,7 @@ LevelUp::~LevelUp() {
 }
 
 bool LevelUp::init() {
+    popups::addShade(*this);
     layoutRoot_ = &engine::addLayout(*this, kLayout);
     setVisibility();
     return true;

@@ -12,7 +12,7 @@
 #include "game/core/GameSceneManager.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/maps/ScrollMap.h"
-#include "game/popups/PressAnimation.h"
+#include "game/popups/PopupParts.h"
 #include "game/vizir/GameOverRules.h"
 
 namespace {
@@ -57,6 +57,7 @@ bool SecondChance::init() {
     CitiesItems::CITYDATA rules;
     cityData->loadCityGamePlayData(rulesKey, rules);
 
+    popups::addShade(*this);
     engine::Node& root = engine::addLayout(*this, kLayout);
     engine::Node& card = root.child(kCard);
     card.child(kHidden).setVisible(false);

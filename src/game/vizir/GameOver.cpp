@@ -17,7 +17,7 @@
 #include "game/maps/ScrollMap.h"
 #include "game/popups/CongratsScreen.h"
 #include "game/popups/LevelUp.h"
-#include "game/popups/PressAnimation.h"
+#include "game/popups/PopupParts.h"
 #include "game/vizir/GameOverRules.h"
 
 #include <algorithm>

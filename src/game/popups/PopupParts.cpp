@@ -1,14 +1,20 @@
-#include "game/popups/PressAnimation.h"
+#include "game/popups/PopupParts.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/ui/Widget.h"
+#include "game/core/TouchableLayer.h"
 
 namespace popups {
 
 namespace {
 constexpr float kPressSeconds = 0.1f;
 constexpr float kPressedScale = 0.8f;
+constexpr engine::Color4 kShade{18, 6, 42, 176};
 }  // namespace
+
+void addShade(engine::Node& popup) {
+    popup.addChild(TouchableLayer::createLayer(kShade), -1);
+}
 
 void pressThen(engine::Node& node, std::function<void()> then) {
     node.runAction(

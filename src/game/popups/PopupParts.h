@@ -1,6 +1,7 @@
 #pragma once
-// The press of a popup's button: it shrinks to 0.8 in 0.1 s and grows back in 0.1 s, and what the
-// button does happens when that ends. The button acts on the end of a touch that ended on it.
+// What the popups share: the shade that dims the screen below and keeps its touches from it, and
+// the press of a button, which shrinks to 0.8 in 0.1 s and grows back in 0.1 s before the button
+// acts on a touch that ended on it.
 
 #include <functional>
 
@@ -10,6 +11,9 @@ class Widget;
 }  // namespace engine
 
 namespace popups {
+
+/// Puts the dimming, touch-taking shade behind everything the popup holds.
+void addShade(engine::Node& popup);
 
 /// Plays the press on a node, then runs `then` (once, unless the node goes away first).
 void pressThen(engine::Node& node, std::function<void()> then);

@@ -1,8 +1,10 @@
 // The end of a round: the results pay it out, the popups that follow it lead on, and what the
 // screen showed is what the server keeps, also when every answer takes three seconds.
 
-#include "Scenario.h"
+#include "scenarios/RoundScenario.h"
 
+#include "engine/base/Engine.h"
+#include "engine/scene/Stage.h"
 #include "engine/ui/Label.h"
 #include "game/client/VizirClient.h"
 #include "game/core/CityDataManager.h"
@@ -28,7 +30,7 @@ std::string text(engine::Node* node) {
 
 }  // namespace
 
-class RoundEnd : public Scenario, public ::testing::WithParamInterface<double> {
+class RoundEnd : public RoundScenario, public ::testing::WithParamInterface<double> {
   protected:
     /// The counters a round in Chicago leaves, as the room would, and the results it leads to.
     void endRound(int daubs, int moneySquares, int bingos, int boxes, int item, bool itemWon) {
@@ -89,7 +91,7 @@ TEST_P(RoundEnd, ALevelUpPaysItsRewardAndCollectLeadsToTheNextRound) {
     EXPECT_FALSE(find({140})->isVisibleOnScreen()) << "the results make way for it";
     EXPECT_EQ(levelUp->reward().coins, 40);
     EXPECT_EQ(levelUp->reward().powerUps, 4);
-    tap(find({81, 89}));
+    press(find({81, 89}));
     EXPECT_NE(findFirst<LevelUp>(), nullptr) << "collect waits for the card to build";
     wait(5.5);
     shot("level-up");
@@ -99,7 +101,7 @@ TEST_P(RoundEnd, ALevelUpPaysItsRewardAndCollectLeadsToTheNextRound) {
     EXPECT_EQ(screen.level, 2);
     EXPECT_EQ(screen.coins, before.coins + 40);
     EXPECT_EQ(screen.chips, before.chips + 4);
-    tap(find({81, 89}));
+    press(find({81, 89}));
     wait(1);
     EXPECT_NE(findFirst<PlayVizir>(), nullptr) << "the next round";
     EXPECT_FALSE(PlayerProfileManager::getInstance()->getIsUserLevelUp());
@@ -138,7 +140,7 @@ TEST_P(RoundEnd, ACompletedCollectionPaysOnceAndSettlesTheItems) {
         EXPECT_TRUE(screen.itemsUnlocked[static_cast<std::size_t>(item)]) << item;
         EXPECT_EQ(screen.itemCounts[static_cast<std::size_t>(item)], 0) << item;
     }
-    tap(find({3919, 3925}));
+    press(find({3919, 3925}));
     wait(1);
     EXPECT_NE(findFirst<PlayVizir>(), nullptr) << "the next round";
     EXPECT_EQ(findFirst<CollectionComplete>(), nullptr);
@@ -167,7 +169,7 @@ TEST_F(RoundEnd, APodiumPlaceIsCongratulatedBeforeThePayout) {
     ASSERT_NE(congrats, nullptr);
     EXPECT_EQ(text(find({90, 845})), "You won 2nd place in VIZIR Game!");
     EXPECT_FALSE(results()->payoutStarted());
-    tap(find({90, 215}));
+    press(find({90, 215}));
     wait(1);
     EXPECT_EQ(findFirst<CongratsScreen>(), nullptr);
     EXPECT_TRUE(results()->payoutStarted());
@@ -184,7 +186,7 @@ TEST_P(RoundEnd, ThreeRoundsInARowAddUp) {
         endRound(3, 1, 1, 0, round, true);
         wait(10);
         ASSERT_NE(results(), nullptr) << "round " << round;
-        tap(find({140, 152}));
+        press(find({140, 152}));
         wait(1);
         ASSERT_NE(findFirst<PlayVizir>(), nullptr) << "Continue after round " << round;
     }
@@ -213,7 +215,7 @@ class RoomEnd : public RoundEnd {
         CityDataManager::getInstance()->setCurrentShadowCardIndex(item);
         CityDataManager::getInstance()->setCardCollected(itemWon);
         auto popup = Popup::create();
-        sceneRoot()->addChild(popup, 1, tag);
+        engine::Engine::stage().runningScene()->addChild(popup, 1, tag);
         wait(1);
         return popup.get();
     }
@@ -228,7 +230,7 @@ TEST_F(RoomEnd, ASecondChanceKeepsTheItemAndLeadsToTheResults) {
     shot("second-chance");
     // Chicago's cards cost 2 chips; the second chance asks twice that.
     EXPECT_EQ(text(find({520, 526})), "4");
-    tap(find({520, 525}));
+    press(find({520, 525}));
     wait(1);
     EXPECT_TRUE(profile->getIsSecondChanceActive());
     EXPECT_EQ(profile->getPreviousShadowCardTag(), 6);
@@ -243,7 +245,7 @@ TEST_F(RoomEnd, NoSecondChanceForgetsTheOffer) {
     profile->setIsSecondChanceActive(true);
     profile->setPreviousShadowCardTag(2);
     openOverTheRoom<SecondChance>(SecondChance::kTag, 6, false);
-    tap(find({520, 524}));
+    press(find({520, 524}));
     wait(1);
     EXPECT_FALSE(profile->getIsSecondChanceActive());
     EXPECT_EQ(profile->getPreviousShadowCardTag(), 2) << "No leaves the kept item as it was";
@@ -260,7 +262,7 @@ TEST_F(RoomEnd, AnItemEarnedShowsTheItemAndTheResultsCreditIt) {
     shot("item-earned");
     EXPECT_EQ(popup->itemFrameName(), "Chicago_items/8.png");
     EXPECT_TRUE(find({123, 128})->isVisibleOnScreen()) << "share is offered off the VIP map";
-    tap(find({123, 127}));
+    press(find({123, 127}));
     wait(11);
     ASSERT_NE(results(), nullptr);
     EXPECT_EQ(text(find({140, 22, 8, 8})), "1");

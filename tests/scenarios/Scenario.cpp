@@ -1,160 +1,92 @@
-#include "Scenario.h"
+#include "scenarios/Scenario.h"
 
 #include "engine/base/Engine.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
 #include "game/client/VizirClient.h"
-#include "game/core/CityDataManager.h"
-#include "game/core/GameSceneManager.h"
-#include "game/core/PlayerProfileManager.h"
-#include "game/core/PowerManager.h"
+#include "game/common/Tags.h"
+#include "game/core/FrontScene.h"
 #include "game/maps/ScrollMap.h"
-#include "game/social/FacebookManager.h"
+
+#include "engine/base/Log.h"
 
 #include <cstdlib>
-#include <ostream>
+#include <filesystem>
 
 namespace {
 
-constexpr double kSignInSeconds = 20;
-/// What a request needs at most to be answered, latency included, before the game shuts down.
-constexpr double kSettleSeconds = 8;
-
-/// Forgets every manager, as a new start of the program would.
-void forgetTheGame() {
-    engine::Stage& stage = engine::Engine::stage();
-    stage.replaceScene(engine::Scene::create());
-    stage.tick(0);
-    VizirClient::destroyInstance();
-    FacebookManager::destroyInstance();
-    SceneManager::GameSceneManager::destroyInstance();
-    PowerManager::destroyInstance();
-    CityDataManager::destroyInstance();
-    PlayerProfileManager::destroyInstance();
-}
+constexpr int kGuestButton = 3;
 
 }  // namespace
 
-std::ostream& operator<<(std::ostream& out, const AccountView& view) {
-    out << "{coins " << view.coins << ", chips " << view.chips << ", level " << view.level << ", powers";
-    for (int p : view.powers) {
-        out << ' ' << p;
-    }
-    out << ", items";
-    for (std::size_t i = 0; i < view.itemCounts.size(); ++i) {
-        out << ' ' << view.itemCounts[i] << (view.itemsUnlocked[i] ? "" : "L");
-    }
-    return out << '}';
+void Scenario::SetUp() {
+    driver = std::make_unique<drive::Driver>(drive::DriverOptions{});
 }
 
 void Scenario::TearDown() {
-    driver_.reset();
-    forgetTheGame();
+    driver.reset();
 }
 
-void Scenario::signIn() {
-    ASSERT_EQ(driver_, nullptr) << "signed in already";
-    drive::DriverOptions options;
-    options.dataDir = folder_.path();
-    driver_ = std::make_unique<drive::Driver>(options);
-    for (double t = 0; t < kSignInSeconds; t += 0.5) {
-        wait(0.5);
-        VizirClient* client = VizirClient::getInstance();
-        if (client->getGotUpdateFromServer() && CityDataManager::getInstance()->verifyDataAvailablity()) {
-            engine::problems::take();  // the title's own pictures are not what these tests look at
-            return;
-        }
-    }
-    FAIL() << "no sign-in within " << kSignInSeconds << " s";
+void Scenario::tapAt(engine::Vec2 point) {
+    run("tap " + std::to_string(point.x) + " " + std::to_string(point.y));
 }
 
-void Scenario::signOut() {
-    wait(kSettleSeconds);
-    driver_.reset();
-    forgetTheGame();
-}
-
-void Scenario::latency(double seconds) {
-    EXPECT_EQ(run("latency " + std::to_string(seconds)), "{}");
-}
-
-engine::Node* Scenario::sceneRoot() {
-    return engine::Engine::stage().runningScene();
-}
-
-engine::Node* Scenario::find(std::initializer_list<int> path) {
-    engine::Node* root = sceneRoot();
-    if (!root || path.size() == 0) {
-        return nullptr;
-    }
-    // The first tag is looked for anywhere on the scene, the rest among each one's children.
-    const int first = *path.begin();
-    engine::Node* node = findFirstMatching(*root, [first](engine::Node& n) { return n.tag() == first; });
-    for (auto tag = path.begin() + 1; node && tag != path.end(); ++tag) {
-        node = node->findChild(*tag);
-    }
-    return node;
-}
-
-engine::Node* Scenario::findFirstMatching(engine::Node& node,
-                                          const std::function<bool(engine::Node&)>& match) {
-    if (match(node)) {
-        return &node;
-    }
-    for (const auto& child : node.children()) {
-        if (engine::Node* found = findFirstMatching(*child, match)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-void Scenario::tap(engine::Node* node) {
-    ASSERT_NE(node, nullptr) << "nothing to tap";
-    ASSERT_TRUE(node->isVisibleOnScreen()) << "tapping a hidden node";
-    const engine::Rect box = node->worldBoundingBox();
-    const float x = box.origin.x + box.size.width / 2;
-    const float y = box.origin.y + box.size.height / 2;
-    EXPECT_EQ(run("tap " + std::to_string(x) + " " + std::to_string(y)), "{}");
+void Scenario::tap(const engine::Node& node) {
+    const engine::Rect box = node.worldBoundingBox();
+    tapAt({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
 }
 
 void Scenario::shot(const std::string& name) {
     if (const char* folder = std::getenv("VIZIR_SHOTS")) {
-        run("shot " + std::string(folder) + "/" + name + ".png");
+        std::filesystem::create_directories(folder);
+        run("shot " + (std::filesystem::path(folder) / (name + ".png")).string());
     }
 }
 
-void Scenario::expectNoProblems() {
-    EXPECT_EQ(run("problems"), "[]");
+std::vector<std::string> Scenario::problems() {
+    return engine::problems::take();
 }
 
-void Scenario::chooseDayMapCity(int city) {
-    ScrollMap::cityTag = city;
-    PlayerProfileManager::getInstance()->setCurrentCityTag(city);
-    VizirClient::getInstance()->sceneManager->loadScene(SceneManager::GameSceneManager::VIZIR_MAP, false, 0,
-                                                        0);
-    wait(1);
+ScrollMap* Scenario::dayMap() {
+    engine::Scene* scene = engine::Engine::stage().runningScene();
+    return scene ? scene->findChild<ScrollMap>(Tags::TAG_MAP_LAYER) : nullptr;
 }
 
-AccountView Scenario::shown(int city) {
-    AccountView view;
-    PlayerProfileManager* profile = PlayerProfileManager::getInstance();
-    view.coins = profile->getVizirCoins();
-    view.chips = profile->getVizirCredits();
-    view.level = profile->getUserLevel();
-    for (const PowerEntry& entry : PowerManager::getInstance()->getAvailablePowerUps()) {
-        view.powers.push_back(entry->getTotalAvailableCount());
+ScrollMap& Scenario::enterDayMap() {
+    for (int i = 0; i < 60 && !VizirClient::getInstance()->getGotUpdateFromServer(); ++i) {
+        wait(0.5);
     }
-    CityDataManager* cityData = CityDataManager::getInstance();
-    cityData->loadMapAssetsInfoData(CityDataManager::MAP_VIZIR, CityDataManager::OWNER_SELF);
-    std::vector<CitiesItems::CITYINVENTORYDATA> list;
-    cityData->loadCitiesInventoryInfo(list, CityDataManager::OWNER_SELF);
-    if (city < 0 || city >= static_cast<int>(list.size())) {
-        return view;
+    EXPECT_TRUE(VizirClient::getInstance()->getGotUpdateFromServer()) << "the sign-in never came back";
+    wait(3);
+    engine::Scene* scene = engine::Engine::stage().runningScene();
+    FrontScene* title = scene ? scene->findChild<FrontScene>(FrontScene::kTag) : nullptr;
+    const engine::Node* guest = nullptr;
+    if (title) {
+        for (const engine::NodePtr& child : title->children()) {
+            if (const engine::Node* button = child->findChild(kGuestButton);
+                button && button->isVisibleOnScreen()) {
+                guest = button;
+            }
+        }
     }
-    for (const auto& item : list[static_cast<std::size_t>(city)].InventoryItems) {
-        view.itemCounts.push_back(item.ItemCount);
-        view.itemsUnlocked.push_back(item.ItemUnlocked);
+    if (!guest) {
+        ADD_FAILURE() << "the title shows no guest button";
+        static ScrollMap* none = nullptr;
+        return *none;
     }
-    return view;
+    tap(*guest);
+    for (int i = 0; i < 20 && !dayMap(); ++i) {
+        wait(0.5);
+    }
+    ScrollMap* map = dayMap();
+    if (!map) {
+        ADD_FAILURE() << "the day map never came up";
+        static ScrollMap* none = nullptr;
+        return *none;
+    }
+    // The title hands over with its two-second transition; touches reach the map after it.
+    while (engine::Engine::stage().isInTransition()) {
+        wait(0.25);
+    }
+    wait(0.5);
+    return *map;
 }

@@ -280,17 +280,26 @@ def bali(sc):
         P(sc, 'M0 %d Q300 %d 568 %d Q850 %d 1136 %d V640 H0 Z' % (y, y - 22, y + 4, y + 20, y - 6), c)
         P(sc, 'M0 %d Q300 %d 568 %d Q850 %d 1136 %d' % (y, y - 22, y + 4, y + 20, y - 6), 'none',
           ' stroke="#c8e890" stroke-width="2" stroke-opacity="0.6"')
-    # the split gate
+    # the split gate: one stepped tower cut in two down its middle, a stair rising between the halves
+    cx, base, gap = 230, 570, 26
     for side in (-1, 1):
-        x = 220 + side * 70
-        pts = []
-        for k in range(6):
-            w = 80 - k * 10
-            y = 560 - k * 52
-            xx = x - (w if side > 0 else 0) + (0 if side > 0 else 0)
-            pts.append((w, y))
-            R(sc, x - w / 2 + side * 10 * k * 0 - (0 if side < 0 else 0), y - 52, w, 52, mix('8a4a3a', '5a2a1a', k / 6))
-            R(sc, x - w / 2 - 4, y - 56, w + 8, 8, '3a1a10')
+        d = 'M%d %d' % (cx + side * gap, base)
+        y = base
+        for k in range(7):
+            w = 110 - k * 14
+            h = 58 - k * 3
+            d += ' H%d V%d' % (cx + side * (gap + w), y - h)
+            y -= h
+            d += ' H%d' % (cx + side * (gap + w - 10))
+        d += ' H%d Z' % (cx + side * gap)
+        g = sc.grad([(0, 'a05a3a'), (1, '5a2a1a')], vertical=False) if side > 0 else sc.grad([(0, '5a2a1a'), (1, 'a05a3a')], vertical=False)
+        P(sc, d, g)
+        for k in range(7):
+            yy = base - sum(58 - j * 3 for j in range(k + 1))
+            R(sc, cx + (side > 0 and gap or -gap - (110 - k * 14)), yy - 4, 110 - k * 14, 6, '3a1a10')
+        R(sc, cx + (side > 0 and gap or -gap - 8), base - 380, 8, 380, '3a1a10')
+    for k in range(8):
+        R(sc, cx - gap - 20 + k * 0, base - k * 8, 2 * gap + 40 - k * 4, 8, mix('c8a078', '8a6040', k / 8))
     palm(sc, 470, 560, 1.2, leaf='2a7a3a'); palm(sc, 1060, 600, 1.4, lean=-10, leaf='2a7a3a')
     vignette(sc, opacity=0.2)
 
@@ -794,9 +803,16 @@ def dayofthedead(sc):
     bunting(sc, -20, 60, 1156, 60, ['ff3ab0', 'ffe23a', '3ad0ff', 'ff8a2a', '8aff6a', 'b14df0'], 60, 22)
     bunting(sc, -20, 150, 1156, 150, ['ffe23a', 'ff3ab0', '8aff6a', '3ad0ff'], 40, 18)
     # a church front against the night
-    R(sc, 420, 260, 300, 280, '3a1a4a'); P(sc, 'M420 260 L570 170 L720 260 Z', '3a1a4a')
-    R(sc, 545, 120, 50, 60, '3a1a4a'); R(sc, 566, 90, 8, 40, '3a1a4a'); R(sc, 556, 100, 28, 8, '3a1a4a')
-    R(sc, 540, 400, 60, 140, 'ffb23a', 30)
+    R(sc, 450, 300, 240, 240, '3a1a4a')
+    P(sc, 'M450 300 Q470 240 520 236 Q540 190 570 186 Q600 190 620 236 Q670 240 690 300 Z', '3a1a4a')
+    R(sc, 564, 140, 12, 50, '3a1a4a'); R(sc, 552, 154, 36, 10, '3a1a4a')
+    for x in (400, 690):
+        R(sc, x, 220, 50, 320, '2e1240'); P(sc, 'M%d 220 Q%d 170 %d 220 Z' % (x - 4, x + 25, x + 54), '2e1240')
+        R(sc, x + 14, 250, 22, 34, 'ffb23a', 11)
+        light_glow(sc, x + 25, 266, 40, 'ffb23a')
+    R(sc, 538, 420, 64, 120, 'ffb23a', 32)
+    light_glow(sc, 570, 470, 90, 'ffb23a')
+    C(sc, 570, 300, 22, 'ffd07a'); C(sc, 570, 300, 14, 'ff8a3a')
     ground(sc, 540, '2a0a3a', '12041a')
     # candles and marigolds all along the front
     for k in range(26):

@@ -24,7 +24,6 @@ constexpr int kItemBox = 125;
 constexpr int kItemPicture = 126;
 constexpr int kContinueButton = 127;
 constexpr int kShareButton = 128;
-constexpr int kSocialLoginTag = 1021;  ///< TAG_FB_LOGIN_POPUP
 constexpr float kNameWidth = 480;
 
 }  // namespace
@@ -108,8 +107,7 @@ void ItemEarnedPop::continuePressed() {
         engine::Engine::stage().popScene();
         return;
     }
-    engine::Scene* scene = engine::Engine::stage().runningScene();
-    if (scene && scene->findChild(kSocialLoginTag) != nullptr) {
+    if (popups::socialLoginOpen()) {
         return;
     }
     SceneManager::GameSceneManager::getInstance()->loadScene(SceneManager::GameSceneManager::GAME_OVER, false,

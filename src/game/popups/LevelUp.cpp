@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/client/VizirClient.h"
+#include "game/common/PressAnimation.h"
 #include "game/core/CityDataManager.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/PowerManager.h"
@@ -42,6 +43,8 @@ constexpr int kShareButton = 169;
 constexpr int kCoinsPerLevel = 20;
 constexpr int kPowerUpsPerLevel = 2;
 constexpr float kButtonScale = 0.61f;
+/// The card's buttons stand smaller than their pictures, and settle smaller still once pressed.
+constexpr Pulse kLevelUpButtonPulse{0.4f, 0.1f, 0.6f, 0.1f};
 
 /// One scale change of an entrance: to a scale over a time.
 struct ScaleStep {
@@ -113,12 +116,12 @@ void LevelUp::setVisibility() {
         button->setOpacity(0);
     }
     collectButton_->addTouchEventListener([this](engine::Widget&, engine::TouchPhase phase) {
-        if (phase == engine::TouchPhase::Ended) {
+        if (phase == engine::TouchPhase::Ended && !popups::socialLoginOpen()) {
             collect();
         }
     });
     shareButton_->addTouchEventListener([this](engine::Widget&, engine::TouchPhase phase) {
-        if (phase == engine::TouchPhase::Ended) {
+        if (phase == engine::TouchPhase::Ended && !popups::socialLoginOpen()) {
             share();
         }
     });
@@ -211,17 +214,16 @@ void LevelUp::startEntrance() {
 
 void LevelUp::collect() {
     collectButton_->setEnabled(false);
-    collectButton_->runAction(engine::sequence(
-        {engine::scaleTo(0.1f, 0.4f), engine::scaleTo(0.1f, 0.6f), engine::callFunc([this] {
-             if (CityDataManager::getInstance()->getSelectedMapTag() == CityDataManager::MAP_SLOTS) {
-                 removeFromParent();
-             } else {
-                 GameOver::startNextRound();
-             }
-         })}));
+    playPulse(*collectButton_, kLevelUpButtonPulse, [this] {
+        if (CityDataManager::getInstance()->getSelectedMapTag() == CityDataManager::MAP_SLOTS) {
+            removeFromParent();
+        } else {
+            GameOver::startNextRound();
+        }
+    });
 }
 
 void LevelUp::share() {
     // The share of the card itself belongs to the social features; the button answers the press.
-    shareButton_->runAction(engine::sequence({engine::scaleTo(0.1f, 0.4f), engine::scaleTo(0.1f, 0.6f)}));
+    playPulse(*shareButton_, kLevelUpButtonPulse);
 }

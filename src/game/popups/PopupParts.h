@@ -1,7 +1,6 @@
 #pragma once
 // What the popups share: the shade that dims the screen below and keeps its touches from it, and
-// the press of a button, which shrinks to 0.8 in 0.1 s and grows back in 0.1 s before the button
-// acts on a touch that ended on it.
+// buttons that act, after the popup button's pulse, on a touch that ended on them.
 
 #include <functional>
 
@@ -15,8 +14,8 @@ namespace popups {
 /// Puts the dimming, touch-taking shade behind everything the popup holds.
 void addShade(engine::Node& popup);
 
-/// Plays the press on a node, then runs `then` (once, unless the node goes away first).
-void pressThen(engine::Node& node, std::function<void()> then);
+/// Whether the social-login prompt is open on the running scene; many buttons wait for it to go.
+bool socialLoginOpen();
 /// Binds a widget so that a touch that ends on it plays the press and then runs `action`.
 void onPress(engine::Widget& button, std::function<void()> action);
 

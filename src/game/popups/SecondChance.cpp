@@ -7,6 +7,7 @@
 #include "engine/render/TextureStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/common/PressAnimation.h"
 #include "game/core/CitiesItems.h"
 #include "game/core/CityDataManager.h"
 #include "game/core/GameSceneManager.h"
@@ -81,7 +82,7 @@ bool SecondChance::init() {
     // Every phase of a touch answers, so a press dragged off the button still counts.
     auto bind = [this](engine::Button& button, bool again) {
         button.addTouchEventListener([this, again](engine::Widget& sender, engine::TouchPhase) {
-            popups::pressThen(sender, [this, again] { answer(again); });
+            playPulse(sender, pulses::kPopupButton, [this, again] { answer(again); });
         });
     };
     bind(card.child<engine::Button>(kYesButton), true);

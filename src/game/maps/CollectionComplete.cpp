@@ -51,20 +51,14 @@ std::shared_ptr<CollectionComplete> CollectionComplete::create() {
 }
 
 CollectionComplete::~CollectionComplete() {
-    engine::TextureStore::shared().removeAll();
-    engine::TextureStore::shared().removeUnused();
+    popups::emptyTextureCache();
 }
 
 bool CollectionComplete::init() {
     CityDataManager* cityData = CityDataManager::getInstance();
     const CityDataManager::MAPNAME map = cityData->getSelectedInvontoryMapTag();
     cityData->loadMapAssetsInfoData(map, CityDataManager::OWNER_SELF);
-    std::vector<CitiesItems::CITYINVENTORYDATA> list;
-    cityData->loadCitiesInventoryInfo(list, CityDataManager::OWNER_SELF);
-    CitiesItems::CITYINVENTORYDATA collection;
-    if (ScrollMap::cityTag >= 0 && ScrollMap::cityTag < static_cast<int>(list.size())) {
-        collection = list[static_cast<std::size_t>(ScrollMap::cityTag)];
-    }
+    const CitiesItems::CITYINVENTORYDATA collection = popups::ownCollection(ScrollMap::cityTag);
     paidInCoins_ = map == CityDataManager::MAP_SLOTS;
     const std::string rulesKey =
         paidInCoins_ ? std::string("slots") : sharedRulesKey(map).value_or(collection.CityName);

@@ -33,8 +33,7 @@ std::shared_ptr<CongratsScreen> CongratsScreen::initWithRank(int rank) {
 }
 
 CongratsScreen::~CongratsScreen() {
-    engine::TextureStore::shared().removeAll();
-    engine::TextureStore::shared().removeUnused();
+    popups::emptyTextureCache();
 }
 
 bool CongratsScreen::init() {

@@ -95,8 +95,7 @@ engine::ScenePtr LevelUp::createScene() {
 }
 
 LevelUp::~LevelUp() {
-    engine::TextureStore::shared().removeAll();
-    engine::TextureStore::shared().removeUnused();
+    popups::emptyTextureCache();
 }
 
 bool LevelUp::init() {

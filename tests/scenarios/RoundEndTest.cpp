@@ -1,5 +1,6 @@
-// The end of a round: the results pay it out, the popups that follow it lead on, and what the
-// screen showed is what the server keeps, also when every answer takes three seconds.
+// The end of a round: the results pay it out, the popups that follow it lead on, leaving a room
+// gives back what it should, and what the screen showed is what the server keeps, also when every
+// answer takes three seconds.
 
 #include "scenarios/RoundScenario.h"
 
@@ -15,9 +16,12 @@
 #include "game/maps/ScrollMap.h"
 #include "game/popups/CongratsScreen.h"
 #include "game/popups/LevelUp.h"
+#include "game/popups/QuitGame.h"
 #include "game/popups/SecondChance.h"
 #include "game/vizir/GameOver.h"
 #include "game/vizir/PlayVizir.h"
+
+#include <utility>
 
 namespace {
 
@@ -268,4 +272,67 @@ TEST_F(RoomEnd, AnItemEarnedShowsTheItemAndTheResultsCreditIt) {
     EXPECT_EQ(text(find({140, 22, 8, 8})), "1");
     EXPECT_TRUE(shown(kChicago).itemsUnlocked[8]);
     expectNoProblems();
+}
+
+/// A player who bought two cards in Chicago leaves the room, before or after the room charged them.
+class Leaving : public RoundScenario {
+  protected:
+    void leaveRoom(bool charged) {
+        signIn();
+        latency(3);
+        chooseDayMapCity(kChicago);
+        VizirClient* client = VizirClient::getInstance();
+        client->sceneManager->loadScene(SceneManager::GameSceneManager::PLAY_VIZIR, false, 0, 0);
+        wait(1);
+        PlayerProfileManager* profile = PlayerProfileManager::getInstance();
+        const long long before = profile->getVizirCredits();
+        // Two cards at 2 chips, taken from the chips on the screen at once.
+        profile->setVizirCredits(profile->getVizirCredits() - 4);
+        int uncharged = 4;
+        if (charged) {
+            VizirClient::PLAYER_SERVER_PROFILE_DATA charge;
+            charge.chips = -4;
+            client->updatePlayerProfileDataToServer(charge, VizirClient::GAMEPLAY_DATA);
+            uncharged = 0;
+        }
+        bool stopped = false;
+        bool opened = false;
+        auto popup =
+            QuitGame::create({.takeUnchargedChips = [&uncharged] { return std::exchange(uncharged, 0); },
+                              .stopRound = [&stopped] { stopped = true; },
+                              .openInput = [&opened] { opened = true; },
+                              .returningToMap = [] {}});
+        engine::Engine::stage().runningScene()->addChild(popup, QuitGame::kZOrder, QuitGame::kTag);
+        wait(0.5);
+        shot(charged ? "quit-charged" : "quit");
+        press(find({24, 27}));
+        wait(1);
+        EXPECT_TRUE(stopped);
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(profile->getVizirCredits(), charged ? before - 4 : before);
+        wait(3);
+        EXPECT_NE(dayMap(), nullptr) << "back to the day map";
+        const AccountView screen = shown(kChicago);
+        signOut();
+        signIn();
+        EXPECT_EQ(shown(kChicago), screen);
+    }
+};
+
+TEST_F(Leaving, BeforeTheChargeGivesTheChipsBack) {
+    leaveRoom(false);
+}
+
+TEST_F(Leaving, AfterTheChargeGivesNothingBack) {
+    leaveRoom(true);
+}
+
+TEST(QuitDestination, IsTheMapThePlayerCameFrom) {
+    using Scenes = SceneManager::GameSceneManager;
+    EXPECT_EQ(quitDestination("daymap", "chicago"), Scenes::VIZIR_MAP);
+    EXPECT_EQ(quitDestination("adult", "vip"), Scenes::VIP_MAP);
+    EXPECT_EQ(quitDestination("highroller", "highroller"), Scenes::HIGH_ROLLER_MAP);
+    EXPECT_EQ(quitDestination("slots", "limited"), Scenes::SLOTS_MAP);
+    EXPECT_EQ(quitDestination("slots", "Hearts"), Scenes::VIZIR_MAP) << "nothing names a map: the day map";
+    EXPECT_EQ(quitDestination("", ""), Scenes::VIZIR_MAP);
 }

@@ -21,6 +21,7 @@
 #include "game/vizir/GameOver.h"
 #include "game/vizir/PlayVizir.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -129,7 +130,17 @@ TEST_P(RoundEnd, ACompletedCollectionPaysOnceAndSettlesTheItems) {
     const AccountView before = shown(kChicago);
     ASSERT_EQ(std::count(before.itemsUnlocked.begin(), before.itemsUnlocked.end(), true), 11) << before;
     endRound(3, 0, 0, 0, 11, true);
-    wait(10);
+    // Continue during the count-ups offers the completion at once; the end of the payout does not
+    // offer it again.
+    wait(2);
+    press(find({140, 152}));
+    wait(1);
+    ASSERT_NE(findFirst<CollectionComplete>(), nullptr);
+    wait(9);
+    const auto& layers = engine::Engine::stage().runningScene()->children();
+    EXPECT_EQ(std::count_if(layers.begin(), layers.end(),
+                            [](const engine::NodePtr& n) { return n->tag() == CollectionComplete::kTag; }),
+              1);
     auto* popup = findFirst<CollectionComplete>();
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(find({140})->isVisibleOnScreen());

@@ -192,6 +192,20 @@ TEST_F(RoundEnd, APodiumPlaceIsCongratulatedBeforeThePayout) {
     expectNoProblems();
 }
 
+TEST_F(RoundEnd, ARoundIsPaidOnceWhereverTheResultsAreReachedFrom) {
+    signIn();
+    chooseDayMapCity(kChicago);
+    const AccountView before = shown(kChicago);
+    endRound(4, 1, 1, 0, 0, false);
+    wait(10);
+    VizirClient::getInstance()->sceneManager->loadScene(SceneManager::GameSceneManager::GAME_OVER, false,
+                                                        kChicago, 0);
+    wait(10);
+    ASSERT_NE(results(), nullptr);
+    EXPECT_EQ(results()->roundCoins(), 0) << "no round was played in between";
+    EXPECT_EQ(shown(kChicago).coins, before.coins + 40);
+}
+
 TEST_P(RoundEnd, ThreeRoundsInARowAddUp) {
     signIn();
     latency(GetParam());

@@ -88,6 +88,12 @@ void GameOver::startAnimations() {
         roundPayout(counters, rates, bonus, pool->isDoubleXpActive(), pool->isDoubleWinActive(),
                     openPresentBoxes(counters.presentBoxes, profile->getUserLevel(),
                                      cityData->getCurrentShadowCardIndex(), engine::Random::shared()));
+    // The counters are spent: a results scene that is reached again without a round in between
+    // (after a return to the title, say) pays nothing twice.
+    profile->roundDaubCount = 0;
+    profile->roundMoneySquareCount = 0;
+    profile->roundVizirCount = 0;
+    profile->roundPresentBoxCount = 0;
     boxes_ = payout.boxes;
     roundExperience_ = payout.experience;
     roundCoins_ = payout.coins;

@@ -82,6 +82,38 @@ TEST_P(RoundEnd, ThePayoutIsWhatAFreshSignInShows) {
     EXPECT_EQ(shown(kChicago), screen);
 }
 
+TEST_P(RoundEnd, PresentBoxesFlyOutAndTheServerKeepsWhatTheyHeld) {
+    signIn();
+    latency(GetParam());
+    chooseDayMapCity(kChicago);
+    const AccountView before = shown(kChicago);
+    endRound(2, 0, 0, 4, 5, false);
+    const game::vizir::PresentBoxContents boxes = results()->presentBoxes();
+    ASSERT_EQ(boxes.powers.size() + (boxes.item ? 1 : 0) + (boxes.chips ? 1 : 0), 4u);
+    wait(6.8);
+    shot("box-opening");
+    wait(2.5);
+    shot("box-flights");
+    wait(2.7);
+    EXPECT_EQ(text(find({140, 101})), std::to_string(boxes.powers.size())) << "every power-up landed";
+    EXPECT_EQ(text(find({140, 51})), boxes.chips ? "2" : "0");
+    AccountView expected = before;
+    expected.chips += boxes.chips ? 2 : 0;
+    for (const auto power : boxes.powers) {
+        ++expected.powers[static_cast<std::size_t>(power)];
+    }
+    if (boxes.item) {
+        ++expected.itemCounts[static_cast<std::size_t>(*boxes.item)];
+        expected.itemsUnlocked[static_cast<std::size_t>(*boxes.item)] = true;
+    }
+    const AccountView screen = shown(kChicago);
+    EXPECT_EQ(screen, expected);
+    expectNoProblems();
+    signOut();
+    signIn();
+    EXPECT_EQ(shown(kChicago), screen);
+}
+
 TEST_P(RoundEnd, ALevelUpPaysItsRewardAndCollectLeadsToTheNextRound) {
     signIn();
     latency(GetParam());

@@ -54,7 +54,7 @@ struct ScaleStep {
 
 /// Fades a node in from nothing while it runs from `startScale` through the scale steps, then
 /// runs `next` (when the scaling ends, or the fade where there is none).
-void appear(engine::Node& node, float fade, float startScale, std::vector<ScaleStep> scaling,
+void appear(engine::Node& node, float fade, float startScale, const std::vector<ScaleStep>& scaling,
             std::function<void()> next) {
     node.setOpacity(0);
     if (scaling.empty()) {
@@ -64,6 +64,7 @@ void appear(engine::Node& node, float fade, float startScale, std::vector<ScaleS
     node.setScale(startScale);
     node.runAction(engine::fadeIn(fade));
     std::vector<engine::FiniteActionPtr> steps;
+    steps.reserve(scaling.size() + 1);
     for (const ScaleStep& s : scaling) {
         steps.push_back(engine::scaleTo(s.seconds, s.to));
     }

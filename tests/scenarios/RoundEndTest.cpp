@@ -1,5 +1,6 @@
-// The end of a round: the results pay it out, the popups that follow it lead on, and what the
-// screen showed is what the server keeps, also when every answer takes three seconds.
+// The end of a round: the results pay it out, the popups that follow it lead on, leaving a room
+// gives back what it should, and what the screen showed is what the server keeps, also when every
+// answer takes three seconds.
 
 #include "scenarios/RoundScenario.h"
 
@@ -15,9 +16,13 @@
 #include "game/maps/ScrollMap.h"
 #include "game/popups/CongratsScreen.h"
 #include "game/popups/LevelUp.h"
+#include "game/popups/QuitGame.h"
 #include "game/popups/SecondChance.h"
 #include "game/vizir/GameOver.h"
 #include "game/vizir/PlayVizir.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -77,6 +82,38 @@ TEST_P(RoundEnd, ThePayoutIsWhatAFreshSignInShows) {
     EXPECT_EQ(shown(kChicago), screen);
 }
 
+TEST_P(RoundEnd, PresentBoxesFlyOutAndTheServerKeepsWhatTheyHeld) {
+    signIn();
+    latency(GetParam());
+    chooseDayMapCity(kChicago);
+    const AccountView before = shown(kChicago);
+    endRound(2, 0, 0, 4, 5, false);
+    const game::vizir::PresentBoxContents boxes = results()->presentBoxes();
+    ASSERT_EQ(boxes.powers.size() + (boxes.item ? 1 : 0) + (boxes.chips ? 1 : 0), 4u);
+    wait(6.8);
+    shot("box-opening");
+    wait(2.5);
+    shot("box-flights");
+    wait(2.7);
+    EXPECT_EQ(text(find({140, 101})), std::to_string(boxes.powers.size())) << "every power-up landed";
+    EXPECT_EQ(text(find({140, 51})), boxes.chips ? "2" : "0");
+    AccountView expected = before;
+    expected.chips += boxes.chips ? 2 : 0;
+    for (const auto power : boxes.powers) {
+        ++expected.powers[static_cast<std::size_t>(power)];
+    }
+    if (boxes.item) {
+        ++expected.itemCounts[static_cast<std::size_t>(*boxes.item)];
+        expected.itemsUnlocked[static_cast<std::size_t>(*boxes.item)] = true;
+    }
+    const AccountView screen = shown(kChicago);
+    EXPECT_EQ(screen, expected);
+    expectNoProblems();
+    signOut();
+    signIn();
+    EXPECT_EQ(shown(kChicago), screen);
+}
+
 TEST_P(RoundEnd, ALevelUpPaysItsRewardAndCollectLeadsToTheNextRound) {
     signIn();
     latency(GetParam());
@@ -125,7 +162,17 @@ TEST_P(RoundEnd, ACompletedCollectionPaysOnceAndSettlesTheItems) {
     const AccountView before = shown(kChicago);
     ASSERT_EQ(std::count(before.itemsUnlocked.begin(), before.itemsUnlocked.end(), true), 11) << before;
     endRound(3, 0, 0, 0, 11, true);
-    wait(10);
+    // Continue during the count-ups offers the completion at once; the end of the payout does not
+    // offer it again.
+    wait(2);
+    press(find({140, 152}));
+    wait(1);
+    ASSERT_NE(findFirst<CollectionComplete>(), nullptr);
+    wait(9);
+    const auto& layers = engine::Engine::stage().runningScene()->children();
+    EXPECT_EQ(std::count_if(layers.begin(), layers.end(),
+                            [](const engine::NodePtr& n) { return n->tag() == CollectionComplete::kTag; }),
+              1);
     auto* popup = findFirst<CollectionComplete>();
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(find({140})->isVisibleOnScreen());
@@ -175,6 +222,20 @@ TEST_F(RoundEnd, APodiumPlaceIsCongratulatedBeforeThePayout) {
     EXPECT_TRUE(results()->payoutStarted());
     winners.clear();
     expectNoProblems();
+}
+
+TEST_F(RoundEnd, ARoundIsPaidOnceWhereverTheResultsAreReachedFrom) {
+    signIn();
+    chooseDayMapCity(kChicago);
+    const AccountView before = shown(kChicago);
+    endRound(4, 1, 1, 0, 0, false);
+    wait(10);
+    VizirClient::getInstance()->sceneManager->loadScene(SceneManager::GameSceneManager::GAME_OVER, false,
+                                                        kChicago, 0);
+    wait(10);
+    ASSERT_NE(results(), nullptr);
+    EXPECT_EQ(results()->roundCoins(), 0) << "no round was played in between";
+    EXPECT_EQ(shown(kChicago).coins, before.coins + 40);
 }
 
 TEST_P(RoundEnd, ThreeRoundsInARowAddUp) {
@@ -268,4 +329,67 @@ TEST_F(RoomEnd, AnItemEarnedShowsTheItemAndTheResultsCreditIt) {
     EXPECT_EQ(text(find({140, 22, 8, 8})), "1");
     EXPECT_TRUE(shown(kChicago).itemsUnlocked[8]);
     expectNoProblems();
+}
+
+/// A player who bought two cards in Chicago leaves the room, before or after the room charged them.
+class Leaving : public RoundScenario {
+  protected:
+    void leaveRoom(bool charged) {
+        signIn();
+        latency(3);
+        chooseDayMapCity(kChicago);
+        VizirClient* client = VizirClient::getInstance();
+        client->sceneManager->loadScene(SceneManager::GameSceneManager::PLAY_VIZIR, false, 0, 0);
+        wait(1);
+        PlayerProfileManager* profile = PlayerProfileManager::getInstance();
+        const long long before = profile->getVizirCredits();
+        // Two cards at 2 chips, taken from the chips on the screen at once.
+        profile->setVizirCredits(profile->getVizirCredits() - 4);
+        int uncharged = 4;
+        if (charged) {
+            VizirClient::PLAYER_SERVER_PROFILE_DATA charge;
+            charge.chips = -4;
+            client->updatePlayerProfileDataToServer(charge, VizirClient::GAMEPLAY_DATA);
+            uncharged = 0;
+        }
+        bool stopped = false;
+        bool opened = false;
+        auto popup =
+            QuitGame::create({.takeUnchargedChips = [&uncharged] { return std::exchange(uncharged, 0); },
+                              .stopRound = [&stopped] { stopped = true; },
+                              .openInput = [&opened] { opened = true; },
+                              .returningToMap = [] {}});
+        engine::Engine::stage().runningScene()->addChild(popup, QuitGame::kZOrder, QuitGame::kTag);
+        wait(0.5);
+        shot(charged ? "quit-charged" : "quit");
+        press(find({24, 27}));
+        wait(1);
+        EXPECT_TRUE(stopped);
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(profile->getVizirCredits(), charged ? before - 4 : before);
+        wait(3);
+        EXPECT_NE(dayMap(), nullptr) << "back to the day map";
+        const AccountView screen = shown(kChicago);
+        signOut();
+        signIn();
+        EXPECT_EQ(shown(kChicago), screen);
+    }
+};
+
+TEST_F(Leaving, BeforeTheChargeGivesTheChipsBack) {
+    leaveRoom(false);
+}
+
+TEST_F(Leaving, AfterTheChargeGivesNothingBack) {
+    leaveRoom(true);
+}
+
+TEST(QuitDestination, IsTheMapThePlayerCameFrom) {
+    using Scenes = SceneManager::GameSceneManager;
+    EXPECT_EQ(quitDestination("daymap", "chicago"), Scenes::VIZIR_MAP);
+    EXPECT_EQ(quitDestination("adult", "vip"), Scenes::VIP_MAP);
+    EXPECT_EQ(quitDestination("highroller", "highroller"), Scenes::HIGH_ROLLER_MAP);
+    EXPECT_EQ(quitDestination("slots", "limited"), Scenes::SLOTS_MAP);
+    EXPECT_EQ(quitDestination("slots", "Hearts"), Scenes::VIZIR_MAP) << "nothing names a map: the day map";
+    EXPECT_EQ(quitDestination("", ""), Scenes::VIZIR_MAP);
 }

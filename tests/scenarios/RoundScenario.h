@@ -41,7 +41,8 @@ class RoundScenario : public Scenario {
     /// The first node of a class anywhere in the running scene, or nullptr.
     template <class T>
     static T* findFirst() {
-        return dynamic_cast<T*>(findFirstMatching([](engine::Node& n) { return dynamic_cast<T*>(&n) != nullptr; }));
+        return dynamic_cast<T*>(
+            findFirstMatching([](engine::Node& n) { return dynamic_cast<T*>(&n) != nullptr; }));
     }
     /// Taps a node that must be on screen.
     void press(engine::Node* node);

@@ -81,8 +81,7 @@ engine::ScenePtr GameOver::createScene(int city) {
 }
 
 GameOver::~GameOver() {
-    engine::TextureStore::shared().removeAll();
-    engine::TextureStore::shared().removeUnused();
+    popups::emptyTextureCache();
 }
 
 bool GameOver::init() {
@@ -130,14 +129,7 @@ bool GameOver::init() {
 }
 
 void GameOver::reloadCollection() {
-    std::vector<CitiesItems::CITYINVENTORYDATA> list;
-    CityDataManager::getInstance()->loadCitiesInventoryInfo(list, CityDataManager::OWNER_SELF);
-    if (playedCity >= 0 && playedCity < static_cast<int>(list.size())) {
-        playedCollection_ = list[static_cast<std::size_t>(playedCity)];
-    } else {
-        engine::log::warn("the results have no city {} among {} cities", playedCity, list.size());
-        playedCollection_ = {};
-    }
+    playedCollection_ = popups::ownCollection(playedCity);
 }
 
 void GameOver::loadCollectionSheet() const {

@@ -42,6 +42,13 @@ void publishSettings(const HostSettings& s, const std::string& server, const std
     settings.set("free_chips_link", s.freeChipsLink);
     settings.set("free_coins_link", s.freeCoinsLink);
     settings.set("device", s.phone ? "phone" : "tablet");
+    // A desktop window counts as a tablet unless the settings say phone: the game reads the
+    // diagonal from these, not from the monitor.
+    if (s.phone) {
+        engine::Engine::stage().setDisplay({1136, 640}, 261);
+    } else {
+        engine::Engine::stage().setDisplay({2048, 1536}, 256);
+    }
 }
 
 }  // namespace

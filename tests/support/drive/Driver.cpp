@@ -168,6 +168,11 @@ Driver::Driver(DriverOptions options) : impl_(std::make_unique<Impl>()) {
     auto& settings = engine::Settings::shared();
     settings.set("server", serverUrl);
     settings.set("device", d.options.phone ? "phone" : "tablet");
+    if (d.options.phone) {
+        engine::Engine::stage().setDisplay({1136, 640}, 261);  // a 5-inch phone
+    } else {
+        engine::Engine::stage().setDisplay({2048, 1536}, 256);  // a 10-inch tablet
+    }
 
     auto& bridge = engine::NativeBridge::shared();
     bridge.offerBool(engine::kConnectivityClass, "isConnected",

@@ -5,6 +5,7 @@
 #include "engine/base/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
+#include "game/album/NodeSearch.h"
 #include "game/client/VizirClient.h"
 #include "game/core/CityDataManager.h"
 #include "game/maps/Inventory.h"
@@ -16,6 +17,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+
+using nodesearch::at;
 
 namespace {
 
@@ -64,31 +67,6 @@ class AlbumTour : public ::testing::Test {
             }
         }
         return nullptr;
-    }
-
-    /// The first node with the tag anywhere below `root`, searching depth first.
-    static engine::Node* below(engine::Node& root, int tag) {
-        for (const engine::NodePtr& child : root.lookupChildren()) {
-            if (child->tag() == tag) {
-                return child.get();
-            }
-            if (engine::Node* found = below(*child, tag)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-    static engine::Node& at(engine::Node& root, std::initializer_list<int> path) {
-        engine::Node* node = &root;
-        for (int tag : path) {
-            engine::Node* next = below(*node, tag);
-            EXPECT_NE(next, nullptr) << "no node " << tag;
-            if (!next) {
-                return *node;
-            }
-            node = next;
-        }
-        return *node;
     }
 
     std::unique_ptr<drive::Driver> driver;

@@ -26,7 +26,8 @@ constexpr float kOtherTabScale = 0.9f;
 void Inventory::otherButtons() {
     for (int map = 0; map < album::kMapCount; ++map) {
         auto& tab = layoutRoot->child<engine::Button>(kMapTabTags[static_cast<std::size_t>(map)]);
-        tab.addTouchEventListener([this](engine::Widget& w, engine::TouchPhase p) { otherButtonsClick(w, p); });
+        tab.addTouchEventListener(
+            [this](engine::Widget& w, engine::TouchPhase p) { otherButtonsClick(w, p); });
         tab.setScale(map == shownMap() ? kShownTabScale : kOtherTabScale);
         mapTabs[static_cast<std::size_t>(map)] = &tab;
     }
@@ -96,11 +97,16 @@ void Inventory::checkIfRoomCompleted(float) {
         }
         // Settling the collection without the popup that pays it would lose the reward.
         if (!popup) {
-            engine::log::warn("collection {} of map {} is complete; its reward waits for the popup that pays it",
-                              cities[i].CityName, static_cast<int>(map));
+            engine::log::warn(
+                "collection {} of map {} is complete; its reward waits for the popup that pays it",
+                cities[i].CityName, static_cast<int>(map));
             continue;
         }
         const int city = static_cast<int>(i);
+        // Settling reloads the map being played; the album's map must be the loaded one for each city.
+        cityData->loadMapAssetsInfoData(map, CityDataManager::OWNER_SELF);
+        std::vector<CitiesItems::CITYINVENTORYDATA> loaded;
+        cityData->loadCitiesInventoryInfo(loaded, CityDataManager::OWNER_SELF);
         if (cityData->saveDeductInventoryCardAtOnce(city)) {
             client->syncCitiesInventoryPlayDataToServer(0, 0, map, city, true);
         }

@@ -120,8 +120,8 @@ void Inventory::createUserProgressBar() {
     }
     text.setVisible(false);
 
-    levelBar->runAction(engine::ProgressFromTo::create(kBarSeconds, 0,
-                                                       static_cast<float>(profile->getLevelCompletePercentage())));
+    levelBar->runAction(engine::ProgressFromTo::create(
+        kBarSeconds, 0, static_cast<float>(profile->getLevelCompletePercentage())));
 }
 
 void Inventory::refreshProfile() {
@@ -129,8 +129,9 @@ void Inventory::refreshProfile() {
     const bool social = FacebookManager::isLoggedIntoFacebook();
     engine::Node& book = panel();
     if (!book.findChild(kPicture)) {
-        engine::TexturePtr picture =
-            openFriendInventory ? shown.photo : (social ? FacebookManager::getInstance()->ownPicture : nullptr);
+        engine::TexturePtr picture = openFriendInventory
+                                         ? shown.photo
+                                         : (social ? FacebookManager::getInstance()->ownPicture : nullptr);
         if (picture) {
             auto sprite = engine::Sprite::createWithTexture(picture);
             engine::Node& tab = book.child(kProfileTab);
@@ -163,7 +164,8 @@ void Inventory::refreshProfile() {
     profilePage.child<engine::Label>(kTotalBingos).setString(shown.totalVizir);
     // Until the game profile has come, the level is the one the player's own profile holds.
     if (!shown.userId.empty()) {
-        if (auto* badge = profilePage.child(kLevelGroup).child(kLevelBadge).findChild<engine::Label>(kLevelLabel)) {
+        if (auto* badge =
+                profilePage.child(kLevelGroup).child(kLevelBadge).findChild<engine::Label>(kLevelLabel)) {
             badge->setString(std::to_string(shown.experienceLevel));
         }
     }
@@ -198,7 +200,8 @@ void Inventory::achievementsNow() {
         row->setBackgroundColorType(engine::PanelBackground::Solid);
         row->setBackgroundColor(kRowBackground);
         row->setTag(i);
-        row->setPosition(0, map == CityDataManager::MAP_LIMITED ? 0 : inner - topGap - kRowStep * static_cast<float>(i));
+        row->setPosition(
+            0, map == CityDataManager::MAP_LIMITED ? 0 : inner - topGap - kRowStep * static_cast<float>(i));
 
         auto award = engine::Sprite::create(kAward);
         award->setPosition(32, kRowSize.height / 2);

@@ -16,6 +16,13 @@
 
 struct PlayerMenuHooks {
     ScreenLock lock;
+    /// The menu bar's button and entries act as the touch begins; the maps' as it ends.
+    bool actOnTouchBegan = false;
+    /// Asked before an entry or the menu button acts; true takes the touch and does nothing else
+    /// (the menu bar while its profile album is open).
+    std::function<bool()> interceptEntry;
+    /// Runs on every press of the close button, before `mayClose` is asked.
+    std::function<void()> onCloseButton;
     std::function<void()> showCover;
     std::function<void()> hideCover;
     /// Whether the close button may act now (no album, gift centre, rating or login popup over it).
@@ -62,6 +69,7 @@ class PlayerMenu {
     PlayerMenu(engine::Node& screen, engine::Button& menuButton, PlayerMenuHooks hooks);
 
     void open();
+    /// Slides the menu out; once it is gone the lock opens again.
     void close();
     /// The menu is out, or on its way in or out; it stays set for a moment after it has closed.
     bool isOpen() const { return menuOpen_; }
@@ -72,6 +80,8 @@ class PlayerMenu {
 
   private:
     void wireSwitch(engine::Node& sprite, std::string_view key);
+    /// Whether a touch event of a button should act: the hooks' phase, and no interception.
+    bool acts(engine::TouchPhase phase) const;
 
     engine::Node& screen_;
     engine::Button& menuButton_;

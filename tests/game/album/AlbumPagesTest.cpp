@@ -6,10 +6,12 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RadialProgress.h"
 #include "engine/ui/ScrollView.h"
 #include "game/album/AlbumFixture.h"
 #include "game/album/NodeSearch.h"
 #include "game/client/VizirClient.h"
+#include "game/common/Tags.h"
 #include "game/core/PlayerProfileManager.h"
 
 using albumtest::City;
@@ -140,6 +142,23 @@ TEST_F(AlbumPages, TheGridShowsEachItemAsHeldAndWhatTheCollectionPays) {
     EXPECT_FALSE(rewards().child(304).isVisible());
     EXPECT_FLOAT_EQ(rewards().child(303).position().y, rewards().boundingBox().size.height / 3 + 20);
     EXPECT_EQ(engine::problems::take(), std::vector<std::string>{});
+}
+
+TEST_F(AlbumPages, AfterAGiftTheGridCountsAgainButKeepsItsPictures) {
+    City city = cityOf(MAP_VIZIR);
+    city.counts[0] = 2;
+    setCollections(MAP_VIZIR, {city});
+    openGrid(MAP_VIZIR);
+    city.counts[0] = 1;
+    city.counts[3] = 1;
+    setCollections(MAP_VIZIR, {city});
+    Inventory::refreshInternalCityItemView = true;
+    run(0.1f);
+    EXPECT_FALSE(Inventory::refreshInternalCityItemView);
+    EXPECT_EQ(cell(0).child<engine::Button>(0).titleText(), "1");
+    EXPECT_EQ(cell(3).child<engine::Button>(0).titleText(), "1");
+    EXPECT_EQ(cell(3).describePicture(), "Chicago_items/3_locked.png") << "until the grid opens again";
+    EXPECT_FALSE(cell(3).child(0).isVisible());
 }
 
 TEST_F(AlbumPages, EachMapShowsItsOwnReward) {
@@ -276,6 +295,7 @@ TEST_F(AlbumPages, TheAwardsListEveryCollectionOfTheMap) {
     setCollections(MAP_VIP, 3, cityOf(MAP_VIP));
     setCollections(MAP_LIMITED, 1, cityOf(MAP_LIMITED));
     openAlbum(MAP_VIZIR);
+    album()->removeChildByTag(Tags::TAG_COLLECTION_COMPLETE);  // the complete city was just paid
     tap(book().child(209));
     auto& rows = static_cast<engine::ScrollView&>(at(book(), {385, 472}));
     ASSERT_EQ(rows.lookupChildren().size(), 28u);
@@ -295,8 +315,16 @@ TEST_F(AlbumPages, TheAwardsListEveryCollectionOfTheMap) {
 TEST_F(AlbumPages, TheProfileShowsTheGameServersFigures) {
     setCollections(MAP_VIZIR, 1, cityOf(MAP_VIZIR));
     profile().setUserLevel(6);
+    profile().setLevelCompletePercentage(60);
     openAlbum(MAP_VIZIR, {Inventory::Page::Profile, {}});
     engine::Node& page = book().child(179);
+    run(2.1f);
+    engine::RadialProgress* bar = nullptr;
+    for (const engine::NodePtr& part : page.child(201).children()) {
+        bar = bar ? bar : dynamic_cast<engine::RadialProgress*>(part.get());
+    }
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->percentage(), 60) << "the level bar fills to the level's progress";
     EXPECT_EQ(sent("UserInventoryGameProfile"), 1);
     answer("UserInventoryGameProfile", 200,
            R"({"UserId": 4711, "TotalVizir": 12, "DailyChips": 3, "CompletionCount": 2, "Achievement": 40,

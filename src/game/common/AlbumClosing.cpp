@@ -26,23 +26,18 @@ bool albumIsOpen(const AlbumClosing& closing) {
 }
 
 void closeAlbum(const AlbumClosing& closing) {
-    engine::Scene* scene = engine::Engine::stage().runningScene();
-    if (scene && scene->findChild(Tags::TAG_ITEM_POPUP)) {
-        for (int tag : {Tags::TAG_REQUEST_ITEM_POPUP, Tags::TAG_GIFT_POPUP, Tags::TAG_ITEM_POPUP}) {
-            if (engine::Node* popup = scene->findChild(tag)) {
-                popup->removeFromParent();
-                return;
-            }
-        }
+    engine::Node* album = albumOn(closing);
+    if (!album) {
+        return;
     }
-    if (Inventory::goToProfile && closing.giveInputBack) {
-        closing.giveInputBack();
-    }
-    if (engine::Node* album = albumOn(closing)) {
+    // The album closes its own popups first and gives the screen its input back as it was opened
+    // to; only when it goes itself does the screen reset what else it keeps.
+    auto* inventory = dynamic_cast<Inventory*>(album);
+    bool albumStays = inventory && inventory->backPressed() && albumOn(closing) == album;
+    if (!inventory) {
         album->removeFromParent();
     }
-    Inventory::goToProfile = false;
-    if (closing.afterwards) {
+    if (!albumStays && closing.afterwards) {
         closing.afterwards();
     }
 }

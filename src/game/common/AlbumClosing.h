@@ -13,8 +13,6 @@ struct AlbumClosing {
     engine::Node* host = nullptr;
     /// The tags it may carry there, the one looked for first first.
     std::vector<int> albumTags;
-    /// Gives the screen its input back; run when the album was opened on the player's profile.
-    std::function<void()> giveInputBack;
     /// Whatever else the screen resets once the album is gone (its marks, the album's map).
     std::function<void()> afterwards;
 };

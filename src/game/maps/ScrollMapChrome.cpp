@@ -123,13 +123,6 @@ void ScrollMap::buildChrome() {
     albumClosing_ = AlbumClosing{
         .host = this,
         .albumTags = {Tags::TAG_INVENTORY},
-        // A profile album opened from the player menu leaves the menu holding the lock.
-        .giveInputBack =
-            [this] {
-                if (!menu_->isVisible()) {
-                    unlockMap();
-                }
-            },
         .afterwards =
             [this] {
                 inventoryClicked = false;
@@ -214,19 +207,19 @@ void ScrollMap::onButtonClick(engine::Node& sender) {
 }
 
 void ScrollMap::openAlbum(bool onProfile) {
-    Inventory::goToProfile = onProfile;
-    auto album = engine::make<Inventory>();
-    if (!album) {
-        // No album to show: the map goes on as it was. The level badge closed the lock for it; an
-        // entry of the player menu leaves the lock to the menu.
-        Inventory::goToProfile = false;
+    Inventory::Opening opening;
+    opening.firstPage = onProfile ? Inventory::Page::Profile : Inventory::Page::Collections;
+    // A profile album opened from the player menu leaves the menu holding the lock.
+    opening.giveInputBack = [this] {
         if (!menu_->isVisible()) {
             unlockMap();
         }
-        return;
+    };
+    if (!Inventory::openOn(*this, std::move(opening))) {
+        if (!menu_->isVisible()) {
+            unlockMap();
+        }
     }
-    inventoryClicked = true;
-    addChild(album, 0, Tags::TAG_INVENTORY);
 }
 
 void ScrollMap::openRating() {

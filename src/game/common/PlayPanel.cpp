@@ -37,7 +37,7 @@ PlayPanel::PlayPanel(PlayPanelStyle style) : style_(std::move(style)) {}
 
 bool PlayPanel::init() {
     if (!style_.initialPicture.empty()) {
-        setPicture(style_.initialPicture);
+        pictures::show(*this, style_.initialPicture);
     }
     setContentSize({1136, 640});
     setPosition(kCentre);

@@ -152,17 +152,6 @@ bool MenuUp::init() {
     albumClosing_ = AlbumClosing{
         .host = this,
         .albumTags = {kMenuAlbum, Tags::TAG_INVENTORY},
-        // An album opened from the menu's picture leaves the open menu holding the lock.
-        .giveInputBack =
-            [this] {
-                if (!menu_->isVisible()) {
-                    buttonclickAble = true;
-                    if (engine::ScrollView* list = map_.cityScrollView()) {
-                        list->setScrollBarEnabled(false);
-                    }
-                    unlockScreen();
-                }
-            },
         .afterwards =
             [this] {
                 ScrollMap::inventoryClicked = false;
@@ -234,12 +223,22 @@ void MenuUp::onEntry(int entry) {
 }
 
 void MenuUp::openAlbum(int tag, bool onProfile) {
-    Inventory::goToProfile = onProfile;
-    auto album = engine::make<Inventory>();
+    Inventory::Opening opening;
+    opening.firstPage = onProfile ? Inventory::Page::Profile : Inventory::Page::Collections;
+    // An album opened from the menu's picture leaves the open menu holding the lock.
+    opening.giveInputBack = [this] {
+        if (!menu_->isVisible()) {
+            buttonclickAble = true;
+            if (engine::ScrollView* list = map_.cityScrollView()) {
+                list->setScrollBarEnabled(false);
+            }
+            unlockScreen();
+        }
+    };
+    auto album = engine::make<Inventory>(std::move(opening));
     if (!album) {
         // No album to show: the bar goes on as it was. The profile node closed the lock for it; an
         // entry of the player menu leaves the lock to the menu.
-        Inventory::goToProfile = false;
         if (!menu_->isVisible()) {
             barLock().open();
         }
@@ -251,7 +250,7 @@ void MenuUp::openAlbum(int tag, bool onProfile) {
         ScrollMap::inventoryClicked = true;
     }
     buttonclickAble = false;
-    addChild(album, 0, tag);
+    addChild(album, Inventory::kZOrder, tag);
 }
 
 void MenuUp::onButtonClick(engine::Widget& sender) {

@@ -6,7 +6,7 @@
 #include "game/client/VizirClient.h"
 #include "game/core/CityDataManager.h"
 #include "game/core/PlayerProfileManager.h"
-#include "game/maps/MenuUp.h"
+#include "game/popups/MenuUp.h"
 #include "game/maps/ScrollMap.h"
 #include "game/popups/PopupParts.h"
 

@@ -12,6 +12,7 @@
 #include "game/maps/ScrollMap.h"
 #include "game/popups/CongratsScreen.h"
 #include "game/popups/LevelUp.h"
+#include "game/popups/QuitGame.h"
 #include "game/popups/SecondChance.h"
 #include "game/vizir/GameOver.h"
 #include "game/vizir/PlayVizir.h"
@@ -47,15 +48,39 @@ class RoomRound : public RoundScenario, public ::testing::WithParamInterface<dou
         ASSERT_NE(findFirst<PlayVizir>(), nullptr) << "Play leads to the room";
     }
 
-    /// Buys one card, daubs every number called on it and claims the first bingo; goes on through
-    /// the popups of the round's end up to the results.
-    void playOneCard() {
+    void buyOneCard() {
         for (int i = 0; i < 60 && !(find({kCardCountPanel, kBuyOneCard}) &&
                                     find({kCardCountPanel, kBuyOneCard})->isVisibleOnScreen());
              ++i) {
             wait(0.5);
         }
         press(find({kCardCountPanel, kBuyOneCard}));
+    }
+
+    /// Back in the room with a card bought: the quit popup asks, and Leave goes to the day map.
+    void leaveWithBack() {
+        run("back");
+        wait(0.5);
+        auto* quit = findFirst<QuitGame>();
+        ASSERT_NE(quit, nullptr) << "a player with cards is asked first";
+        shot("room-quit");
+        press(findIn(quit, {24, 28}));
+        wait(1);
+        EXPECT_EQ(findFirst<QuitGame>(), nullptr) << "Stay closes the question";
+        EXPECT_TRUE(PlayVizir::canPlay);
+        run("back");
+        wait(0.5);
+        press(findIn(findFirst<QuitGame>(), {24, 27}));
+        for (int i = 0; i < 20 && !dayMap(); ++i) {
+            wait(0.5);
+        }
+        EXPECT_NE(dayMap(), nullptr) << "Leave goes back to the day map";
+    }
+
+    /// Buys one card, daubs every number called on it and claims the first bingo; goes on through
+    /// the popups of the round's end up to the results.
+    void playOneCard() {
+        buyOneCard();
         game::vizir::TileSet daubed;
         daubed.set(game::vizir::kFreeTile);
         bool claimed = false;
@@ -157,6 +182,42 @@ TEST_P(RoomRound, AConfirmedBingoIsPaidAndAFreshSignInShowsIt) {
     AccountView fresh = shown(kChicago);
     // The power-ups are left out: the meter takes a power-up from the stock when it fills, and
     // the server hears of it only when the player uses it.
+    fresh.powers = screen.powers;
+    EXPECT_EQ(fresh, screen);
+}
+
+TEST_P(RoomRound, LeavingBeforeTheDealGivesTheCardsChipsBack) {
+    signIn();
+    latency(GetParam());
+    enterChicago();
+    const AccountView before = shown(kChicago);
+    buyOneCard();
+    wait(1);
+    EXPECT_EQ(shown(kChicago).chips, before.chips - 2) << "the card is paid at once";
+    leaveWithBack();
+    const AccountView screen = shown(kChicago);
+    EXPECT_EQ(screen.chips, before.chips);
+    signOut();
+    signIn();
+    EXPECT_EQ(shown(kChicago), screen);
+}
+
+TEST_P(RoomRound, LeavingAfterTheDealGivesNothingBack) {
+    signIn();
+    latency(GetParam());
+    enterChicago();
+    const AccountView before = shown(kChicago);
+    buyOneCard();
+    for (int i = 0; i < 120 && !(find({kSingleCard}) && find({kSingleCard})->isVisibleOnScreen()); ++i) {
+        wait(0.5);
+    }
+    ASSERT_TRUE(find({kSingleCard})->isVisibleOnScreen()) << "the card is dealt";
+    leaveWithBack();
+    const AccountView screen = shown(kChicago);
+    EXPECT_EQ(screen.chips, before.chips - 2) << "the server has the card's chips";
+    signOut();
+    signIn();
+    AccountView fresh = shown(kChicago);
     fresh.powers = screen.powers;
     EXPECT_EQ(fresh, screen);
 }

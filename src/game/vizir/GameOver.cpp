@@ -18,6 +18,7 @@
 #include "game/popups/CongratsScreen.h"
 #include "game/popups/LevelUp.h"
 #include "game/popups/PopupParts.h"
+#include "game/vizir/FourCard.h"
 #include "game/vizir/GameOverRules.h"
 
 #include <algorithm>
@@ -253,6 +254,7 @@ void GameOver::continuePressed() {
 
 void GameOver::startNextRound() {
     PlayerProfileManager::getInstance()->resetGameInstanceData();
+    FourCard::gameOver = false;
     SceneManager::GameSceneManager::getInstance()->loadScene(SceneManager::GameSceneManager::PLAY_VIZIR,
                                                              false, 0, 0);
 }

@@ -3,6 +3,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureStore.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -13,6 +14,7 @@
 #include "game/client/VizirClient.h"
 #include "game/common/Tags.h"
 #include "game/core/PlayerProfileManager.h"
+#include "game/social/FacebookManager.h"
 
 using albumtest::City;
 using albumtest::cityOf;
@@ -349,4 +351,20 @@ TEST_F(AlbumPages, TheProfileShowsTheGameServersFigures) {
     EXPECT_EQ(book().child(179).child(208).describeText(), "Bertolin...");
     EXPECT_EQ(at(book(), {179, 201, 203, 301}).describeText(), "31");
     Inventory::openFriendInventory = false;
+}
+
+TEST_F(AlbumPages, ASignedInPlayerSeesTheirOwnNameAndPictureOnce) {
+    setCollections(MAP_VIZIR, 1, cityOf(MAP_VIZIR));
+    social().loggedIn = true;
+    FacebookManager::getInstance()->ownFirstName = "Zoe";
+    openAlbum(MAP_VIZIR, {Inventory::Page::Profile, {}});
+    EXPECT_EQ(book().findChild(654), nullptr) << "no picture until it has come";
+    FacebookManager::getInstance()->ownPicture = engine::TextureStore::shared().load("Default/Sprite.png");
+    run(0.5f);
+    int pictures = 0;
+    for (const engine::NodePtr& part : book().children()) {
+        pictures += part->tag() == 654 ? 1 : 0;
+    }
+    EXPECT_EQ(pictures, 1);
+    EXPECT_EQ(at(book(), {179, 208}).describeText(), "Zoe");
 }

@@ -137,6 +137,7 @@ TEST_F(AlbumPages, TheGridShowsEachItemAsHeldAndWhatTheCollectionPays) {
     EXPECT_TRUE(cell(1).child(0).isVisible());
     EXPECT_EQ(cell(2).describePicture(), "Chicago_items/2_locked.png");
     EXPECT_FALSE(cell(2).child(0).isVisible());
+    shot("grid");
 
     // Only the first reward is offered: it stands alone in the middle of its box.
     EXPECT_EQ(rewards().child<engine::Label>(242).string(), "100");
@@ -286,6 +287,7 @@ TEST_F(AlbumPages, UnlockedVipItemsAnimateWhereTheyHaveAnimations) {
     EXPECT_TRUE(picture.isVisible());
     EXPECT_GT(picture.runningActionCount(), 0u);
     EXPECT_NE(picture.describePicture().find("burlesque/0/"), std::string::npos) << picture.describePicture();
+    shot("vip-item");
     EXPECT_EQ(engine::problems::take(), std::vector<std::string>{});
 }
 
@@ -304,6 +306,7 @@ TEST_F(AlbumPages, TheAwardsListEveryCollectionOfTheMap) {
     EXPECT_EQ(rows.child(27).child(1).describeText(), "Belgium Collections");
     EXPECT_EQ(rows.child(0).child(0).color(), (engine::Color3{255, 165, 0}));
     EXPECT_EQ(rows.child(1).child(0).color(), (engine::Color3{0, 0, 0}));
+    shot("awards");
     EXPECT_TRUE(rows.isTouchEnabled());
 
     tap(layoutRoot().child(194));

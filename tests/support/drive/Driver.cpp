@@ -5,6 +5,8 @@
 #include "SimulatedNetwork.h"
 #include "support/Headless.h"
 
+#include "desktop/SocialNetworkPlugin.h"
+
 #include "engine/base/Clock.h"
 #include "engine/base/Engine.h"
 #include "engine/base/Log.h"
@@ -13,6 +15,7 @@
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/SocialPlugin.h"
 #include "engine/render/FrameStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureStore.h"
@@ -218,6 +221,10 @@ Driver::Driver(DriverOptions options) : impl_(std::make_unique<Impl>()) {
     std::string deviceId = "drive-" + std::to_string(d.options.seed);
     bridge.offerString(engine::kActivityClass, "findDeviceID", [deviceId] { return deviceId; });
 
+    // The same local social network as the desktop game's, its account kept in the data folder.
+    engine::SocialPlugin::install(
+        std::make_unique<desktop::SocialNetworkPlugin>(d.dataDir / "social-session"));
+
     d.app = game::launchGame();
     engine::Engine::stage().setLifecycle(d.app.get());
 }
@@ -229,6 +236,7 @@ Driver::~Driver() {
     engine::Engine::stage().restart();
     d.app.reset();
     game::resetGame();
+    engine::SocialPlugin::install(nullptr);
     engine::HttpClient::shared().reset();
     d.screen.reset();
     if (d.renderer) {

@@ -10,16 +10,16 @@ namespace album {
 namespace {
 
 constexpr std::array<std::string_view, 28> kDayMapNames{
-    "Chicago",  "HongKong", "Italy",  "Switzerland", "Milan",   "Grand Canyon", "China",
-    "Montreal", "Bali",     "Holland", "Wales",      "Virgin Islands", "Scotland", "Paris",
-    "Germany",  "England",  "Vegas",  "Mexico",      "Ireland", "Aspen",        "Hawaii",
-    "Monaco",   "Jamaica",  "Norway", "Hawana",      "Madagascar", "Miami",     "Belgium"};
+    "Chicago",  "HongKong", "Italy",   "Switzerland", "Milan",          "Grand Canyon", "China",
+    "Montreal", "Bali",     "Holland", "Wales",       "Virgin Islands", "Scotland",     "Paris",
+    "Germany",  "England",  "Vegas",   "Mexico",      "Ireland",        "Aspen",        "Hawaii",
+    "Monaco",   "Jamaica",  "Norway",  "Hawana",      "Madagascar",     "Miami",        "Belgium"};
 constexpr std::array<std::string_view, 10> kSlotNames{
-    "Chinese New Years", "Dia De Los Muertos", "Harbing In China", "Rio Carnival", "Hearts",
-    "White Night Festival", "Seventies", "Planets", "Route 66", "Flowers"};
+    "Chinese New Years",    "Dia De Los Muertos", "Harbing In China", "Rio Carnival", "Hearts",
+    "White Night Festival", "Seventies",          "Planets",          "Route 66",     "Flowers"};
 constexpr std::array<std::string_view, 8> kHighRollerNames{
-    "Royal Family", "Cleopatra", "Bonnie & Clyde", "Wicked Garden", "Romeo & Juliet",
-    "tarv Amusement Park", "Olympus", "Zodiac"};
+    "Royal Family",   "Cleopatra",           "Bonnie & Clyde", "Wicked Garden",
+    "Romeo & Juliet", "tarv Amusement Park", "Olympus",        "Zodiac"};
 constexpr std::array<std::string_view, 3> kVipNames{"Burlesque", "Honeymoon", "Adults In Uniform"};
 
 std::span<const std::string_view> namesOf(CityDataManager::MAPNAME map) {
@@ -60,8 +60,9 @@ std::string_view after(std::string_view text, std::size_t prefix) {
 }  // namespace
 
 int unlockedItems(const CitiesItems::CITYINVENTORYDATA& city) {
-    return static_cast<int>(std::count_if(city.InventoryItems.begin(), city.InventoryItems.end(),
-                                          [](const CitiesItems::INVENTORYITEMS& i) { return i.ItemUnlocked; }));
+    return static_cast<int>(
+        std::count_if(city.InventoryItems.begin(), city.InventoryItems.end(),
+                      [](const CitiesItems::INVENTORYITEMS& i) { return i.ItemUnlocked; }));
 }
 
 std::string counterText(const CitiesItems::CITYINVENTORYDATA& city) {
@@ -115,8 +116,9 @@ bool collectionComplete(const CitiesItems::CITYINVENTORYDATA& city) {
     if (city.InventoryItems.size() < static_cast<std::size_t>(kItemsPerCity)) {
         return false;
     }
-    return std::all_of(city.InventoryItems.begin(), city.InventoryItems.begin() + kItemsPerCity,
-                       [](const CitiesItems::INVENTORYITEMS& i) { return i.ItemCount > 0 || i.ItemUnlocked; });
+    return std::all_of(
+        city.InventoryItems.begin(), city.InventoryItems.begin() + kItemsPerCity,
+        [](const CitiesItems::INVENTORYITEMS& i) { return i.ItemCount > 0 || i.ItemUnlocked; });
 }
 
 std::string itemSheetPicture(CityDataManager::MAPNAME map, std::string_view folder) {
@@ -131,7 +133,8 @@ std::string itemSheetPicture(CityDataManager::MAPNAME map, std::string_view fold
             return "night_cities_collectives/" + x + "/" + x + ".png";
         case CityDataManager::MAP_HIGHROLLER:
             // "Highroller_bg/InventoryItems/Zodiac" holds "Zodiac.png".
-            return x + std::string(after(x, std::string_view("Highroller_bg/InventoryItems").size())) + ".png";
+            return x + std::string(after(x, std::string_view("Highroller_bg/InventoryItems").size())) +
+                   ".png";
         case CityDataManager::MAP_VIP:
             return x + std::string(after(x, std::string_view("adult_collectives").size())) + ".png";
         case CityDataManager::MAP_LIMITED:

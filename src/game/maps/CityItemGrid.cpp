@@ -120,8 +120,8 @@ void CityItemGrid::build() {
         .addTouchEventListener([this](engine::Widget& w, engine::TouchPhase p) { onButtonClicked(w, p); });
 
     auto line = engine::Label::create(
-        "Collect All Collection Items To Complete " + album::displayName(cityRecord.CityName) + ".", kFont, 25,
-        {480, 0}, engine::TextAlign::Center);
+        "Collect All Collection Items To Complete " + album::displayName(cityRecord.CityName) + ".", kFont,
+        25, {480, 0}, engine::TextAlign::Center);
     line->setTextColor({0, 0, 0, 255});
     line->setAnchorPoint({0.5f, 0.5f});
     line->setPosition(458, 395);
@@ -171,8 +171,7 @@ void CityItemGrid::showRewards() {
 }
 
 void CityItemGrid::initItemsView() {
-    engine::Node& page =
-        layoutRoot->child(kPanel).child(kItemPager).child(kItemPage);
+    engine::Node& page = layoutRoot->child(kPanel).child(kItemPager).child(kItemPage);
     const std::string& folder = cityRecord.InventoryAssetsFolderPath;
     const bool dayMap = albumMap() == CityDataManager::MAP_VIZIR;
     const int count = std::min<int>(static_cast<int>(cityRecord.InventoryItems.size()), cellCount);
@@ -203,7 +202,7 @@ void CityItemGrid::initItemsView() {
 
 engine::Sprite* CityItemGrid::cell(int item) const {
     return item >= 0 && item < static_cast<int>(itemCells.size()) ? itemCells[static_cast<std::size_t>(item)]
-                                                                    : nullptr;
+                                                                  : nullptr;
 }
 
 void CityItemGrid::collectableslicked() {
@@ -211,16 +210,19 @@ void CityItemGrid::collectableslicked() {
         engine::TouchListener listener;
         listener.began = [cellSprite](const engine::Touch& touch) {
             return cellSprite->isVisibleOnScreen() &&
-                   insideContent(*cellSprite, cellSprite->convertToNodeSpace(touch.location)) && !itemPopupOpen();
+                   insideContent(*cellSprite, cellSprite->convertToNodeSpace(touch.location)) &&
+                   !itemPopupOpen();
         };
         // However the touch moved, it opens the item when it ends on the cell it began on.
         listener.ended = [this, cellSprite](const engine::Touch& touch) {
-            if (!insideContent(*cellSprite, cellSprite->convertToNodeSpace(touch.location)) || itemPopupOpen()) {
+            if (!insideContent(*cellSprite, cellSprite->convertToNodeSpace(touch.location)) ||
+                itemPopupOpen()) {
                 return;
             }
             engine::log::debug("item {} of {} tapped", cellSprite->tag(), cityRecord.CityName);
             engine::Scene* scene = engine::Engine::stage().runningScene();
-            if (auto popup = ItemClicked::initWthCityData(cityRecord.CityIndex, cellSprite->tag()); popup && scene) {
+            if (auto popup = ItemClicked::initWthCityData(cityRecord.CityIndex, cellSprite->tag());
+                popup && scene) {
                 scene->addChild(popup, 1, Tags::TAG_ITEM_POPUP);
             }
         };
@@ -257,11 +259,12 @@ void CityItemGrid::closeGrid() {
 }
 
 void CityItemGrid::updateUI(float) {
-    const int count = std::min<int>(static_cast<int>(cityRecord.InventoryItems.size()),
-                                    static_cast<int>(itemCells.size()));
+    const int count =
+        std::min<int>(static_cast<int>(cityRecord.InventoryItems.size()), static_cast<int>(itemCells.size()));
     for (int i = 0; i < count; ++i) {
         auto& badge = itemCells[static_cast<std::size_t>(i)]->child<engine::Button>(kCountBadge);
-        const std::string fresh = std::to_string(cityRecord.InventoryItems[static_cast<std::size_t>(i)].ItemCount);
+        const std::string fresh =
+            std::to_string(cityRecord.InventoryItems[static_cast<std::size_t>(i)].ItemCount);
         engine::log::debug("item {} count {} becomes {}", i, badge.titleText(), fresh);
         badge.setTitleText(fresh);
     }

@@ -21,8 +21,8 @@ namespace {
 
 constexpr const char* kLayout = "invantory/Scene.csb";
 constexpr std::array<const char*, Inventory::kThumbnailSheetCount> kThumbnailSheets{
-    "slot bg 2/slots_bg_imageThumbs.jpg", "invantory/dayMap_thumbs.png", "adult_collectives/adult_thumbnail.png",
-    "Highroller_bg/Highroller_bg_Thumbs.jpg"};
+    "slot bg 2/slots_bg_imageThumbs.jpg", "invantory/dayMap_thumbs.png",
+    "adult_collectives/adult_thumbnail.png", "Highroller_bg/Highroller_bg_Thumbs.jpg"};
 
 constexpr int kPanel = 174;
 constexpr int kCollectionsPage = 211;
@@ -136,7 +136,8 @@ void Inventory::loadNew() {
         tabPictures[i] = &book.child<engine::Sprite>(kTabPictures[i]);
     }
     closeButton = &book.child<engine::Button>(kCloseButton);
-    closeButton->addTouchEventListener([this](engine::Widget& w, engine::TouchPhase p) { onButtonClick(w, p); });
+    closeButton->addTouchEventListener(
+        [this](engine::Widget& w, engine::TouchPhase p) { onButtonClick(w, p); });
     for (int tab : kTabButtons) {
         book.child<engine::Button>(tab).addTouchEventListener(
             [this](engine::Widget& w, engine::TouchPhase p) { onButtonClick(w, p); });

@@ -44,7 +44,8 @@ void Inventory::planeButtons() {
     previousPage = &collections.child<engine::Button>(kPreviousPage);
     nextPage = &collections.child<engine::Button>(kNextPage);
     for (engine::Button* arrow : {previousPage, nextPage}) {
-        arrow->addTouchEventListener([this](engine::Widget& w, engine::TouchPhase p) { onButtonClick(w, p); });
+        arrow->addTouchEventListener(
+            [this](engine::Widget& w, engine::TouchPhase p) { onButtonClick(w, p); });
     }
 
     const int count = static_cast<int>(cities.size());

@@ -47,7 +47,8 @@ void Inventory::changeColor() {
         engine::Node& cell = daubers.child(i);
         dauberPictures.push_back(&cell.child<engine::Sprite>(kDauberPicture));
         cell.child<engine::Button>(kDauberButton)
-            .addTouchEventListener([this](engine::Widget& w, engine::TouchPhase p) { daubButtonClicked(w, p); });
+            .addTouchEventListener(
+                [this](engine::Widget& w, engine::TouchPhase p) { daubButtonClicked(w, p); });
     }
     engine::Node& colours = daubers.child(kColourGroup);
     for (int c = 0; c < PlayerProfileManager::kDaubColorCount; ++c) {

@@ -1,11 +1,10 @@
 // The album's map tabs, which show another map's collections, and the check that pays the
 // collections completed since the album was last opened.
 
-#include "engine/base/Log.h"
 #include "game/client/VizirClient.h"
 #include "game/core/PlayerProfileManager.h"
-#include "game/maps/AlbumLinks.h"
 #include "game/maps/AlbumRules.h"
+#include "game/maps/CollectionComplete.h"
 #include "game/maps/Inventory.h"
 #include "game/maps/ScrollMap.h"
 
@@ -26,7 +25,8 @@ constexpr float kOtherTabScale = 0.9f;
 void Inventory::otherButtons() {
     for (int map = 0; map < album::kMapCount; ++map) {
         auto& tab = layoutRoot->child<engine::Button>(kMapTabTags[static_cast<std::size_t>(map)]);
-        tab.addTouchEventListener([this](engine::Widget& w, engine::TouchPhase p) { otherButtonsClick(w, p); });
+        tab.addTouchEventListener(
+            [this](engine::Widget& w, engine::TouchPhase p) { otherButtonsClick(w, p); });
         tab.setScale(map == shownMap() ? kShownTabScale : kOtherTabScale);
         mapTabs[static_cast<std::size_t>(map)] = &tab;
     }
@@ -88,27 +88,24 @@ void Inventory::checkIfRoomCompleted(float) {
     if (openFriendInventory) {
         return;
     }
-    const auto& popup = albumLinks().collectionComplete;
     const CityDataManager::MAPNAME map = shownMap();
     for (std::size_t i = 0; i < cities.size(); ++i) {
         if (!album::completionDue(map, cities[i])) {
             continue;
         }
-        // Settling the collection without the popup that pays it would lose the reward.
-        if (!popup) {
-            engine::log::warn("collection {} of map {} is complete; its reward waits for the popup that pays it",
-                              cities[i].CityName, static_cast<int>(map));
-            continue;
-        }
         const int city = static_cast<int>(i);
+        // Settling reloads the map being played; the album's map must be the loaded one for each city.
+        cityData->loadMapAssetsInfoData(map, CityDataManager::OWNER_SELF);
+        std::vector<CitiesItems::CITYINVENTORYDATA> loaded;
+        cityData->loadCitiesInventoryInfo(loaded, CityDataManager::OWNER_SELF);
         if (cityData->saveDeductInventoryCardAtOnce(city)) {
             client->syncCitiesInventoryPlayDataToServer(0, 0, map, city, true);
         }
         profile->setIsUserLevelUp(false);
         ScrollMap::cityTag = city;
         setTag(kTag);
-        if (engine::NodePtr shown = popup()) {
-            addChild(shown, 1, Tags::TAG_COLLECTION_COMPLETE);
+        if (auto popup = CollectionComplete::create()) {
+            addChild(popup, 1, CollectionComplete::kTag);
         }
     }
 }

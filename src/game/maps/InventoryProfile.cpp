@@ -75,10 +75,13 @@ AwardsView awardsViewFor(CityDataManager::MAPNAME map) {
     return {{650, 305}, 0, {84, 36}, true};
 }
 
-engine::LabelPtr rowLabel(const std::string& text, float x, int tag, engine::Vec2 anchor) {
-    auto label = engine::Label::create(text, kRowFont, kRowFontSize);
+/// A row's text, shrunk to its box so that a long name or amount stays clear of its neighbours.
+engine::LabelPtr rowLabel(const std::string& text, float x, int tag, float width, engine::TextAlign align) {
+    auto label = engine::Label::create(text, kRowFont, kRowFontSize, {width, kRowSize.height}, align,
+                                       engine::TextVAlign::Center);
+    label->setOverflow(engine::TextOverflow::Shrink);
     label->setTextColor({0, 0, 0, 255});
-    label->setAnchorPoint(anchor);
+    label->setAnchorPoint({align == engine::TextAlign::Left ? 0.0f : 0.5f, 0.5f});
     label->setPosition(x, kRowSize.height / 2);
     label->setTag(tag);
     return label;
@@ -120,8 +123,8 @@ void Inventory::createUserProgressBar() {
     }
     text.setVisible(false);
 
-    levelBar->runAction(engine::ProgressFromTo::create(kBarSeconds, 0,
-                                                       static_cast<float>(profile->getLevelCompletePercentage())));
+    levelBar->runAction(engine::ProgressFromTo::create(
+        kBarSeconds, 0, static_cast<float>(profile->getLevelCompletePercentage())));
 }
 
 void Inventory::refreshProfile() {
@@ -129,8 +132,9 @@ void Inventory::refreshProfile() {
     const bool social = FacebookManager::isLoggedIntoFacebook();
     engine::Node& book = panel();
     if (!book.findChild(kPicture)) {
-        engine::TexturePtr picture =
-            openFriendInventory ? shown.photo : (social ? FacebookManager::getInstance()->ownPicture : nullptr);
+        engine::TexturePtr picture = openFriendInventory
+                                         ? shown.photo
+                                         : (social ? FacebookManager::getInstance()->ownPicture : nullptr);
         if (picture) {
             auto sprite = engine::Sprite::createWithTexture(picture);
             engine::Node& tab = book.child(kProfileTab);
@@ -163,7 +167,8 @@ void Inventory::refreshProfile() {
     profilePage.child<engine::Label>(kTotalBingos).setString(shown.totalVizir);
     // Until the game profile has come, the level is the one the player's own profile holds.
     if (!shown.userId.empty()) {
-        if (auto* badge = profilePage.child(kLevelGroup).child(kLevelBadge).findChild<engine::Label>(kLevelLabel)) {
+        if (auto* badge =
+                profilePage.child(kLevelGroup).child(kLevelBadge).findChild<engine::Label>(kLevelLabel)) {
             badge->setString(std::to_string(shown.experienceLevel));
         }
     }
@@ -185,6 +190,7 @@ void Inventory::achievementsNow() {
     view.setInnerContainerSize({look.view.width, inner});
     view.setPosition(look.position);
     view.setTouchEnabled(look.scrolls);
+    view.setScrollBarEnabled(look.scrolls);
     view.jumpToTop();
 
     CitiesItems::CITYDATA groupRules;
@@ -198,7 +204,8 @@ void Inventory::achievementsNow() {
         row->setBackgroundColorType(engine::PanelBackground::Solid);
         row->setBackgroundColor(kRowBackground);
         row->setTag(i);
-        row->setPosition(0, map == CityDataManager::MAP_LIMITED ? 0 : inner - topGap - kRowStep * static_cast<float>(i));
+        row->setPosition(
+            0, map == CityDataManager::MAP_LIMITED ? 0 : inner - topGap - kRowStep * static_cast<float>(i));
 
         auto award = engine::Sprite::create(kAward);
         award->setPosition(32, kRowSize.height / 2);
@@ -206,7 +213,7 @@ void Inventory::achievementsNow() {
         award->setColor(album::collectionComplete(city) ? kAwardEarned : kAwardNotYet);
         row->addChild(award, 0, 0);
 
-        row->addChild(rowLabel(album::achievementName(map, i), 288, 1, {0.5f, 0.5f}));
+        row->addChild(rowLabel(album::achievementName(map, i), 288, 1, 420, engine::TextAlign::Center));
 
         CitiesItems::CITYDATA cityRules;
         if (map == CityDataManager::MAP_VIZIR) {
@@ -217,8 +224,9 @@ void Inventory::achievementsNow() {
         icon->setPosition(536, kRowSize.height / 2);
         icon->setScale(0.58f);
         row->addChild(icon, 0, 2);
-        // The amount starts beside its icon, so that a long one does not run over it.
-        row->addChild(rowLabel(std::to_string(pay.amount), 560, 3, {0, 0.5f}));
+        // The amount starts beside its icon rather than centred on a point, so that a long one does not
+        // run over the icon.
+        row->addChild(rowLabel(std::to_string(pay.amount), 558, 3, 88, engine::TextAlign::Left));
 
         achievementRows.push_back(&view.addChild(row));
     }

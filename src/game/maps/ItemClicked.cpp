@@ -49,9 +49,15 @@ struct AnimatedCollection {
     std::array<int, album::kItemsPerCity> frames;
 };
 constexpr std::array<AnimatedCollection, 2> kAnimated{{
-    {0, "animationBurbelseuq/burlesque_animation-%d.png", 8, "burlesque/",
+    {0,
+     "animationBurbelseuq/burlesque_animation-%d.png",
+     8,
+     "burlesque/",
      {51, 83, 104, 64, 50, 53, 35, 31, 24, 37, 41, 60}},
-    {2, "animationAdultInUniform/adultInUniform_animation-%d.png", 6, "adultInUniform/",
+    {2,
+     "animationAdultInUniform/adultInUniform_animation-%d.png",
+     6,
+     "adultInUniform/",
      {26, 33, 52, 59, 44, 37, 30, 42, 92, 25, 34, 45}},
 }};
 
@@ -244,8 +250,8 @@ void ItemClicked::runAnimation() {
     const int count = animated->frames[static_cast<std::size_t>(itemIndex)];
     std::vector<std::string> names;
     for (int n = 1; n <= count; ++n) {
-        names.push_back(std::string(animated->framePrefix) + std::to_string(itemIndex) + "/" + std::to_string(n) +
-                        ".png");
+        names.push_back(std::string(animated->framePrefix) + std::to_string(itemIndex) + "/" +
+                        std::to_string(n) + ".png");
     }
     engine::Sprite& shown = picture();
     shown.runAction(engine::repeatForever(engine::animate(engine::Animation::fromFrameNames(names, 0.1f))));
@@ -275,8 +281,9 @@ void ItemClicked::buttonClicked(engine::Widget& sender, engine::TouchPhase phase
         return;
     }
     const bool gift = tag == kGiftButton;
-    sender.runAction(engine::sequence({engine::scaleTo(0.1f, 0.8f), engine::scaleTo(0.1f, 1.0f),
-                                       engine::callFunc([this, gift] { gift ? giftStep() : requestStep(); })}));
+    sender.runAction(
+        engine::sequence({engine::scaleTo(0.1f, 0.8f), engine::scaleTo(0.1f, 1.0f),
+                          engine::callFunc([this, gift] { gift ? giftStep() : requestStep(); })}));
 }
 
 namespace {
@@ -305,7 +312,8 @@ void ItemClicked::requestStep() {
 
 void ItemClicked::giftStep() {
     const int level = PlayerProfileManager::getInstance()->getUserLevel();
-    if (auto refusal = album::giftRefusal(albumMap(), itemIndex, item().ItemUnlocked, item().ItemCount, level)) {
+    if (auto refusal =
+            album::giftRefusal(albumMap(), itemIndex, item().ItemUnlocked, item().ItemCount, level)) {
         engine::MessageBox::show(refusal->text, refusal->title);
         return;
     }

@@ -12,7 +12,7 @@
 #include "game/core/GameSceneManager.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/maps/ItemEarnedPop.h"
-#include "game/maps/MenuUp.h"
+#include "game/popups/MenuUp.h"
 #include "game/maps/ScrollMap.h"
 #include "game/popups/QuitGame.h"
 #include "game/popups/SecondChance.h"

@@ -674,6 +674,14 @@ def jamaica(sc):
     # a striped beach hut in black, green and gold
     R(sc, 400, 470, 160, 100, '2fae3a'); R(sc, 400, 500, 160, 20, 'ffcf3a'); R(sc, 400, 540, 160, 10, '1a1a1a')
     P(sc, 'M380 474 L480 410 L580 474 Z', '8a5a2a')
+    # the island's flag over the hut: a gold saltire between green and black triangles
+    R(sc, 586, 330, 6, 240, '5a3a1a')
+    fx, fy, fw, fh = 592, 334, 120, 70
+    P(sc, 'M%d %d h%d v%d h-%d Z' % (fx, fy, fw, fh, fw), '1a9a3a')
+    P(sc, 'M%d %d L%d %d L%d %d Z M%d %d L%d %d L%d %d Z' % (fx, fy, fx + fw / 2, fy + fh / 2, fx, fy + fh,
+                                                           fx + fw, fy, fx + fw / 2, fy + fh / 2, fx + fw, fy + fh), '1a1a1a')
+    P(sc, 'M%d %d L%d %d M%d %d L%d %d' % (fx, fy, fx + fw, fy + fh, fx + fw, fy, fx, fy + fh), 'none',
+      ' stroke="#ffcf1a" stroke-width="12"')
     icon(sc, 'guitar', 640, 610, 80)
     vignette(sc, opacity=0.2)
 

@@ -1,4 +1,4 @@
-#include "game/popups/MenuUp.h"
+#include "game/maps/MenuUp.h"
 
 #include "engine/assets/Layout.h"
 #include "engine/base/Engine.h"
@@ -152,25 +152,7 @@ bool MenuUp::init() {
     albumClosing_ = AlbumClosing{
         .host = this,
         .albumTags = {kMenuAlbum, Tags::TAG_INVENTORY},
-        // An album opened from the menu's picture leaves the open menu holding the lock.
-        .giveInputBack =
-            [this] {
-                if (!menu_->isVisible()) {
-                    buttonclickAble = true;
-                    if (engine::ScrollView* list = map_.cityScrollView()) {
-                        list->setScrollBarEnabled(false);
-                    }
-                    unlockScreen();
-                }
-            },
-        .afterwards =
-            [this] {
-                ScrollMap::inventoryClicked = false;
-                CityDataManager* cities = CityDataManager::getInstance();
-                cities->setSelectedMapTag(cities->getSelectedMapTag());
-                cities->setSelectedInvontoryMapTag(cities->getSelectedMapTag());
-                inventoryClicked = false;
-            },
+        .afterwards = [] { inventoryClicked = false; },
     };
     buildCascade();
 
@@ -234,24 +216,32 @@ void MenuUp::onEntry(int entry) {
 }
 
 void MenuUp::openAlbum(int tag, bool onProfile) {
-    Inventory::goToProfile = onProfile;
-    auto album = engine::make<Inventory>();
+    Inventory::Opening opening;
+    opening.firstPage = onProfile ? Inventory::Page::Profile : Inventory::Page::Collections;
+    opening.giveInputBack = [this, tag] {
+        if (tag == kMenuAlbum) {
+            inventoryClicked = false;
+        }
+        // The open player menu keeps the lock until it closes itself.
+        if (!menu_->isVisible()) {
+            if (engine::ScrollView* list = map_.cityScrollView()) {
+                list->setScrollBarEnabled(false);
+            }
+            barLock().open();
+        }
+    };
+    auto album = Inventory::openOn(*this, std::move(opening));
     if (!album) {
-        // No album to show: the bar goes on as it was. The profile node closed the lock for it; an
-        // entry of the player menu leaves the lock to the menu.
-        Inventory::goToProfile = false;
         if (!menu_->isVisible()) {
             barLock().open();
         }
         return;
     }
     if (tag == kMenuAlbum) {
+        album->setTag(kMenuAlbum);
         inventoryClicked = true;
-    } else {
-        ScrollMap::inventoryClicked = true;
     }
     buttonclickAble = false;
-    addChild(album, 0, tag);
 }
 
 void MenuUp::onButtonClick(engine::Widget& sender) {

@@ -13,7 +13,7 @@
 #include "game/core/PlayerProfileManager.h"
 #include "game/maps/ItemEarnedPop.h"
 #include "game/maps/ScrollMap.h"
-#include "game/popups/MenuUp.h"
+#include "game/maps/MenuUp.h"
 #include "game/popups/QuitGame.h"
 #include "game/popups/SecondChance.h"
 #include "game/vizir/FourCard.h"

@@ -261,8 +261,18 @@ TEST_F(RoomEnd, AnItemEarnedShowsTheItemAndTheResultsCreditIt) {
     wait(1);
     shot("item-earned");
     EXPECT_EQ(popup->itemFrameName(), "Chicago_items/8.png");
-    EXPECT_TRUE(find({123, 128})->isVisibleOnScreen()) << "share is offered off the VIP map";
-    press(find({123, 127}));
+    // The popup's card is its own child 123: the room below has a node of that tag too.
+    auto onCard = [popup](int tag) -> engine::Node* {
+        for (const auto& child : popup->children()) {
+            if (engine::Node* card = child->findChild(123)) {
+                return card->findChild(tag);
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_NE(onCard(128), nullptr);
+    EXPECT_TRUE(onCard(128)->isVisibleOnScreen()) << "share is offered off the VIP map";
+    press(onCard(127));
     wait(11);
     ASSERT_NE(results(), nullptr);
     EXPECT_EQ(text(find({140, 22, 8, 8})), "1");

@@ -62,7 +62,7 @@ void RoundScenario::TearDown() {
 
 void RoundScenario::signIn() {
     ASSERT_EQ(driver, nullptr) << "signed in already";
-    driver = std::make_unique<drive::Driver>(drive::DriverOptions{.dataDir = folder_.path()});
+    driver = std::make_unique<drive::Driver>(drive::DriverOptions{.dataDir = folder_.path(), .phone = phone});
     if (!enteredBefore_) {
         enteredBefore_ = true;
         enterDayMap();

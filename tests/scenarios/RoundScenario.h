@@ -41,11 +41,15 @@ class RoundScenario : public Scenario {
     /// The first node of a class anywhere in the running scene, or nullptr.
     template <class T>
     static T* findFirst() {
-        return dynamic_cast<T*>(findFirstMatching([](engine::Node& n) { return dynamic_cast<T*>(&n) != nullptr; }));
+        return dynamic_cast<T*>(
+            findFirstMatching([](engine::Node& n) { return dynamic_cast<T*>(&n) != nullptr; }));
     }
     /// Taps a node that must be on screen.
     void press(engine::Node* node);
     void expectNoProblems() { EXPECT_EQ(problems(), std::vector<std::string>{}); }
+
+    /// The game reports a phone's screen rather than a tablet's, from the next sign-in on.
+    bool phone = false;
 
     /// Makes `city` of the day map the chosen one, as a tap on it does.
     void chooseDayMapCity(int city);

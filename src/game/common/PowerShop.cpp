@@ -17,6 +17,9 @@ namespace {
 constexpr const char* kLayout = "top_icons/Scene.csb";
 constexpr int kContentsLabel = 10;
 constexpr int kPriceLabel = 11;
+/// The last count of the layout, the instant win's.
+constexpr int kInstantWinSlot = 324;
+constexpr float kSlotStep = 86;
 
 /// The pool's entry of a kind, or nullptr.
 PowerEntry entryOf(int kind) {
@@ -40,6 +43,16 @@ PowerShop::PowerShop(engine::Node& screen, PowerShopStyle style, PowerShopHooks 
     : style_(style), hooks_(std::move(hooks)) {
     root_ = &engine::addLayout(screen, kLayout);
     root_->setVisible(false);
+    // The kinds this screen does not count are not shown, and those it counts close up in the
+    // middle of the row.
+    const int slots = kInstantWinSlot - kFirstCount + 1;
+    const float shift = kSlotStep * static_cast<float>(slots - style_.countedKinds) / 2;
+    for (int kind = 0; kind < slots; ++kind) {
+        if (engine::Node* slot = page().findChild(kFirstCount + kind)) {
+            slot->setVisible(kind < style_.countedKinds);
+            slot->setPositionX(slot->position().x + shift);
+        }
+    }
     // The buttons say what this screen's packs hold.
     for (const PowerPack& pack : *style_.packs) {
         engine::Node& button = page().child(pack.button);
@@ -122,5 +135,5 @@ void PowerShop::buy(int button) {
     profile->setPowerUpCount(profile->getPowerUpCount() + static_cast<int>(kinds.size()));
     VizirClient* client = VizirClient::getInstance();
     client->updatePlayerProfileDataToServer(change, change.statusTypes.gamePlay);
-    engine::MessageBox::show("Purchase Sucess", "Congrats!!!");
+    engine::MessageBox::show(style_.successMessage, "Congrats!!!");
 }

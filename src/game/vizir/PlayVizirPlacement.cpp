@@ -52,8 +52,8 @@ engine::Vec2 badgeSpot(const engine::Node& tile) {
     return {size.width - kBadgeInset.x, size.height - kBadgeInset.y};
 }
 
-game::vizir::PowerKind kindOf(int kind) {
-    return static_cast<game::vizir::PowerKind>(kind);
+PowerKind kindOf(int kind) {
+    return static_cast<PowerKind>(kind);
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ void PlayVizir::presentBoxes() {
                                          falling->setPicture("powerUp/PresentBox.png");
                                          falling->setScale(kBadgeScale);
                                      })}));
-            card.powers.push_back({game::vizir::PlacedPower(game::vizir::PowerKind::PresentBox, t), box});
+            card.powers.push_back({game::vizir::PlacedPower(PRESENT_BOX, t), box});
             setPowerListeners(k, card.powers.size() - 1);
         }
     }
@@ -161,13 +161,13 @@ void PlayVizir::powerSpriteTapped(int k, std::size_t index) {
         }
     };
     switch (placed.power.kind()) {
-        case game::vizir::PowerKind::PresentBox:
+        case PRESENT_BOX:
             collect(profile_->roundPresentBoxCount, "PresentBox");
             break;
-        case game::vizir::PowerKind::MoneySquare:
+        case MONEY_SQUARE:
             collect(profile_->roundMoneySquareCount, "MoneySquare");
             break;
-        case game::vizir::PowerKind::InstantWin:
+        case INSTANT_WIN:
             verifyInstantWin(k, placed.power.tile());
             break;
         default:

@@ -14,10 +14,13 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <exception>
 #include <fstream>
 #include <sstream>
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     CLI::App app{"What each slot city's pay table gives back of the stakes."};
     std::string tablePath = "assets/layouts/data2.plist";
     long long spins = 1'000'000;
@@ -64,4 +67,15 @@ int main(int argc, char** argv) {
         fair = false;
     }
     return fair ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        fmt::print(stderr, "slots-rtp: {}\n", e.what());
+        return 1;
+    }
 }

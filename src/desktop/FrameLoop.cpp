@@ -52,6 +52,8 @@ void FrameLoop::windowEvent(const SDL_WindowEvent& e) {
             window_.sizeInPoints(w, h);
             input_.setWindowSize(w, h);
             window_.updateOutputSize();
+            engine::log::debug("window now {}x{} points, {}x{} pixels", w, h,
+                               window_.renderer().outputWidth(), window_.renderer().outputHeight());
             break;
         }
         case SDL_WINDOWEVENT_CLOSE:

@@ -181,17 +181,22 @@ TEST(Program, OpensAWindowThatTheMouseDrivesAndClosesCleanly) {
     ASSERT_TRUE(game.waitForOutput("comes to the foreground", 10)) << game.output();
     EXPECT_EQ(game.output().find("input: back"), std::string::npos) << game.output();
 
-    // The window shows its frames: inside it differs from the bare screen around it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The window shows its frames: inside it differs from the bare screen around it. A slow build
+    // (the sanitizers) may still be on its first, dark screen, so look again for a while.
     auto shot = dir / "shot.png";
-    auto [shotCode, shotOut] = runToEnd(*import, {"-window", "root", shot.string()}, x, dir / "import");
-    ASSERT_EQ(shotCode, 0) << shotOut;
-    SDL_Surface* picture = IMG_Load(shot.c_str());
-    ASSERT_NE(picture, nullptr) << IMG_GetError();
-    SDL_Color inside = pixelAt(picture, left + width / 2, top + height / 2);
-    SDL_Color outside = pixelAt(picture, std::max(0, left - 5), std::max(0, top - 5));
-    SDL_FreeSurface(picture);
-    EXPECT_NE(std::tie(inside.r, inside.g, inside.b), std::tie(outside.r, outside.g, outside.b));
+    bool drew = false;
+    for (int attempt = 0; attempt < 40 && !drew; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        auto [shotCode, shotOut] = runToEnd(*import, {"-window", "root", shot.string()}, x, dir / "import");
+        ASSERT_EQ(shotCode, 0) << shotOut;
+        SDL_Surface* picture = IMG_Load(shot.c_str());
+        ASSERT_NE(picture, nullptr) << IMG_GetError();
+        SDL_Color inside = pixelAt(picture, left + width / 2, top + height / 2);
+        SDL_Color outside = pixelAt(picture, std::max(0, left - 5), std::max(0, top - 5));
+        SDL_FreeSurface(picture);
+        drew = std::tie(inside.r, inside.g, inside.b) != std::tie(outside.r, outside.g, outside.b);
+    }
+    EXPECT_TRUE(drew) << "the window's middle looks like the screen around it";
 
     closeWindow(display.name, std::stoul(window));
     EXPECT_EQ(game.wait(10), std::optional<int>(0)) << game.output();

@@ -51,6 +51,14 @@ class Stage {
     void setDesignSize(Size s) { design_ = s; }
     Size visibleSize() const { return design_; }
     Vec2 visibleOrigin() const { return {0, 0}; }
+    /// The physical screen: the view's size in pixels and the display's dots per inch, from which
+    /// the game tells a phone from a tablet. The host reports its display; the default is a tablet's.
+    void setDisplay(Size framePixels, float dotsPerInch) {
+        framePixels_ = framePixels;
+        dpi_ = dotsPerInch;
+    }
+    Size frameSize() const { return framePixels_; }
+    float dotsPerInch() const { return dpi_; }
     double frameInterval() const { return frameInterval_; }
     void setFrameInterval(double seconds) { frameInterval_ = seconds; }
     /// Seconds of the last frame.
@@ -135,6 +143,8 @@ class Stage {
     void dispatchTouch(TouchPhase phase, int id, Vec2 p);
 
     Size design_;
+    Size framePixels_{2048, 1536};  // a 10-inch tablet
+    float dpi_ = 256;
     double frameInterval_ = 1.0 / 60.0;
     float lastDt_ = 0;
     std::uint64_t frames_ = 0;

@@ -4,6 +4,7 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/base/Engine.h"
 #include "engine/render/FrameStore.h"
+#include "engine/render/GradientLayer.h"
 #include "engine/render/TextureStore.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Label.h"
@@ -25,6 +26,8 @@ engine::ScenePtr LoadingScene::createScene() {
 }
 
 bool LoadingScene::init() {
+    // The night sky of the title screen that follows, so that the game opens on its own colours.
+    addChild(engine::GradientLayer::create({75, 35, 153, 255}, {26, 10, 64, 255}));
     auto label = engine::Label::create("LOADING GAME DATA...", "fonts/arial.ttf", 40);
     label->setAnchorPoint({0.5f, 0.5f});
     label->setPosition(568, 320);

@@ -75,7 +75,12 @@ void FacebookManager::onImageDownLoaded(const engine::HttpResponse& response) {
 }
 
 void FacebookManager::route(const std::string& tag, const engine::DecodedImage& picture) {
-    auto texture = [&] { return picture.makeTexture("download:" + tag); };
+    const engine::TexturePtr made = picture.makeTexture("download:" + tag);
+    if (!made) {
+        engine::log::info("picture {} arrived with nothing to draw it on", tag);
+        return;
+    }
+    auto texture = [&] { return made; };
     auto friendPicture = [&](std::vector<MyFriendsInfo>& list, std::string_view prefix) {
         if (auto* entry = entryAt(list, indexAfter(tag, prefix))) {
             entry->texture = texture();

@@ -1,7 +1,7 @@
 #include "game/vizir/rules/BingoCard.h"
 #include "game/vizir/rules/PowerMeter.h"
 #include "game/vizir/rules/PowerPlacement.h"
-#include "game/vizir/rules/PowerStock.h"
+#include "game/vizir/rules/RoundPayout.h"
 
 #include "game/rules/Seeded.h"
 
@@ -12,12 +12,6 @@
 using namespace game::vizir;
 
 namespace {
-
-std::array<int, kPowerKindCount> only(PowerKind kind, int count) {
-    std::array<int, kPowerKindCount> owned{};
-    owned[static_cast<int>(kind)] = count;
-    return owned;
-}
 
 BingoCard plainCard() {
     CardNumbers numbers;
@@ -82,55 +76,17 @@ TEST(PowerMeter, ADrawOfNothingLeavesItFullForTheRound) {
     EXPECT_FALSE(meter.daub());
 }
 
-TEST(PowerStock, MeterDrawsRespectWhatIsOwnedAndWhatCameOutThisRound) {
-    auto random = seeded(3);
-    PowerStock jokers(only(PowerKind::JokerCard, 4));
-    EXPECT_EQ(jokers.drawForMeter(random), std::nullopt);
-    EXPECT_EQ(jokers.owned(PowerKind::JokerCard), 4);
-
-    PowerStock doubleXp(only(PowerKind::DoubleXp, 3));
-    EXPECT_EQ(doubleXp.drawForMeter(random), PowerKind::DoubleXp);
-    EXPECT_TRUE(doubleXp.releasedThisRound(PowerKind::DoubleXp));
-    EXPECT_EQ(doubleXp.owned(PowerKind::DoubleXp), 2);
-    EXPECT_EQ(doubleXp.drawForMeter(random), std::nullopt) << "once a round";
-    doubleXp.newRound();
-    EXPECT_FALSE(doubleXp.releasedThisRound(PowerKind::DoubleXp));
-    EXPECT_EQ(doubleXp.drawForMeter(random), PowerKind::DoubleXp);
-
-    PowerStock daubs(only(PowerKind::SingleDaub, 2));
-    EXPECT_EQ(daubs.drawForMeter(random), PowerKind::SingleDaub);
-    EXPECT_EQ(daubs.drawForMeter(random), PowerKind::SingleDaub);
-    EXPECT_EQ(daubs.drawForMeter(random), std::nullopt);
-    EXPECT_EQ(daubs.total(), 0);
-}
-
-TEST(PowerStock, EveryOwnedKindButTheJokerCanComeOut) {
-    auto random = seeded(11);
-    std::set<PowerKind> seen;
-    for (int i = 0; i < 200; ++i) {
-        PowerStock stock(std::array<int, kPowerKindCount>{1, 1, 1, 1, 1, 1, 1, 1, 1});
-        seen.insert(*stock.drawForMeter(random));
-        EXPECT_EQ(stock.total(), 8);
-    }
-    EXPECT_EQ(seen.size(), 8u);
-    EXPECT_FALSE(seen.contains(PowerKind::JokerCard));
-
-    PowerStock stock(only(PowerKind::JokerCard, 3));
-    stock.useJokers(5);
-    EXPECT_EQ(stock.owned(PowerKind::JokerCard), 0);
-}
-
-TEST(PowerStock, AwardedPowersAreNeverJokersAndInstantWinsAreRare) {
+TEST(AwardedPowers, NeverJokersAndInstantWinsAreRare) {
     auto random = seeded(5);
     std::array<int, kPowerKindCount> counts{};
     const int draws = 168000;
     for (int i = 0; i < draws; ++i) {
-        ++counts[static_cast<int>(drawAwardedPower(random))];
+        ++counts[drawAwardedPower(random)];
     }
-    EXPECT_EQ(counts[static_cast<int>(PowerKind::JokerCard)], 0);
-    EXPECT_NEAR(counts[static_cast<int>(PowerKind::InstantWin)], draws / 24, 400);
+    EXPECT_EQ(counts[JOKER_CARD], 0);
+    EXPECT_NEAR(counts[INSTANT_WIN], draws / 24.0, 400);
     for (int k = 0; k < 7; ++k) {
-        EXPECT_NEAR(counts[k], draws * 23 / 168, 600) << k;
+        EXPECT_NEAR(counts[k], draws * 23 / 168.0, 600) << k;
     }
 }
 
@@ -167,23 +123,23 @@ TEST(PowerPlacement, ParachutesLandOneInEachBand) {
 }
 
 TEST(PowerPlacement, WhatEachKindLays) {
-    EXPECT_EQ(placementOf(PowerKind::SingleDaub).sprites, 1);
-    EXPECT_EQ(placementOf(PowerKind::DoubleDaub).sprites, 2);
-    EXPECT_TRUE(placementOf(PowerKind::DoubleDaub).daubsAtOnce);
-    for (auto kind : {PowerKind::PresentBox, PowerKind::MoneySquare, PowerKind::InstantWin}) {
+    EXPECT_EQ(placementOf(SINGLE_DAUB).sprites, 1);
+    EXPECT_EQ(placementOf(DOUBLE_DAUB).sprites, 2);
+    EXPECT_TRUE(placementOf(DOUBLE_DAUB).daubsAtOnce);
+    for (auto kind : {PRESENT_BOX, MONEY_SQUARE, INSTANT_WIN}) {
         EXPECT_EQ(placementOf(kind).sprites, 1);
         EXPECT_FALSE(placementOf(kind).daubsAtOnce);
     }
-    for (auto kind : {PowerKind::DoubleXp, PowerKind::DoubleWin, PowerKind::SuperCharger}) {
+    for (auto kind : {DOUBLE_XP, DOUBLE_WIN, SUPER_CHARGER}) {
         EXPECT_EQ(placementOf(kind).sprites, 0);
     }
 }
 
 TEST(PowerPlacement, ABoxOrSquareCountsOnceAndOnlyOnADaubedTile) {
     BingoCard card = plainCard();
-    PlacedPower box(PowerKind::PresentBox, 0);
-    PlacedPower square(PowerKind::MoneySquare, 1);
-    PlacedPower instant(PowerKind::InstantWin, 2);
+    PlacedPower box(PRESENT_BOX, 0);
+    PlacedPower square(MONEY_SQUARE, 1);
+    PlacedPower instant(INSTANT_WIN, 2);
     EXPECT_FALSE(box.collect(card)) << "tile not daubed yet";
     card.touch(*card.call(1));
     card.touch(*card.call(2));

@@ -184,10 +184,10 @@ TEST(RoundPayout, CountersRatesAndDoublings) {
         EXPECT_EQ(payout.chips - payout.chipsWithoutBox, c.boxChips ? kBoxChips : 0);
     }
     PresentBoxContents powers;
-    powers.powers = {PowerKind::SingleDaub, PowerKind::InstantWin, PowerKind::SingleDaub};
+    powers.powers = {SINGLE_DAUB, INSTANT_WIN, SINGLE_DAUB};
     auto payout = roundPayout({}, rates, {}, false, false, powers);
-    EXPECT_EQ(payout.powerCounts[static_cast<int>(PowerKind::SingleDaub)], 2);
-    EXPECT_EQ(payout.powerCounts[static_cast<int>(PowerKind::InstantWin)], 1);
+    EXPECT_EQ(payout.powerCounts[SINGLE_DAUB], 2);
+    EXPECT_EQ(payout.powerCounts[INSTANT_WIN], 1);
     EXPECT_EQ(daubExperience(10, true), 20);
 }
 
@@ -203,7 +203,7 @@ TEST(RoundPayout, PresentBoxesHoldOneItemAndOneBoxOfChipsAtMost) {
             static_cast<int>(contents.powers.size()) + (contents.item ? 1 : 0) + (contents.chips ? 1 : 0);
         ASSERT_EQ(held, boxes);
         for (auto kind : contents.powers) {
-            ASSERT_NE(kind, PowerKind::JokerCard);
+            ASSERT_NE(kind, JOKER_CARD);
         }
         if (contents.item) {
             ASSERT_NE(*contents.item, roundItem);
@@ -224,10 +224,10 @@ TEST(RoundPayout, TheLastTwoItemsOfACollectionAreTheRarest) {
         ++counts[drawRoundItem(random)];
     }
     for (int k = 0; k < 10; ++k) {
-        EXPECT_NEAR(counts[k], rounds * 6 / 65, 400) << k;
+        EXPECT_NEAR(counts[k], rounds * 6 / 65.0, 400) << k;
     }
-    EXPECT_NEAR(counts[10], rounds * 3 / 65, 300);
-    EXPECT_NEAR(counts[11], rounds * 2 / 65, 300);
+    EXPECT_NEAR(counts[10], rounds * 3 / 65.0, 300);
+    EXPECT_NEAR(counts[11], rounds * 2 / 65.0, 300);
 }
 
 TEST(CollectionReward, SlotCitiesPayCoinsAndOtherCitiesChips) {

@@ -4,8 +4,11 @@ namespace game::slots {
 
 namespace {
 
+/// A colour channel from 0-1 to 0-255, to the nearest.
 constexpr std::uint8_t channel(float f) {
-    return static_cast<std::uint8_t>(f * 255.0f + 0.5f);
+    float scaled = f * 255.0f;
+    int whole = static_cast<int>(scaled);
+    return static_cast<std::uint8_t>(scaled - static_cast<float>(whole) >= 0.5f ? whole + 1 : whole);
 }
 constexpr engine::Color4 shade(float r, float g, float b) {
     return {channel(r), channel(g), channel(b)};

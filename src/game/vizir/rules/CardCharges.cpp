@@ -3,7 +3,7 @@
 namespace game::vizir {
 
 std::optional<int> CardCharges::buy(int cards, int price, int chips) {
-    if (cards_ > 0 || cards < 1 || cards > 4 || price < 0) {
+    if (cards_ > 0 || cards < 1 || cards > kMaxCards || price < 0) {
         return std::nullopt;
     }
     long long cost = static_cast<long long>(cards) * price;

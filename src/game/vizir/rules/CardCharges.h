@@ -6,6 +6,8 @@
 // player, be it at the start or on a late join. Chips taken for cards that are never dealt come
 // back when the room is left or starts over; chips the server was charged do not.
 
+#include "game/vizir/rules/CardLayout.h"
+
 #include <optional>
 
 namespace game::vizir {

@@ -9,7 +9,7 @@ std::optional<std::vector<CardNumbers>> dealCards(const DealtColumns& columns, i
     std::vector<CardNumbers> dealt(static_cast<std::size_t>(cards));
     for (int column = 0; column < kColumns; ++column) {
         const auto& entries = columns[column];
-        if (entries.size() < static_cast<std::size_t>(cards * kRows)) {
+        if (entries.size() < static_cast<std::size_t>(cards) * kRows) {
             return std::nullopt;
         }
         for (int card = 0; card < cards; ++card) {

@@ -21,8 +21,6 @@ using CardNumbers = std::array<int, kTileCount>;
 /// The server's five column lists, B first.
 using DealtColumns = std::array<std::vector<std::string>, kColumns>;
 
-constexpr int kMaxCards = 4;
-
 /// The numbers of `cards` cards (1 to 4). Nothing when a list is too short, an entry is not a
 /// ball of its own column, or a card would hold a number twice.
 std::optional<std::vector<CardNumbers>> dealCards(const DealtColumns& columns, int cards);

@@ -22,6 +22,8 @@ constexpr int kFreeTile = 12;
 constexpr int kBallCount = 75;
 constexpr int kBallsPerColumn = kBallCount / kColumns;
 constexpr std::string_view kColumnLetters = "BINGO";
+/// A player plays one to four cards in a round.
+constexpr int kMaxCards = 4;
 
 /// A set of tiles of one card, by tile index.
 using TileSet = std::bitset<kTileCount>;

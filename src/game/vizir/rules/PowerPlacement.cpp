@@ -44,25 +44,25 @@ std::array<int, 4> drawParachuteTiles(engine::Random& random) {
 
 Placement placementOf(PowerKind kind) {
     switch (kind) {
-        case PowerKind::SingleDaub:
+        case SINGLE_DAUB:
             return {1, true};
-        case PowerKind::DoubleDaub:
+        case DOUBLE_DAUB:
             return {2, true};
-        case PowerKind::PresentBox:
-        case PowerKind::MoneySquare:
-        case PowerKind::InstantWin:
+        case PRESENT_BOX:
+        case MONEY_SQUARE:
+        case INSTANT_WIN:
             return {1, false};
-        case PowerKind::DoubleXp:
-        case PowerKind::DoubleWin:
-        case PowerKind::SuperCharger:
-        case PowerKind::JokerCard:
+        case DOUBLE_XP:
+        case DOUBLE_WIN:
+        case SUPER_CHARGER:
+        case JOKER_CARD:
             break;
     }
     return {};
 }
 
 bool PlacedPower::collect(const BingoCard& card) {
-    bool collectable = kind_ == PowerKind::PresentBox || kind_ == PowerKind::MoneySquare;
+    bool collectable = kind_ == PRESENT_BOX || kind_ == MONEY_SQUARE;
     if (!collectable || collected_ || card.state(tile_) != TileState::Daubed) {
         return false;
     }

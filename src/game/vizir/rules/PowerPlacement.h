@@ -6,8 +6,8 @@
 // or a money square counts once, when its tile is daubed and it is tapped, however often it is
 // tapped after that.
 
+#include "game/core/PowerKind.h"
 #include "game/vizir/rules/CardLayout.h"
-#include "game/vizir/rules/PowerKind.h"
 
 #include "engine/base/Random.h"
 

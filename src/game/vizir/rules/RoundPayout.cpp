@@ -1,7 +1,5 @@
 #include "game/vizir/rules/RoundPayout.h"
 
-#include "game/vizir/rules/PowerStock.h"
-
 namespace game::vizir {
 
 namespace {
@@ -65,10 +63,18 @@ RoundPayout roundPayout(const RoundCounters& counters, const PayoutRates& rates,
     payout.chipsWithoutBox = (rates.cardPrice * counters.bingos + bonus.chips) * win;
     payout.chips = payout.chipsWithoutBox + (boxes.chips ? kBoxChips : 0);
     for (PowerKind kind : boxes.powers) {
-        ++payout.powerCounts[static_cast<int>(kind)];
+        ++payout.powerCounts[kind];
     }
     payout.boxes = std::move(boxes);
     return payout;
+}
+
+PowerKind drawAwardedPower(engine::Random& random) {
+    int k = random.uniform(0, 7);
+    if (k != INSTANT_WIN) {
+        return static_cast<PowerKind>(k);
+    }
+    return random.uniform(0, 2) == 0 ? INSTANT_WIN : static_cast<PowerKind>(random.uniform(0, 6));
 }
 
 int drawRoundItem(engine::Random& random) {

@@ -5,7 +5,7 @@
 // Everything is worked out here from the round's counters, before anything is shown, so that the
 // profile, the server and the screen all see the same amounts.
 
-#include "game/vizir/rules/PowerKind.h"
+#include "game/core/PowerKind.h"
 #include "game/vizir/rules/RankingBonus.h"
 
 #include "engine/base/Random.h"
@@ -66,6 +66,10 @@ RoundPayout roundPayout(const RoundCounters& counters, const PayoutRates& rates,
 constexpr int daubExperience(int xpPerDaub, bool doubled) {
     return doubled ? 2 * xpPerDaub : xpPerDaub;
 }
+
+/// A power-up given as a reward (a present box, a level-up): any kind but the joker, with the
+/// instant win rarer (1 in 24) than each of the others (23 in 168).
+PowerKind drawAwardedPower(engine::Random& random);
 
 /// The collection item a round is played for: 0 to 9 alike, 10 half and 11 a third as often.
 int drawRoundItem(engine::Random& random);

@@ -1,0 +1,184 @@
+#include "game/common/PlayerMenu.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/assets/Layout.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/ProgressTo.h"
+#include "game/common/Hud.h"
+#include "game/common/Pictures.h"
+#include "game/common/SoundSwitches.h"
+#include "game/common/TapRule.h"
+#include "game/core/PlayerProfileManager.h"
+#include "game/social/FacebookManager.h"
+
+namespace {
+
+constexpr const char* kLayout = "menu/menu_plaer.csb";
+constexpr const char* kBarFrame = "menu/Base-Icone-1.png";
+constexpr const char* kPictureShown = "CHANGED";
+
+std::string_view switchKey(int tag) {
+    switch (tag) {
+        case 313:
+            return sound::kSound;
+        case 314:
+            return sound::kMusic;
+        default:
+            return sound::kVoice;
+    }
+}
+
+void showSwitch(engine::Node& node, bool on) {
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(&node)) {
+        sprite->setPicture(on ? PlayerMenu::kSwitchOn : PlayerMenu::kSwitchOff);
+    }
+}
+
+}  // namespace
+
+PlayerMenu::PlayerMenu(engine::Node& screen, engine::Button& menuButton, PlayerMenuHooks hooks)
+    : screen_(screen), menuButton_(menuButton), hooks_(std::move(hooks)) {
+    menuButton_.addTouchEventListener([this](engine::Widget&, engine::TouchPhase phase) {
+        if (acts(phase) && hooks_.lock.isOpen()) {
+            open();
+        }
+    });
+    root_ = &engine::addLayout(screen_, kLayout);
+    root_->setVisible(false);
+    root_->setPosition(-kOutX, 0);
+    container_ = &root_->child(kContainer);
+
+    for (int entry : {kAlbum, kFacebook, kRating, kLink, kMailBox}) {
+        container_->child<engine::Button>(entry).addTouchEventListener(
+            [this, entry](engine::Widget&, engine::TouchPhase phase) {
+                if (acts(phase) && hooks_.onEntry) {
+                    hooks_.onEntry(entry);
+                }
+            });
+    }
+    if (auto* linkTitle = container_->findChild<engine::Label>(kLinkTitle)) {
+        linkTitle->setString(hooks_.linkTitle);
+    }
+    if (FacebookManager::isLoggedIntoFacebook()) {
+        container_->child<engine::Button>(kFacebook).loadTextures("misc/Fb.png", "misc/Fb.png", {});
+    }
+    closeButton_ = &container_->child<engine::Button>(kClose);
+    closeButton_->addTouchEventListener([this](engine::Widget&, engine::TouchPhase phase) {
+        if (!acts(phase)) {
+            return;
+        }
+        if (hooks_.onCloseButton) {
+            hooks_.onCloseButton();
+        }
+        if (!hooks_.mayClose || hooks_.mayClose()) {
+            close();
+        }
+    });
+
+    for (int tag : kSwitchTags) {
+        engine::Node& node = container_->child(tag);
+        showSwitch(node, sound::isOn(switchKey(tag)));
+        wireSwitch(node, switchKey(tag));
+    }
+
+    engine::Node& picture = container_->child(kPicture);
+    tap::attach(picture, {.onTap = [this](engine::Node&) {
+                    if (hooks_.onEntry) {
+                        hooks_.onEntry(kPicture);
+                    }
+                }});
+    refreshPicture();
+
+    engine::Node& barHolder = container_->child(kBarHolder);
+    levelBar_ = Hud::barOver(barHolder.child(kBarPlaceholder), barHolder, kBarFrame, 0.86f);
+    levelBar_->runAction(engine::ProgressTo::create(
+        0.2f, static_cast<float>(PlayerProfileManager::getInstance()->getLevelCompletePercentage())));
+    engine::Node& levelText = container_->child(kLevelHolder).child(kLevelText);
+    levelLabel_ =
+        Hud::labelOver(levelText, PlayerProfileManager::getInstance()->getUserLevel(), Hud::kLevelBoxWidth);
+    levelLabel_->setZOrder(2);
+}
+
+bool PlayerMenu::acts(engine::TouchPhase phase) const {
+    const engine::TouchPhase wanted =
+        hooks_.actOnTouchBegan ? engine::TouchPhase::Began : engine::TouchPhase::Ended;
+    if (hooks_.interceptEntry && hooks_.interceptEntry()) {
+        return false;
+    }
+    return phase == wanted;
+}
+
+void PlayerMenu::wireSwitch(engine::Node& sprite, std::string_view key) {
+    tap::attach(sprite, {.lockOpen = [this] { return !hooks_.switchesBlocked || !hooks_.switchesBlocked(); },
+                         .onTap =
+                             [this, key](engine::Node& node) {
+                                 const bool on = sound::toggle(key);
+                                 showSwitch(node, on);
+                                 if (hooks_.onSwitch) {
+                                     hooks_.onSwitch(key, on);
+                                 }
+                             }});
+}
+
+void PlayerMenu::open() {
+    if (hooks_.onOpening) {
+        hooks_.onOpening();
+    }
+    menuOpen_ = true;
+    if (hooks_.showCover) {
+        hooks_.showCover();
+    }
+    root_->setVisible(true);
+    menuButton_.loadTextureNormal(kButtonWhileOpen);
+    hooks_.lock.close();
+    root_->stopAllActions();
+    if (hooks_.placeBeforeSlide) {
+        root_->setPosition(-kOutX, 0);
+    }
+    menuButton_.setEnabled(false);
+    closeButton_->setEnabled(false);
+    root_->runAction(engine::sequence({engine::moveTo(kSlideSeconds, {kOutX, 0}), engine::callFunc([this] {
+                                           root_->setPosition(kOutX, 0);
+                                           closeButton_->setEnabled(true);
+                                       })}));
+}
+
+void PlayerMenu::close() {
+    if (hooks_.onClosing) {
+        hooks_.onClosing();
+    }
+    if (hooks_.hideCover) {
+        hooks_.hideCover();
+    }
+    // A close while the menu still slides in turns it round where it is.
+    root_->stopAllActions();
+    closeButton_->setEnabled(true);
+    root_->runAction(engine::sequence({
+        engine::moveTo(kSlideSeconds, {-kOutX, 0}),
+        engine::callFunc([this] {
+            root_->setVisible(false);
+            hooks_.lock.open();
+            menuButton_.setEnabled(true);
+        }),
+        engine::delayTime(kSettleSeconds),
+        engine::callFunc([this] {
+            menuButton_.loadTextureNormal(kButtonWhileClosed);
+            menuOpen_ = false;
+        }),
+    }));
+}
+
+void PlayerMenu::refreshPicture() {
+    auto* picture = dynamic_cast<engine::Sprite*>(&container_->child(kPicture));
+    FacebookManager* facebook = FacebookManager::getInstance();
+    if (picture && FacebookManager::isLoggedIntoFacebook() && facebook->ownPicture &&
+        picture->name() != kPictureShown) {
+        picture->setTexture(facebook->ownPicture);
+        picture->setName(kPictureShown);
+    }
+}
+
+bool PlayerMenu::pictureShown() const {
+    const engine::Node* picture = container_->findChild(kPicture);
+    return picture && picture->name() == kPictureShown;
+}

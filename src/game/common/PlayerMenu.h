@@ -1,0 +1,101 @@
+#pragma once
+// The player menu that slides in from the left: the player's picture and level, the side-menu
+// entries and the three sound switches. One layout, "menu/menu_plaer.csb", serves every screen;
+// what differs between screens (which actions the entries run, what opening and closing also do,
+// how the switches touch the running sound) is the screen's `PlayerMenuHooks`.
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RadialProgress.h"
+#include "game/common/ScreenLock.h"
+
+#include <array>
+#include <functional>
+#include <string_view>
+
+struct PlayerMenuHooks {
+    ScreenLock lock;
+    /// The menu bar's button and entries act as the touch begins; the maps' as it ends.
+    bool actOnTouchBegan = false;
+    /// Asked before an entry or the menu button acts; true takes the touch and does nothing else
+    /// (the menu bar while its profile album is open).
+    std::function<bool()> interceptEntry;
+    /// Runs on every press of the close button, before `mayClose` is asked.
+    std::function<void()> onCloseButton;
+    std::function<void()> showCover;
+    std::function<void()> hideCover;
+    /// Whether the close button may act now (no album, gift centre, rating or login popup over it).
+    std::function<bool()> mayClose;
+    /// Whether the switches are blocked (a rating or login popup is open).
+    std::function<bool()> switchesBlocked;
+    /// An entry was pressed (album 304, Facebook 306, rating 307, link 308, mail box 309).
+    std::function<void(int entry)> onEntry;
+    /// Runs first when the menu starts to open, and when it starts to close.
+    std::function<void()> onOpening;
+    std::function<void()> onClosing;
+    /// A switch was flipped to a new state.
+    std::function<void(std::string_view key, bool on)> onSwitch;
+    /// The day map places the menu at its start before each slide; the slots map does not.
+    bool placeBeforeSlide = true;
+    /// What the link entry opens, in the screen's words: the day map's contact page, the other
+    /// screens' privacy policy.
+    const char* linkTitle = "Contact";
+};
+
+class PlayerMenu {
+  public:
+    static constexpr int kContainer = 300;
+    static constexpr int kPicture = 303;
+    static constexpr int kAlbum = 304;
+    static constexpr int kClose = 305;
+    static constexpr int kFacebook = 306;
+    static constexpr int kRating = 307;
+    static constexpr int kLink = 308;
+    static constexpr int kMailBox = 309;
+    static constexpr int kLinkTitle = 310;
+    static constexpr int kBarHolder = 315;
+    static constexpr int kBarPlaceholder = 844;
+    static constexpr int kLevelHolder = 316;
+    static constexpr int kLevelText = 317;
+    static constexpr std::array<int, 3> kSwitchTags{313, 314, 318};
+    static constexpr float kOutX = 425;
+    static constexpr float kSlideSeconds = 0.5f;
+    static constexpr float kSettleSeconds = 0.2f;
+
+    static constexpr const char* kSwitchOn = "menu/Re size/Menu-copy-2_16.png";
+    static constexpr const char* kSwitchOff = "misc/Menu-copy-2_23.png";
+    static constexpr const char* kButtonWhileOpen = "menu/Re size/Menu-copy-2_08.png";
+    static constexpr const char* kButtonWhileClosed = "scroll_scene/newImages/images/Card_01.png";
+
+    /// Loads the menu onto the screen layer, hidden and off screen, and wires the screen's menu
+    /// button, the entries, the close button, the switches and the level bar.
+    PlayerMenu(engine::Node& screen, engine::Button& menuButton, PlayerMenuHooks hooks);
+
+    void open();
+    /// Slides the menu out; once it is gone the lock opens again.
+    void close();
+    /// The menu is out, or on its way in or out; it stays set for a moment after it has closed.
+    bool isOpen() const { return menuOpen_; }
+    bool isVisible() const { return root_->isVisible(); }
+    engine::Node& root() { return *root_; }
+    /// Shows the player's social picture once it is there.
+    void refreshPicture();
+    /// Whether the social picture is shown.
+    bool pictureShown() const;
+
+  private:
+    void wireSwitch(engine::Node& sprite, std::string_view key);
+    /// Whether a touch event of a button should act: the hooks' phase, and no interception.
+    bool acts(engine::TouchPhase phase) const;
+
+    engine::Node& screen_;
+    engine::Button& menuButton_;
+    PlayerMenuHooks hooks_;
+    engine::Node* root_ = nullptr;
+    engine::Node* container_ = nullptr;
+    engine::Button* closeButton_ = nullptr;
+    engine::LabelPtr levelLabel_;
+    engine::RadialProgressPtr levelBar_;
+    bool menuOpen_ = false;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// A whole game on the local server, played by touches through the driver, with a few looks into
+// the running scene to find where to touch and what came of it.
+
+#include "drive/Driver.h"
+#include "engine/scene/Node.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ScrollMap;
+
+class Scenario : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::string run(const std::string& command) { return driver->run(command); }
+    void wait(double seconds) { driver->wait(seconds); }
+    void tapAt(engine::Vec2 point);
+    /// Taps the middle of a node as the screen shows it.
+    void tap(const engine::Node& node);
+    /// Saves a picture of the screen when VIZIR_SHOTS names a folder for them.
+    void shot(const std::string& name);
+    /// Every file, frame or layout child that was required and missing since the last call.
+    std::vector<std::string> problems();
+
+    /// Signs in as a guest and waits until the day map is up.
+    ScrollMap& enterDayMap();
+    /// The day map when it is the running scene's layer, else nullptr.
+    static ScrollMap* dayMap();
+
+    std::unique_ptr<drive::Driver> driver;
+};

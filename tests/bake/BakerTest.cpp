@@ -164,6 +164,54 @@ TEST(Baker, SequencesMakeOneOutputPerNumberAndDensitiesAreListed) {
     EXPECT_EQ(box.readOutput("bg/sky.jpg").substr(0, 3), "\xff\xd8\xff");
 }
 
+namespace {
+
+/// The number of palette entries of an indexed PNG, 0 for any other kind.
+std::size_t paletteSize(const std::string& png) {
+    constexpr std::size_t kColourType = 25;
+    if (png.size() <= kColourType || png[kColourType] != 3) {
+        return 0;
+    }
+    const std::size_t at = png.find("PLTE");
+    if (at == std::string::npos || at < 4) {
+        return 0;
+    }
+    std::size_t length = 0;
+    for (std::size_t i = at - 4; i < at; ++i) length = length * 256 + static_cast<unsigned char>(png[i]);
+    return length / 3;
+}
+
+}  // namespace
+
+TEST(Baker, AFewColoursKeepThePictureInAPaletteOfThatSize) {
+    BakeSandbox box;
+    box.bakeCleanly();
+    const std::string few = box.readOutput("bg/sky_few.png");
+    EXPECT_GT(paletteSize(few), 1u);
+    EXPECT_LE(paletteSize(few), 64u);
+    EXPECT_EQ(paletteSize(box.readOutput("bg/sky_full.png")), 0u);
+    EXPECT_GT(paletteSize(box.readOutput("bg/few.png")), 1u);
+    EXPECT_LE(paletteSize(box.readOutput("bg/few.png")), 16u);
+    // The star's clear corners stay clear: the palette carries transparency.
+    EXPECT_NE(box.readOutput("bg/few.png").find("tRNS"), std::string::npos);
+
+    // Dithered into 64 colours, the gradient, the sun and the hill stay where they were, colour for colour.
+    const Png full(box.options.out / "bg/sky_full.png");
+    const Png reduced(box.options.out / "bg/sky_few.png");
+    ASSERT_TRUE(full.ok() && reduced.ok());
+    ASSERT_EQ(full.width(), reduced.width());
+    double difference = 0;
+    for (int y = 0; y < full.height(); ++y) {
+        for (int x = 0; x < full.width(); ++x) {
+            for (const int shift : {0, 8, 16, 24}) {
+                difference += std::abs(static_cast<int>((full.at(x, y) >> shift) & 0xff) -
+                                       static_cast<int>((reduced.at(x, y) >> shift) & 0xff));
+            }
+        }
+    }
+    EXPECT_LT(difference / (full.width() * full.height() * 4.0), 4.0);
+}
+
 TEST(Baker, UnchangedInputsRewriteNothingAndAChangeRemakesOnlyItsOutputs) {
     BakeSandbox box;
     box.bakeCleanly();
@@ -327,6 +375,12 @@ TEST(Baker, EveryErrorNamesItsManifestLineOrSourceFile) {
         {"frames of two densities on one sheet",
          {{"bad.manifest", "sheet s.plist s.png\n    a icon:star density=1\n    b icon:heart density=2\n"}},
          {"assets/bad.manifest:3", "one density", "assets/bad.manifest:2"}},
+        {"too few colours",
+         {{"bad.manifest", "ui/a.png icon:star colors=1\n"}},
+         {"assets/bad.manifest:1", "colors= runs from 2 to 256"}},
+        {"colours on a frame line",
+         {{"bad.manifest", "sheet s.plist s.png\n    a icon:star colors=8\n"}},
+         {"assets/bad.manifest:2", "belong on the sheet line"}},
         {"a frame with no sheet",
          {{"bad.manifest", "    frame icon:star\n"}},
          {"assets/bad.manifest:1", "sheet"}},

@@ -73,12 +73,12 @@ def write(name, header, lines):
     write_manifest(OUT, name, header, lines, 'anim.py')
 
 
-def split_sheets(base, frames, count, density, fmt='png'):
+def split_sheets(base, frames, count, density, extra=''):
     """Frame lines dealt into `count` numbered sheets base0 .. base{count-1}, in order."""
     lines = []
     per = math.ceil(len(frames) / count)
     for s in range(count):
-        lines.append('sheet %s%d.plist %s%d.png density=%s' % (base, s, base, s, density))
+        lines.append('sheet %s%d.plist %s%d.png density=%s%s' % (base, s, base, s, density, extra))
         lines += frames[s * per:(s + 1) * per]
     return lines
 
@@ -203,16 +203,21 @@ def power_lines():
     return lines
 
 
+# The win sequences are soft glows and rays over most of their 512 points; a palette of 256 colours with
+# their own transparency, dithered, looks the same at that size in a quarter of the bytes.
+WIN_SHEET = ' colors=256'
+
+
 def main():
     for key, (pattern, n, lines, cols) in WINS.items():
         frames = [win_frame(pattern, i, n, lines, cols) for i in range(n)]
         if key == 'big':
-            body = split_sheets('PowerAnimation/BigWin_Animation/BigWin_Animation', frames, 5, 0.6)
+            body = split_sheets('PowerAnimation/BigWin_Animation/BigWin_Animation', frames, 5, 0.6, WIN_SHEET)
         elif key == 'mega':
-            body = split_sheets('PowerAnimation/MegaWin_Animation/MegaWin_Animation', frames, 4, 0.6)
+            body = split_sheets('PowerAnimation/MegaWin_Animation/MegaWin_Animation', frames, 4, 0.6, WIN_SHEET)
         else:
             body = ['sheet PowerAnimation/SuperBigWin_Animation/SuperBigWin_Animation.plist '
-                    'PowerAnimation/SuperBigWin_Animation/SuperBigWin_Animation.png density=0.6'] + frames
+                    'PowerAnimation/SuperBigWin_Animation/SuperBigWin_Animation.png density=0.6' + WIN_SHEET] + frames
             body.append(frames[0].strip().replace('super big win_00000.png', 'super big win_00000.png', 1))
         write('%swin.manifest' % key, 'The %s win, %d frames of 512 x 512 points.' % (key, n), body)
     write('chest.manifest', 'The treasure chest opening, 33 frames; the first is the closed chest.',

@@ -101,6 +101,12 @@ bool takePictureKey(std::string_view key, std::string_view value, PictureKeys& k
             throw std::invalid_argument("quality= runs from 1 to 100");
         }
         keys.quality = quality;
+    } else if (key == "colors") {
+        const int colors = parseInteger(key, value);
+        if (colors < 2 || colors > 256) {
+            throw std::invalid_argument("colors= runs from 2 to 256");
+        }
+        keys.colors = colors;
     } else {
         return false;
     }
@@ -357,8 +363,8 @@ Manifest readManifest(std::string_view text, const std::string& file, std::vecto
                     line.params[std::string(key)] = std::string(value);
                 }
             }
-            if (indented && (line.keys.format || line.keys.quality)) {
-                throw std::invalid_argument("format= and quality= belong on the sheet line");
+            if (indented && (line.keys.format || line.keys.quality || line.keys.colors)) {
+                throw std::invalid_argument("format=, quality= and colors= belong on the sheet line");
             }
             checkOutputName(line, indented);
             (indented ? sheet->frames : manifest.outputs).push_back(std::move(line));

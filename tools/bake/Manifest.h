@@ -31,6 +31,8 @@ struct PictureKeys {
     std::optional<double> density;
     std::optional<PictureFormat> format;
     std::optional<int> quality;
+    /// A PNG with a palette of at most this many colours (2 to 256), each with its own transparency.
+    std::optional<int> colors;
 };
 
 struct Range {

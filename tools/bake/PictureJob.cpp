@@ -2,6 +2,7 @@
 
 #include "bake/ContentHash.h"
 #include "bake/Encoders.h"
+#include "bake/PaletteReducer.h"
 
 namespace bake {
 
@@ -22,6 +23,8 @@ std::uint64_t PictureJob::prepare(const BakeContext& context) {
     return ContentHash()
         .field(prepared_.key)
         .field(format_ == PictureFormat::Jpg ? "jpg" : "png")
+        .field(keys_.colors.value_or(0))
+        .field(keys_.colors ? PaletteReducer::version() : "")
         .field(keys_.quality.value_or(kDefaultQuality))
         .value();
 }
@@ -33,9 +36,13 @@ void PictureJob::check(const BakeContext& context) {
 std::vector<Made> PictureJob::make(const BakeContext& context) {
     const Picture picture = PictureMaker::render(context, prepared_);
     try {
-        context.write(id(), format_ == PictureFormat::Jpg
+        std::string bytes = format_ == PictureFormat::Jpg
                                 ? encodeJpeg(picture, keys_.quality.value_or(kDefaultQuality))
-                                : encodePng(picture));
+                                : encodePng(picture);
+        if (keys_.colors && format_ == PictureFormat::Png) {
+            bytes = PaletteReducer::reduce(bytes, *keys_.colors, context.cache, ContentHash::of(id()));
+        }
+        context.write(id(), bytes);
     } catch (const std::runtime_error& fault) {
         throw BakeError(origin(), fault.what());
     }

@@ -4,6 +4,7 @@
 #include "bake/Encoders.h"
 #include "bake/Expression.h"
 #include "bake/NumberPattern.h"
+#include "bake/PaletteReducer.h"
 #include "bake/XmlText.h"
 
 #include <algorithm>
@@ -84,6 +85,7 @@ std::uint64_t SheetJob::prepare(const BakeContext& context) {
     ContentHash hash;
     hash.field(kBakerVersion).field("sheet").field(line_.picture).field(line_.first).field(line_.padding);
     hash.field(line_.count.value_or(0)).field(format_ == PictureFormat::Jpg ? "jpg" : "png");
+    hash.field(line_.keys.colors.value_or(0)).field(line_.keys.colors ? PaletteReducer::version() : "");
     hash.field(line_.keys.quality.value_or(kDefaultQuality));
     drawings_.clear();
     frameDrawing_.clear();
@@ -357,9 +359,14 @@ std::vector<Made> SheetJob::make(const BakeContext& context) {
                 escapeXml(relative.generic_string()) + "</string>\n";
         text += "    </dict>\n</dict>\n</plist>\n";
         try {
-            context.write(picture, format_ == PictureFormat::Jpg
-                                       ? encodeJpeg(sheet, line_.keys.quality.value_or(kDefaultQuality))
-                                       : encodePng(sheet));
+            std::string bytes = format_ == PictureFormat::Jpg
+                                    ? encodeJpeg(sheet, line_.keys.quality.value_or(kDefaultQuality))
+                                    : encodePng(sheet);
+            if (line_.keys.colors && format_ == PictureFormat::Png) {
+                bytes = PaletteReducer::reduce(bytes, *line_.keys.colors, context.cache,
+                                               ContentHash::of(picture));
+            }
+            context.write(picture, bytes);
             context.write(plist, text);
         } catch (const std::runtime_error& fault) {
             throw BakeError(origin(), fault.what());

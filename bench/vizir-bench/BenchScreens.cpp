@@ -4,8 +4,11 @@
 #include "engine/base/Engine.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/ScrollView.h"
+#include "game/core/GameSceneManager.h"
 #include "game/maps/ScrollMap.h"
+#include "game/slots/PlaySlots.h"
 #include "game/slots/Slots.h"
+#include "game/slots/SlotsGamePlay.h"
 #include "game/vizir/PlayVizir.h"
 
 namespace bench {
@@ -94,17 +97,41 @@ std::optional<std::string> reachSlotMachine(Session& s) {
         return "the day map never came up";
     }
     s.opening("the slots map");
-    s.tap(middle(dayMap()->layoutRootChild(kSlotsButton)));
+    SceneManager::GameSceneManager::getInstance()->loadScene(SceneManager::GameSceneManager::SLOTS_MAP, false,
+                                                             0, 0);
     Slots* slots = nullptr;
     s.until([&] { return (slots = running<Slots>()) != nullptr && settled(); }, 10);
-    s.done();
+    s.frames(0.5);
     if (!slots) {
-        return "the day map's slots button leads nowhere yet";
+        s.done();
+        return "the scene switcher did not bring up the slots map";
     }
-    if (slots->children().empty()) {
-        return "the slots map is still to be built";
+    s.tap(middle(slots->cityButton(0)));
+    s.frames(0.8);
+    s.opening("a slot machine");
+    const engine::Rect panel = slots->playPanel().worldBoundingBox();
+    s.tap({panel.origin.x + panel.size.width / 2, panel.origin.y + 75.0f / 1136.0f * panel.size.width});
+    SlotsGamePlay* machine = nullptr;
+    s.until(
+        [&] {
+            PlaySlots* room = running<PlaySlots>();
+            return (machine = room ? room->slotMachine() : nullptr) != nullptr && settled();
+        },
+        10);
+    s.frames(0.5);
+    s.done();
+    if (!machine) {
+        return "the first slot city's Play did not lead to its machine";
     }
-    return "the slots map is there; a machine's spin is still to be scripted here";
+    // Measured while the reels turn.
+    s.tap(middle(machine->machineLayout()
+                     .child(SlotsGamePlay::kHudGroup)
+                     .child(SlotsGamePlay::kHudPanel)
+                     .child(SlotsGamePlay::kSpinButton)));
+    if (machine->machineIdle()) {
+        return "the machine did not start spinning";
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> reachAlbum(Session& s) {

@@ -86,7 +86,8 @@ void Inventory::checkIfCityUnlocked(engine::Sprite& picture, int index) {
         cityData->loadCityGamePlayData(key, groupRules);
     }
     // The player's own level decides, also in a friend's album.
-    if (profile->getUserLevel() >= album::unlockLevel(map, cityRules, groupRules, index)) {
+    const std::optional<int> level = album::unlockLevel(map, cityRules, groupRules, index);
+    if (level && profile->getUserLevel() >= *level) {
         unlockedCityPictures.push_back(&picture);
         return;
     }

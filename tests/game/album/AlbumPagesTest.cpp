@@ -175,6 +175,7 @@ TEST_F(AlbumPages, EachMapShowsItsOwnReward) {
 
     engine::ValueMap rules;
     rules["cityCompletionCoinsReward"] = engine::Value(1500);
+    rules["unlockATLevel"] = engine::Value("0");
     setRules("highroller", rules);
     City royal = cityOf(MAP_HIGHROLLER);
     royal.completionReward = 4;

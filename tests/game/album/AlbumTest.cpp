@@ -105,16 +105,18 @@ TEST_F(Album, ACityAboveThePlayersLevelIsGreyAndOpensNothing) {
     tap(slot(0));
     EXPECT_NE(grid(), nullptr);
 
-    // On the high-roller map each city has its own entry of the map's list.
+    // On the high-roller map each city has its own entry of the map's list, and a city the list
+    // leaves out stays locked.
     closeAlbum();
     engine::ValueMap highRoller;
     highRoller["unlockATLevel"] = engine::Value("1, 9");
     setRules("highroller", highRoller);
-    setCollections(MAP_HIGHROLLER, 2, cityOf(MAP_HIGHROLLER));
+    setCollections(MAP_HIGHROLLER, 3, cityOf(MAP_HIGHROLLER));
     PlayerProfileManager::getInstance()->setUserLevel(5);
     openAlbum(MAP_HIGHROLLER);
     EXPECT_EQ(slot(0).color(), engine::Color3::white());
     EXPECT_EQ(slot(1).color(), (engine::Color3{110, 110, 110}));
+    EXPECT_EQ(slot(2).color(), (engine::Color3{110, 110, 110}));
 }
 
 TEST_F(Album, ATapOpensTheCityWhileASwipeTurnsThePages) {
@@ -188,6 +190,7 @@ TEST_F(Album, ClosingGivesTheScreenItsInputBackAndLeavesNothing) {
         givenBack = 0;
         openAlbum(MAP_HIGHROLLER, {Inventory::Page::Collections, [&givenBack] { ++givenBack; }});
         EXPECT_TRUE(ScrollMap::inventoryClicked);
+        EXPECT_EQ(Inventory::openOn(*screen), nullptr) << "one album on a screen";
         way.close();
         run(0.1f);
         EXPECT_EQ(album(), nullptr) << way.name;

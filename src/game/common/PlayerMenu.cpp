@@ -56,6 +56,9 @@ PlayerMenu::PlayerMenu(engine::Node& screen, engine::Button& menuButton, PlayerM
                 }
             });
     }
+    if (auto* linkTitle = container_->findChild<engine::Label>(kLinkTitle)) {
+        linkTitle->setString(hooks_.linkTitle);
+    }
     if (FacebookManager::isLoggedIntoFacebook()) {
         container_->child<engine::Button>(kFacebook).loadTextures("misc/Fb.png", "misc/Fb.png", {});
     }
@@ -173,4 +176,9 @@ void PlayerMenu::refreshPicture() {
         picture->setTexture(facebook->ownPicture);
         picture->setName(kPictureShown);
     }
+}
+
+bool PlayerMenu::pictureShown() const {
+    const engine::Node* picture = container_->findChild(kPicture);
+    return picture && picture->name() == kPictureShown;
 }

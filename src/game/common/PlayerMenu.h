@@ -38,6 +38,9 @@ struct PlayerMenuHooks {
     std::function<void(std::string_view key, bool on)> onSwitch;
     /// The day map places the menu at its start before each slide; the slots map does not.
     bool placeBeforeSlide = true;
+    /// What the link entry opens, in the screen's words: the day map's contact page, the other
+    /// screens' privacy policy.
+    const char* linkTitle = "Contact";
 };
 
 class PlayerMenu {
@@ -50,6 +53,7 @@ class PlayerMenu {
     static constexpr int kRating = 307;
     static constexpr int kLink = 308;
     static constexpr int kMailBox = 309;
+    static constexpr int kLinkTitle = 310;
     static constexpr int kBarHolder = 315;
     static constexpr int kBarPlaceholder = 844;
     static constexpr int kLevelHolder = 316;
@@ -77,6 +81,8 @@ class PlayerMenu {
     engine::Node& root() { return *root_; }
     /// Shows the player's social picture once it is there.
     void refreshPicture();
+    /// Whether the social picture is shown.
+    bool pictureShown() const;
 
   private:
     void wireSwitch(engine::Node& sprite, std::string_view key);

@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/common/AlbumClosing.h"
 #include "game/common/BackCascade.h"
+#include "game/common/GuestSidePanel.h"
 #include "game/common/Hud.h"
 #include "game/common/PlayPanel.h"
 #include "game/common/PlayerMenu.h"
@@ -137,13 +138,10 @@ class ScrollMap : public engine::Layer {
     void openDailyCoins();
     /// Shrinks the daily coins panel away; `collect` pays the daily coins first.
     void closeDailyCoins(bool collect);
-    void openSidePanel();
-    void closeSidePanel();
     void openLimitedCity();
     void switchMap(int tag);
     void openAlbum(bool onProfile);
     void openRating();
-    void closeFriendsPanel();
     bool hasOnMap(int tag) const;
     static bool hasOnScene(int tag);
 
@@ -169,7 +167,6 @@ class ScrollMap : public engine::Layer {
     /// The daily coins panel is shrinking away: its buttons wait until it is gone.
     bool dailyClosing_ = false;
     bool dailySpinDismissed = false;
-    bool sidePanelMoving_ = false;
     std::size_t marketingSkipCount = 0;
     engine::NodePtr closingMarketingPopup;
     std::size_t closingMarketingIndex = 0;
@@ -177,6 +174,7 @@ class ScrollMap : public engine::Layer {
     std::unique_ptr<Hud> hud_;
     std::unique_ptr<PlayerMenu> menu_;
     std::unique_ptr<PowerShop> shop_;
+    std::unique_ptr<GuestSidePanel> sidePanel_;
     AlbumClosing albumClosing_;
     BackCascade backCascade_;
     BackCascade menuCascade_;

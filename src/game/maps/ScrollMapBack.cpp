@@ -2,10 +2,9 @@
 // with nothing open, a guest goes back to the title and a player with a social session ends the
 // game.
 
-#include "engine/actions/Actions.h"
 #include "engine/base/Engine.h"
 #include "engine/scene/Stage.h"
-#include "game/common/NodePath.h"
+#include "game/common/FriendsPanelClosing.h"
 #include "game/common/Tags.h"
 #include "game/core/FrontScene.h"
 #include "game/maps/ScrollMap.h"
@@ -15,11 +14,6 @@ namespace {
 
 /// Where a connect confirmation opened from the login popup sits in it.
 constexpr int kLoginInner = 321;
-constexpr float kFriendsSlideSeconds = 0.3f;
-constexpr engine::Vec2 kFriendsPanelAway{-160, 280};
-const TagPath kFriendsClose{1211, 462, 463};
-const TagPath kFriendsDetails{1211, 462, 569};
-const TagPath kFriendsSlider{1211, 462};
 
 engine::Node* onScene(int tag) {
     engine::Scene* scene = engine::Engine::stage().runningScene();
@@ -83,15 +77,17 @@ void ScrollMap::buildBackCascade() {
              dailySpinClosed();
          }},
         {"daily coins", [this] { return dailyCoinsPanel->isVisible(); }, [this] { closeDailyCoins(false); }},
-        {"side panel",
-         [this] {
-             return (layoutRoot->child(kFacebookBlock).isVisible() || sidePanelMoving_) &&
-                    !hasOnMap(Tags::TAG_FB_CONNECT_POPUP);
-         },
-         [this] { closeSidePanel(); }},
+        {"side panel", [this] { return sidePanel_->isOpen() && !hasOnMap(Tags::TAG_FB_CONNECT_POPUP); },
+         [this] { sidePanel_->close(); }},
         {"power-up shop", [this] { return shop_->isOpen(); }, [this] { shop_->close(); }},
         {"friends panel", [] { return shownOnScene(Tags::TAG_FRIENDS_PANEL); },
-         [this] { closeFriendsPanel(); }},
+         [this] {
+             slideFriendsPanelAway(*onScene(Tags::TAG_FRIENDS_PANEL), [this] {
+                 unlockMap();
+                 dimLayer->setVisible(false);
+                 layoutRoot->child(kFriendsButton).setVisible(true);
+             });
+         }},
         {"play panel", [this] { return playPanel_->isVisible(); },
          [this] { playClicked(PlayPanel::kCloseItem); }},
         {"player menu", [this] { return menu_->isVisible(); }, [this] { menuCascade_.press(); }},
@@ -109,26 +105,6 @@ void ScrollMap::buildBackCascade() {
          removeFromMap(Tags::TAG_FB_CONNECT_POPUP)},
         {"album", [this] { return albumIsOpen(albumClosing_); }, [this] { inventoryBackClicked(); }},
     });
-}
-
-void ScrollMap::closeFriendsPanel() {
-    engine::Node* panel = onScene(Tags::TAG_FRIENDS_PANEL);
-    if (!panel) {
-        return;
-    }
-    nodeAt(*panel, kFriendsClose)
-        .runAction(engine::sequence(
-            {engine::fadeOut(0.1f), engine::fadeIn(0.1f), engine::callFunc([this, panel] {
-                 nodeAt(*panel, kFriendsDetails).setVisible(false);
-                 nodeAt(*panel, kFriendsSlider)
-                     .runAction(engine::sequence({engine::moveTo(kFriendsSlideSeconds, kFriendsPanelAway),
-                                                  engine::callFunc([this, panel] {
-                                                      unlockMap();
-                                                      dimLayer->setVisible(false);
-                                                      layoutRoot->child(kFriendsButton).setVisible(true);
-                                                      panel->removeFromParent();
-                                                  })}));
-             })}));
 }
 
 void ScrollMap::onKeyReleased() {

@@ -33,8 +33,6 @@ constexpr int kFacebookConnect = 1435;
 
 constexpr engine::Vec2 kSidePanelIn{98, 320};
 constexpr engine::Vec2 kSidePanelOut{-773, 360};
-constexpr float kSlideSeconds = 0.5f;
-constexpr float kBlockFadeSeconds = 0.3f;
 
 /// The sheets of the day map's city pictures, dropped before another map loads its own.
 constexpr int kCitySheets = 7;
@@ -59,6 +57,16 @@ void ScrollMap::buildChrome() {
     }
     engine::Node& sidePanel = layoutRoot->child(kSidePanel);
     sidePanel.setZOrder(1);
+    sidePanel_ = std::make_unique<GuestSidePanel>(
+        SidePanelParts{.panel = &sidePanel,
+                       .block = &layoutRoot->child(kFacebookBlock),
+                       .caption = &layoutRoot->child(kFacebookBlock).child(kFacebookText),
+                       .friendsButton = &layoutRoot->child(kFriendsButton),
+                       .in = kSidePanelIn,
+                       .out = kSidePanelOut},
+        SidePanelHooks{.lock = mapLock(),
+                       .showCover = [this] { dimLayer->setVisible(true); },
+                       .hideCover = [this] { dimLayer->setVisible(false); }});
     sidePanel.child<engine::Button>(kSidePanelClose)
         .addTouchEventListener([this](engine::Widget& sender, engine::TouchPhase phase) {
             if (phase == engine::TouchPhase::Ended) {
@@ -152,12 +160,12 @@ void ScrollMap::onButtonClick(engine::Node& sender) {
             break;
         case kFriendsButton:
             if (buttonclickAble && !FacebookManager::isLoggedIntoFacebook()) {
-                openSidePanel();
+                sidePanel_->open();
             }
             break;
         case kSidePanelClose:
-            if (!hasOnMap(Tags::TAG_FB_CONNECT_POPUP)) {
-                closeSidePanel();
+            if (!hasOnMap(Tags::TAG_FB_CONNECT_POPUP) && sidePanel_->isOpen()) {
+                sidePanel_->close();
             }
             break;
         case kDailyIcon:
@@ -196,38 +204,6 @@ void ScrollMap::onButtonClick(engine::Node& sender) {
             // belong to the social screens.
             break;
     }
-}
-
-void ScrollMap::openSidePanel() {
-    lockMap();
-    dimLayer->setVisible(true);
-    layoutRoot->child(kFriendsButton).setVisible(false);
-    engine::Node& block = layoutRoot->child(kFacebookBlock);
-    sidePanelMoving_ = true;
-    layoutRoot->child(kSidePanel)
-        .runAction(
-            engine::sequence({engine::moveTo(kSlideSeconds, kSidePanelIn), engine::callFunc([this, &block] {
-                                  sidePanelMoving_ = false;
-                                  block.setOpacity(0);
-                                  block.setVisible(true);
-                                  if (auto* text = block.findChild<engine::Label>(kFacebookText)) {
-                                      text->setString("Send & Receive");
-                                  }
-                                  block.runAction(engine::fadeIn(kBlockFadeSeconds));
-                              })}));
-}
-
-void ScrollMap::closeSidePanel() {
-    engine::Node& panel = layoutRoot->child(kSidePanel);
-    panel.stopAllActions();
-    sidePanelMoving_ = true;
-    panel.runAction(engine::sequence({engine::moveTo(kSlideSeconds, kSidePanelOut), engine::callFunc([this] {
-                                          sidePanelMoving_ = false;
-                                          unlockMap();
-                                          layoutRoot->child(kFriendsButton).setVisible(true);
-                                          dimLayer->setVisible(false);
-                                          layoutRoot->child(kFacebookBlock).setVisible(false);
-                                      })}));
 }
 
 void ScrollMap::openAlbum(bool onProfile) {

@@ -73,6 +73,7 @@ void Inventory::planeButtons() {
     for (engine::Node* pageNode : unused) {
         cityPages->removePage(*pageNode);
     }
+    showCityPageParts(true);
     citiesClicked();
 }
 
@@ -156,8 +157,10 @@ void Inventory::showCityPageParts(bool shown) {
         collections.child(decoration).setVisible(shown);
     }
     cityPages->setVisible(shown);
-    previousPage->setVisible(shown);
-    nextPage->setVisible(shown);
+    // A single page has nowhere to turn to.
+    const bool turning = shown && cityPages->pageCount() > 1;
+    previousPage->setVisible(turning);
+    nextPage->setVisible(turning);
 }
 
 void Inventory::gridClosing() {

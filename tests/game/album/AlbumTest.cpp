@@ -78,6 +78,8 @@ TEST_F(Album, EachMapFillsItsPagesSixCitiesAPage) {
             shown += slot(s).isVisible() ? 1 : 0;
         }
         EXPECT_EQ(shown, c.onLastPage) << c.map;
+        EXPECT_EQ(at(book(), {211, 214}).isVisible(), c.pages > 1)
+            << "arrows only where there is a page to turn to";
         EXPECT_EQ(slot(0).describePicture(), cityOf(c.map).thumbnail) << c.map;
         closeAlbum();
     }
@@ -129,8 +131,20 @@ TEST_F(Album, ATapOpensTheCityWhileASwipeTurnsThePages) {
     EXPECT_EQ(grid(), nullptr) << "a swipe is no tap";
     EXPECT_EQ(cityPages().currentPageIndex(), 1u);
 
-    cityPages().setCurrentPageIndex(0);
-    run(0.1f);
+    tap(at(book(), {211, 213}));
+    run(0.5f);
+    EXPECT_EQ(cityPages().currentPageIndex(), 0u);
+    tap(at(book(), {211, 213}));
+    run(0.5f);
+    EXPECT_EQ(cityPages().currentPageIndex(), 0u) << "nothing before the first page";
+    tap(at(book(), {211, 214}));
+    run(0.5f);
+    EXPECT_EQ(cityPages().currentPageIndex(), 1u);
+    tap(at(book(), {211, 214}));
+    run(0.5f);
+    EXPECT_EQ(cityPages().currentPageIndex(), 1u) << "nothing after the last page";
+    tap(at(book(), {211, 213}));
+    run(0.5f);
     tap(slot(0));
     settleAll();
     ASSERT_NE(grid(), nullptr);

@@ -404,5 +404,9 @@ TEST_F(AlbumPages, ASignedInPlayerSeesTheirOwnNameAndPictureOnce) {
         pictures += part->tag() == 654 ? 1 : 0;
     }
     EXPECT_EQ(pictures, 1);
+    const engine::Rect picture = book().child(654).worldBoundingBox();
+    const engine::Rect portrait = at(book(), {206, 1}).worldBoundingBox();
+    EXPECT_NEAR(picture.midX(), portrait.midX(), 1);
+    EXPECT_NEAR(picture.size.height, portrait.size.height, 1) << "it covers the tab's portrait";
     EXPECT_EQ(at(book(), {179, 208}).describeText(), "Zoe");
 }

@@ -131,20 +131,13 @@ TEST_F(Album, ATapOpensTheCityWhileASwipeTurnsThePages) {
     EXPECT_EQ(grid(), nullptr) << "a swipe is no tap";
     EXPECT_EQ(cityPages().currentPageIndex(), 1u);
 
-    tap(at(book(), {211, 213}));
-    run(0.5f);
-    EXPECT_EQ(cityPages().currentPageIndex(), 0u);
-    tap(at(book(), {211, 213}));
-    run(0.5f);
-    EXPECT_EQ(cityPages().currentPageIndex(), 0u) << "nothing before the first page";
-    tap(at(book(), {211, 214}));
-    run(0.5f);
-    EXPECT_EQ(cityPages().currentPageIndex(), 1u);
-    tap(at(book(), {211, 214}));
-    run(0.5f);
-    EXPECT_EQ(cityPages().currentPageIndex(), 1u) << "nothing after the last page";
-    tap(at(book(), {211, 213}));
-    run(0.5f);
+    // The arrows turn one page, and nothing past either end: previous 213, next 214.
+    const std::pair<int, std::size_t> turns[] = {{213, 0}, {213, 0}, {214, 1}, {214, 1}, {213, 0}};
+    for (auto [arrow, page] : turns) {
+        tap(at(book(), {211, arrow}));
+        run(0.5f);
+        EXPECT_EQ(cityPages().currentPageIndex(), page) << "arrow " << arrow;
+    }
     tap(slot(0));
     settleAll();
     ASSERT_NE(grid(), nullptr);

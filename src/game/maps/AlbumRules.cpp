@@ -73,14 +73,17 @@ std::string counterText(const CitiesItems::CITYINVENTORYDATA& city) {
     return std::to_string(unlocked) + "/" + std::to_string(city.InventoryItems.size());
 }
 
-int unlockLevel(CityDataManager::MAPNAME map, const CitiesItems::CITYDATA& cityRules,
-                const CitiesItems::CITYDATA& groupRules, int index) {
+std::optional<int> unlockLevel(CityDataManager::MAPNAME map, const CitiesItems::CITYDATA& cityRules,
+                               const CitiesItems::CITYDATA& groupRules, int index) {
     if (map == CityDataManager::MAP_VIZIR) {
         return cityRules.unlockATLevel;
     }
     const std::vector<int>* levels = groupLevels(map, groupRules);
-    if (!levels || index < 0 || index >= static_cast<int>(levels->size())) {
+    if (!levels) {
         return 0;
+    }
+    if (index < 0 || index >= static_cast<int>(levels->size())) {
+        return std::nullopt;
     }
     return (*levels)[static_cast<std::size_t>(index)];
 }

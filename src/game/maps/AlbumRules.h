@@ -24,9 +24,10 @@ int unlockedItems(const CitiesItems::CITYINVENTORYDATA& city);
 std::string counterText(const CitiesItems::CITYINVENTORYDATA& city);
 
 /// The level at which city `index` of the map opens: a day-map city's own level, else the entry of
-/// its map's list in the group rules. A list without the entry opens the city at once.
-int unlockLevel(CityDataManager::MAPNAME map, const CitiesItems::CITYDATA& cityRules,
-                const CitiesItems::CITYDATA& groupRules, int index);
+/// its map's list in the group rules. A list without the entry keeps the city locked (nothing);
+/// a map the album does not know opens its cities at once.
+std::optional<int> unlockLevel(CityDataManager::MAPNAME map, const CitiesItems::CITYDATA& cityRules,
+                               const CitiesItems::CITYDATA& groupRules, int index);
 
 /// The key the rules of a map's cities are kept under, for the maps that share one set ("slots",
 /// "highroller", "vip", "limited"); empty for the day map, whose cities each have their own.

@@ -63,6 +63,9 @@ constexpr std::array<TabChoice, 4> kTabChoices{{
 }  // namespace
 
 std::shared_ptr<Inventory> Inventory::openOn(engine::Node& layer, Opening opening) {
+    if (openOnLayer(layer)) {
+        return nullptr;
+    }
     auto album = engine::make<Inventory>(std::move(opening));
     ScrollMap::inventoryClicked = true;
     layer.addChild(album, kZOrder, kTag);

@@ -51,7 +51,8 @@ class Inventory : public engine::Layer {
     };
 
     /// Opens an album of the selected inventory map over a screen, as the child 10000 of its layer,
-    /// and marks an album open (ScrollMap::inventoryClicked). Answers the album.
+    /// and marks an album open (ScrollMap::inventoryClicked). Answers the album, or nullptr when
+    /// the layer has one open already.
     static std::shared_ptr<Inventory> openOn(engine::Node& layer, Opening opening);
     static std::shared_ptr<Inventory> openOn(engine::Node& layer);
     /// The album open on a layer, or nullptr.

@@ -73,6 +73,7 @@ void Inventory::planeButtons() {
     for (engine::Node* pageNode : unused) {
         cityPages->removePage(*pageNode);
     }
+    showCityPageParts(true);
     citiesClicked();
 }
 
@@ -86,7 +87,8 @@ void Inventory::checkIfCityUnlocked(engine::Sprite& picture, int index) {
         cityData->loadCityGamePlayData(key, groupRules);
     }
     // The player's own level decides, also in a friend's album.
-    if (profile->getUserLevel() >= album::unlockLevel(map, cityRules, groupRules, index)) {
+    const std::optional<int> level = album::unlockLevel(map, cityRules, groupRules, index);
+    if (level && profile->getUserLevel() >= *level) {
         unlockedCityPictures.push_back(&picture);
         return;
     }
@@ -155,8 +157,10 @@ void Inventory::showCityPageParts(bool shown) {
         collections.child(decoration).setVisible(shown);
     }
     cityPages->setVisible(shown);
-    previousPage->setVisible(shown);
-    nextPage->setVisible(shown);
+    // A single page has nowhere to turn to.
+    const bool turning = shown && cityPages->pageCount() > 1;
+    previousPage->setVisible(turning);
+    nextPage->setVisible(turning);
 }
 
 void Inventory::gridClosing() {

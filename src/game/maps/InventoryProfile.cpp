@@ -21,6 +21,7 @@ constexpr int kPanel = 174;
 constexpr int kProfilePage = 179;
 constexpr int kAchievementsPage = 385;
 constexpr int kProfileTab = 206;
+constexpr int kTabPortrait = 1;
 constexpr int kPicture = 654;
 constexpr int kPictureZ = 2000;
 
@@ -136,14 +137,19 @@ void Inventory::refreshProfile() {
                                          ? shown.photo
                                          : (social ? FacebookManager::getInstance()->ownPicture : nullptr);
         if (picture) {
+            // The picture takes the place of the profile tab's portrait, at its size.
             auto sprite = engine::Sprite::createWithTexture(picture);
             engine::Node& tab = book.child(kProfileTab);
-            const engine::Size frame = tab.contentSize();
+            const engine::Node& portrait = tab.findChild(kTabPortrait) ? *tab.findChild(kTabPortrait) : tab;
+            const engine::Rect frame = portrait.worldBoundingBox();
+            const engine::Vec2 bottomLeft = book.convertToNodeSpace(frame.origin);
+            const engine::Vec2 topRight = book.convertToNodeSpace({frame.maxX(), frame.maxY()});
             const engine::Size own = sprite->contentSize();
-            if (own.width > 0 && own.height > 0 && frame.width > 0) {
-                sprite->setScale(std::min(frame.width / own.width, frame.height / own.height));
+            if (own.width > 0 && own.height > 0) {
+                sprite->setScale(std::min((topRight.x - bottomLeft.x) / own.width,
+                                          (topRight.y - bottomLeft.y) / own.height));
             }
-            sprite->setPosition(tab.position());
+            sprite->setPosition((bottomLeft.x + topRight.x) / 2, (bottomLeft.y + topRight.y) / 2);
             book.addChild(sprite, kPictureZ, kPicture);
         }
     }

@@ -15,10 +15,12 @@
 #include "game/common/Tags.h"
 #include "game/core/CityDataManager.h"
 #include "game/core/PlayerProfileManager.h"
-#include "game/maps/AlbumLinks.h"
 #include "game/maps/AlbumRules.h"
 #include "game/maps/Inventory.h"
+#include "game/social/FBLogin.h"
 #include "game/social/FacebookManager.h"
+#include "game/social/RequestItem.h"
+#include "game/social/SendGift.h"
 
 #include <array>
 
@@ -286,28 +288,10 @@ void ItemClicked::buttonClicked(engine::Widget& sender, engine::TouchPhase phase
                           engine::callFunc([this, gift] { gift ? giftStep() : requestStep(); })}));
 }
 
-namespace {
-
-/// Opens a social panel over everything, or the prompt to sign in when there is no session.
-void openSocialPanel(const std::function<engine::NodePtr(int, int)>& panel, int tag, int city, int item) {
-    engine::Scene* scene = engine::Engine::stage().runningScene();
-    if (!scene) {
-        return;
-    }
-    const AlbumLinks& links = albumLinks();
-    if (FacebookManager::isLoggedIntoFacebook()) {
-        if (engine::NodePtr shown = panel ? panel(city, item) : nullptr) {
-            scene->addChild(shown, 1, tag);
-        }
-    } else if (engine::NodePtr login = links.socialLogin ? links.socialLogin() : nullptr) {
-        scene->addChild(login, Tags::Z_FB_LOGIN_POPUP, Tags::TAG_FB_LOGIN_POPUP);
-    }
-}
-
-}  // namespace
-
 void ItemClicked::requestStep() {
-    openSocialPanel(albumLinks().requestItem, Tags::TAG_REQUEST_ITEM_POPUP, cityIndex, itemIndex);
+    openSocialPanel(Tags::TAG_REQUEST_ITEM_POPUP, [this] {
+        return RequestItem::initWthCityData(cityIndex, itemIndex, SendGift::GIFT_ITEM);
+    });
 }
 
 void ItemClicked::giftStep() {
@@ -317,5 +301,18 @@ void ItemClicked::giftStep() {
         engine::MessageBox::show(refusal->text, refusal->title);
         return;
     }
-    openSocialPanel(albumLinks().sendGift, Tags::TAG_GIFT_POPUP, cityIndex, itemIndex);
+    openSocialPanel(Tags::TAG_GIFT_POPUP,
+                    [this] { return SendGift::initWthCityData(cityIndex, itemIndex, SendGift::GIFT_ITEM); });
+}
+
+void ItemClicked::openSocialPanel(int tag, const std::function<engine::NodePtr()>& make) {
+    // Both panels need the social network; without a session the prompt to sign in comes instead.
+    if (!FacebookManager::isLoggedIntoFacebook()) {
+        FBLogin::open();
+        return;
+    }
+    engine::Scene* scene = engine::Engine::stage().runningScene();
+    if (engine::NodePtr panel = scene ? make() : nullptr) {
+        scene->addChild(panel, 1, tag);
+    }
 }

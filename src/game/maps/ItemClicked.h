@@ -8,6 +8,7 @@
 #include "engine/ui/Widget.h"
 #include "game/core/CitiesItems.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ class ItemClicked : public engine::Layer {
     void buttonClicked(engine::Widget& sender, engine::TouchPhase phase);
     void giftStep();
     void requestStep();
+    void openSocialPanel(int tag, const std::function<engine::NodePtr()>& make);
     bool panelOpen() const;
     const CitiesItems::INVENTORYITEMS& item() const;
     engine::Sprite& picture();

@@ -134,6 +134,19 @@ void AlbumFixture::setCollections(CityDataManager::MAPNAME map, const std::vecto
         rules["unlockATLevel"] = engine::Value(1);
         setRules("chicago", std::move(rules));
     }
+    // The maps that share their rules list a level for each city; unless a test says otherwise,
+    // every city is open from the start.
+    static const char* kGroupKeys[] = {"", "slots", "highroller", "vip", "limited"};
+    const std::string key = kGroupKeys[static_cast<std::size_t>(map)];
+    if (!key.empty() && !cities->cityGamePlayData.contains(key)) {
+        std::string levels;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            levels += i == 0 ? "0" : ", 0";
+        }
+        engine::ValueMap rules;
+        rules["unlockATLevel"] = engine::Value(levels);
+        setRules(key, std::move(rules));
+    }
 }
 
 void AlbumFixture::setCollections(CityDataManager::MAPNAME map, int count, const albumtest::City& city) {

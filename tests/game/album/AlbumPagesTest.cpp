@@ -175,6 +175,7 @@ TEST_F(AlbumPages, EachMapShowsItsOwnReward) {
 
     engine::ValueMap rules;
     rules["cityCompletionCoinsReward"] = engine::Value(1500);
+    rules["unlockATLevel"] = engine::Value("0");
     setRules("highroller", rules);
     City royal = cityOf(MAP_HIGHROLLER);
     royal.completionReward = 4;
@@ -267,6 +268,40 @@ TEST_F(AlbumPages, AGiftThatTheRulesRefuseIsExplainedAndThePopupStays) {
     EXPECT_EQ(itemPopup(), &popup);
     tap(at(popup, {4126}).child(491));
     EXPECT_EQ(itemPopup(), nullptr);
+}
+
+TEST_F(AlbumPages, AGiftOrARequestNeedsTheSocialNetwork) {
+    City city = City::withUnlocked(3, cityOf(MAP_VIZIR));
+    setCollections(MAP_VIZIR, {city});
+    engine::Node& popup = openItem(MAP_VIZIR, 2);
+    engine::Node& gift = at(popup, {4126, 4133});
+    engine::Node& request = at(popup, {4126, 4132});
+    engine::Scene& scene = *stage.runningScene();
+
+    tap(gift);
+    run(0.3f);
+    ASSERT_NE(scene.findChild(Tags::TAG_FB_LOGIN_POPUP), nullptr) << "no session: the prompt to sign in";
+    tap(request);
+    run(0.3f);
+    EXPECT_EQ(scene.findChild(Tags::TAG_REQUEST_ITEM_POPUP), nullptr)
+        << "nothing more while the prompt is up";
+    scene.removeChildByTag(Tags::TAG_FB_LOGIN_POPUP);
+
+    social().loggedIn = true;
+    struct Case {
+        engine::Node* button;
+        int panel;
+    };
+    for (const Case& c : {Case{&gift, Tags::TAG_GIFT_POPUP}, Case{&request, Tags::TAG_REQUEST_ITEM_POPUP}}) {
+        tap(*c.button);
+        run(0.3f);
+        EXPECT_NE(scene.findChild(c.panel), nullptr) << c.panel;
+        // Back takes the panel away first, then the item.
+        EXPECT_TRUE(album()->backPressed());
+        EXPECT_EQ(scene.findChild(c.panel), nullptr);
+        EXPECT_EQ(itemPopup(), &popup);
+    }
+    EXPECT_EQ(engine::problems::take(), std::vector<std::string>{});
 }
 
 TEST_F(AlbumPages, UnlockedVipItemsAnimateWhereTheyHaveAnimations) {
@@ -369,5 +404,9 @@ TEST_F(AlbumPages, ASignedInPlayerSeesTheirOwnNameAndPictureOnce) {
         pictures += part->tag() == 654 ? 1 : 0;
     }
     EXPECT_EQ(pictures, 1);
+    const engine::Rect picture = book().child(654).worldBoundingBox();
+    const engine::Rect portrait = at(book(), {206, 1}).worldBoundingBox();
+    EXPECT_NEAR(picture.midX(), portrait.midX(), 1);
+    EXPECT_NEAR(picture.size.height, portrait.size.height, 1) << "it covers the tab's portrait";
     EXPECT_EQ(at(book(), {179, 208}).describeText(), "Zoe");
 }

@@ -41,7 +41,7 @@ TEST(AlbumRules, EachMapOpensItsCitiesByItsOwnLevels) {
     struct Case {
         CityDataManager::MAPNAME map;
         int index;
-        int level;
+        std::optional<int> level;
     };
     const Case cases[] = {
         {MAP_VIZIR, 5, 7},
@@ -50,9 +50,10 @@ TEST(AlbumRules, EachMapOpensItsCitiesByItsOwnLevels) {
         {MAP_HIGHROLLER, 1, 18},
         {MAP_VIP, 0, 25},
         {MAP_LIMITED, 0, 10},
-        // A list without the entry opens the city at once; so does a map the album does not know.
-        {MAP_HIGHROLLER, 2, 0},
-        {MAP_VIP, -1, 0},
+        // A list without the entry keeps the city locked; a map the album does not know opens it.
+        {MAP_HIGHROLLER, 2, std::nullopt},
+        {MAP_VIP, -1, std::nullopt},
+        {MAP_SLOTS, 2, std::nullopt},
         {static_cast<CityDataManager::MAPNAME>(9), 0, 0},
     };
     for (const Case& c : cases) {

@@ -78,6 +78,8 @@ TEST_F(Album, EachMapFillsItsPagesSixCitiesAPage) {
             shown += slot(s).isVisible() ? 1 : 0;
         }
         EXPECT_EQ(shown, c.onLastPage) << c.map;
+        EXPECT_EQ(at(book(), {211, 214}).isVisible(), c.pages > 1)
+            << "arrows only where there is a page to turn to";
         EXPECT_EQ(slot(0).describePicture(), cityOf(c.map).thumbnail) << c.map;
         closeAlbum();
     }
@@ -105,16 +107,18 @@ TEST_F(Album, ACityAboveThePlayersLevelIsGreyAndOpensNothing) {
     tap(slot(0));
     EXPECT_NE(grid(), nullptr);
 
-    // On the high-roller map each city has its own entry of the map's list.
+    // On the high-roller map each city has its own entry of the map's list, and a city the list
+    // leaves out stays locked.
     closeAlbum();
     engine::ValueMap highRoller;
     highRoller["unlockATLevel"] = engine::Value("1, 9");
     setRules("highroller", highRoller);
-    setCollections(MAP_HIGHROLLER, 2, cityOf(MAP_HIGHROLLER));
+    setCollections(MAP_HIGHROLLER, 3, cityOf(MAP_HIGHROLLER));
     PlayerProfileManager::getInstance()->setUserLevel(5);
     openAlbum(MAP_HIGHROLLER);
     EXPECT_EQ(slot(0).color(), engine::Color3::white());
     EXPECT_EQ(slot(1).color(), (engine::Color3{110, 110, 110}));
+    EXPECT_EQ(slot(2).color(), (engine::Color3{110, 110, 110}));
 }
 
 TEST_F(Album, ATapOpensTheCityWhileASwipeTurnsThePages) {
@@ -127,8 +131,13 @@ TEST_F(Album, ATapOpensTheCityWhileASwipeTurnsThePages) {
     EXPECT_EQ(grid(), nullptr) << "a swipe is no tap";
     EXPECT_EQ(cityPages().currentPageIndex(), 1u);
 
-    cityPages().setCurrentPageIndex(0);
-    run(0.1f);
+    // The arrows turn one page, and nothing past either end: previous 213, next 214.
+    const std::pair<int, std::size_t> turns[] = {{213, 0}, {213, 0}, {214, 1}, {214, 1}, {213, 0}};
+    for (auto [arrow, page] : turns) {
+        tap(at(book(), {211, arrow}));
+        run(0.5f);
+        EXPECT_EQ(cityPages().currentPageIndex(), page) << "arrow " << arrow;
+    }
     tap(slot(0));
     settleAll();
     ASSERT_NE(grid(), nullptr);
@@ -188,6 +197,7 @@ TEST_F(Album, ClosingGivesTheScreenItsInputBackAndLeavesNothing) {
         givenBack = 0;
         openAlbum(MAP_HIGHROLLER, {Inventory::Page::Collections, [&givenBack] { ++givenBack; }});
         EXPECT_TRUE(ScrollMap::inventoryClicked);
+        EXPECT_EQ(Inventory::openOn(*screen), nullptr) << "one album on a screen";
         way.close();
         run(0.1f);
         EXPECT_EQ(album(), nullptr) << way.name;

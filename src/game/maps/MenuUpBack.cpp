@@ -90,11 +90,9 @@ void MenuUp::buildCascade() {
              return popup && popup->isVisible();
          },
          removeFromBar(Tags::TAG_FB_CONNECT_POPUP)},
-        {"player menu", [this] { return menu_->isVisible(); },
-         [this] {
-             reloadSelectedMap();
-             menuCascade_.press();
-         }},
+        // Every press while the menu is out first takes the selected map's collections again.
+        {"player menu", [this] { return menu_->isVisible(); }, [this] { reloadSelectedMap(); },
+         &menuCascade_},
         {"album", [this] { return albumIsOpen(albumClosing_); }, [this] { inventoryBackClicked(); }},
         {"login popup", [] { return shownOnScene(Tags::TAG_FB_LOGIN_POPUP); },
          [this] {

@@ -90,7 +90,7 @@ void ScrollMap::buildBackCascade() {
          }},
         {"play panel", [this] { return playPanel_->isVisible(); },
          [this] { playClicked(PlayPanel::kCloseItem); }},
-        {"player menu", [this] { return menu_->isVisible(); }, [this] { menuCascade_.press(); }},
+        {"player menu", [this] { return menu_->isVisible(); }, {}, &menuCascade_},
         {"login popup", [] { return shownOnScene(Tags::TAG_FB_LOGIN_POPUP); },
          [this] {
              // The lock follows the menu: open when it is in, closed while it is out.

@@ -3,8 +3,11 @@
 // open, nothing left to close, no cover left behind.
 
 #include "engine/base/Engine.h"
+#include "engine/platform/MessageBox.h"
 #include "engine/scene/Stage.h"
+#include "game/common/PowerPacks.h"
 #include "game/common/Tags.h"
+#include "game/core/PlayerProfileManager.h"
 #include "game/maps/AdultMap.h"
 #include "game/maps/HighRoller.h"
 #include "game/maps/MenuUp.h"
@@ -232,6 +235,46 @@ TEST_F(MapPanels, EachPanelClosesByItsButtonAndByBackAndTheMapIsWholeAgain) {
         }
     }
     EXPECT_EQ(problems(), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapPanels, TheMenuBarsShopSellsWhatItsButtonsSayAndTheServerKeepsIt) {
+    signIn();
+    ASSERT_NE(dayMap(), nullptr);
+    closeDailySpin();
+    goTo(Screen::HighRoller);
+    PlayerProfileManager* profile = PlayerProfileManager::getInstance();
+    const int coins = profile->getVizirCoins();
+    const int powers = profile->getPowerUpCount();
+    tapPath(bar().layoutRoot(), {303, 313});
+    wait(0.6);
+    engine::Node& page = bar().powerShop().root().child(335);
+    for (int button : {2, 3, 4}) {
+        const PowerPack* pack = packForButton(kMenuBarPacks, button);
+        EXPECT_EQ(page.child(button).child(10).describeText(),
+                  std::to_string(packSize(*pack)) + " Power-Ups");
+    }
+    EXPECT_FALSE(page.child(324).isVisible()) << "the bar counts seven kinds";
+    tapPath(page, {4});
+    wait(0.6);
+    const auto messages = engine::MessageBox::dismissAll();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Purchase Sucess");
+    EXPECT_EQ(profile->getVizirCoins(), coins - 1000);
+    EXPECT_EQ(profile->getPowerUpCount(), powers + 10);
+    wait(0.1);
+    EXPECT_EQ(bar().hud().coinsLabel().string(), std::to_string(coins - 1000)) << "the strip follows at once";
+    run("back");
+    wait(0.5);
+    expectWhole(Screen::HighRoller, "after the purchase");
+
+    const AccountView screen = shown(0);
+    signOut();
+    signIn();
+    EXPECT_EQ(shown(0), screen);
 }
 
 }  // namespace

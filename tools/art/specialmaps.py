@@ -197,9 +197,9 @@ def fairground(x, y):
 
 def olympus(x, y):
     """Olympus: a mountain over the clouds with the temple of the gods on top."""
-    out = [f'<path d="M{x - 190} {y + 100} L{x - 40} {y - 150} L{x + 60} {y - 60} L{x + 120} {y - 110} L{x + 250} {y + 100} Z" fill="#9aa8c0" stroke="#6a7890" stroke-width="4" stroke-linejoin="round"/>',
-           f'<path d="M{x - 100} {y - 82} L{x - 40} {y - 150} L{x + 20} {y - 100} L{x - 10} {y - 90} Z" fill="#ffffff"/>',
-           icon('classical-building', x - 40, y - 190, 110), icon('high-voltage', x + 140, y - 200, 60)]
+    out = [f'<path d="M{x - 190} {y + 100} L{x - 40} {y - 90} L{x + 60} {y - 20} L{x + 120} {y - 60} L{x + 250} {y + 100} Z" fill="#9aa8c0" stroke="#6a7890" stroke-width="4" stroke-linejoin="round"/>',
+           f'<path d="M{x - 96} {y - 20} L{x - 40} {y - 90} L{x + 16} {y - 40} L{x - 14} {y - 30} Z" fill="#ffffff"/>',
+           icon('classical-building', x - 40, y - 116, 84), icon('high-voltage', x + 150, y - 110, 56)]
     for cx, cy, s in [(-150, 84, 110), (30, 100, 140), (200, 84, 110)]:
         out.append(icon('cloud', x + cx, y + cy, s))
     out.append(icon('amphora', x + 220, y - 20, 60))

@@ -1,17 +1,14 @@
 #pragma once
-// The album's ways into screens that other parts of the game build: the popup that pays a
-// completed collection, the tutorial's step over a city's grid, and the social panels that the
-// item popup opens. Start-up fills them in. While one is empty the album leaves out what leads to
-// it: no collection is settled without the popup that pays it, and the item popup's gift and
-// request buttons stop after their own rules.
+// The album's ways into screens that other parts of the game build: the tutorial's step over a
+// city's grid, and the social panels that the item popup opens. Start-up fills them in. While one
+// is empty the album leaves out what leads to it: no tutorial step shows, and the item popup's gift
+// and request buttons stop after their own rules.
 
 #include "engine/scene/Node.h"
 
 #include <functional>
 
 struct AlbumLinks {
-    /// A new collection-complete popup for the city in ScrollMap::cityTag; it pays when made.
-    std::function<engine::NodePtr()> collectionComplete;
     /// The tutorial overlay showing one step.
     std::function<engine::NodePtr(int step)> tutorialStep;
     /// The panel that sends an item of a city to a friend.

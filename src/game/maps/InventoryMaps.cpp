@@ -1,11 +1,10 @@
 // The album's map tabs, which show another map's collections, and the check that pays the
 // collections completed since the album was last opened.
 
-#include "engine/base/Log.h"
 #include "game/client/VizirClient.h"
 #include "game/core/PlayerProfileManager.h"
-#include "game/maps/AlbumLinks.h"
 #include "game/maps/AlbumRules.h"
+#include "game/maps/CollectionComplete.h"
 #include "game/maps/Inventory.h"
 #include "game/maps/ScrollMap.h"
 
@@ -89,17 +88,9 @@ void Inventory::checkIfRoomCompleted(float) {
     if (openFriendInventory) {
         return;
     }
-    const auto& popup = albumLinks().collectionComplete;
     const CityDataManager::MAPNAME map = shownMap();
     for (std::size_t i = 0; i < cities.size(); ++i) {
         if (!album::completionDue(map, cities[i])) {
-            continue;
-        }
-        // Settling the collection without the popup that pays it would lose the reward.
-        if (!popup) {
-            engine::log::warn(
-                "collection {} of map {} is complete; its reward waits for the popup that pays it",
-                cities[i].CityName, static_cast<int>(map));
             continue;
         }
         const int city = static_cast<int>(i);
@@ -113,8 +104,8 @@ void Inventory::checkIfRoomCompleted(float) {
         profile->setIsUserLevelUp(false);
         ScrollMap::cityTag = city;
         setTag(kTag);
-        if (engine::NodePtr shown = popup()) {
-            addChild(shown, 1, Tags::TAG_COLLECTION_COMPLETE);
+        if (auto popup = CollectionComplete::create()) {
+            addChild(popup, 1, CollectionComplete::kTag);
         }
     }
 }

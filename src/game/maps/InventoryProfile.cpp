@@ -75,10 +75,13 @@ AwardsView awardsViewFor(CityDataManager::MAPNAME map) {
     return {{650, 305}, 0, {84, 36}, true};
 }
 
-engine::LabelPtr rowLabel(const std::string& text, float x, int tag, engine::Vec2 anchor) {
-    auto label = engine::Label::create(text, kRowFont, kRowFontSize);
+/// A row's text, shrunk to its box so that a long name or amount stays clear of its neighbours.
+engine::LabelPtr rowLabel(const std::string& text, float x, int tag, float width, engine::TextAlign align) {
+    auto label = engine::Label::create(text, kRowFont, kRowFontSize, {width, kRowSize.height}, align,
+                                       engine::TextVAlign::Center);
+    label->setOverflow(engine::TextOverflow::Shrink);
     label->setTextColor({0, 0, 0, 255});
-    label->setAnchorPoint(anchor);
+    label->setAnchorPoint({align == engine::TextAlign::Left ? 0.0f : 0.5f, 0.5f});
     label->setPosition(x, kRowSize.height / 2);
     label->setTag(tag);
     return label;
@@ -175,7 +178,6 @@ void Inventory::achievementsNow() {
     auto& view = page(kAchievementsPage).child<engine::ScrollView>(kAwardsView);
     view.removeAllChildren();
     view.setTouchEnabled(true);
-    achievementRows.clear();
 
     loadData();
     const CityDataManager::MAPNAME map = shownMap();
@@ -187,6 +189,7 @@ void Inventory::achievementsNow() {
     view.setInnerContainerSize({look.view.width, inner});
     view.setPosition(look.position);
     view.setTouchEnabled(look.scrolls);
+    view.setScrollBarEnabled(look.scrolls);
     view.jumpToTop();
 
     CitiesItems::CITYDATA groupRules;
@@ -209,7 +212,7 @@ void Inventory::achievementsNow() {
         award->setColor(album::collectionComplete(city) ? kAwardEarned : kAwardNotYet);
         row->addChild(award, 0, 0);
 
-        row->addChild(rowLabel(album::achievementName(map, i), 288, 1, {0.5f, 0.5f}));
+        row->addChild(rowLabel(album::achievementName(map, i), 288, 1, 420, engine::TextAlign::Center));
 
         CitiesItems::CITYDATA cityRules;
         if (map == CityDataManager::MAP_VIZIR) {
@@ -220,9 +223,10 @@ void Inventory::achievementsNow() {
         icon->setPosition(536, kRowSize.height / 2);
         icon->setScale(0.58f);
         row->addChild(icon, 0, 2);
-        // The amount starts beside its icon, so that a long one does not run over it.
-        row->addChild(rowLabel(std::to_string(pay.amount), 560, 3, {0, 0.5f}));
+        // The amount starts beside its icon rather than centred on a point, so that a long one does not
+        // run over the icon.
+        row->addChild(rowLabel(std::to_string(pay.amount), 558, 3, 88, engine::TextAlign::Left));
 
-        achievementRows.push_back(&view.addChild(row));
+        view.addChild(row);
     }
 }

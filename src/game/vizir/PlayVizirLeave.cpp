@@ -11,8 +11,11 @@
 #include "game/core/CityDataManager.h"
 #include "game/core/GameSceneManager.h"
 #include "game/core/PlayerProfileManager.h"
-#include "game/maps/MenuUp.h"
+#include "game/maps/ItemEarnedPop.h"
 #include "game/maps/ScrollMap.h"
+#include "game/maps/MenuUp.h"
+#include "game/popups/QuitGame.h"
+#include "game/popups/SecondChance.h"
 #include "game/vizir/FourCard.h"
 #include "game/vizir/PlayVizir.h"
 #include "game/vizir/PlayVizirTags.h"
@@ -59,6 +62,11 @@ void PlayVizir::backButtonHard() {
         return;
     }
     if (!shown(wayToWinPanel) && !shown(leaderboardPanel) && !findChild(Tags::TAG_QUIT_POPUP)) {
+        if (noofpannel >= 1) {
+            // Cards in the round: the player is asked first.
+            addChild(QuitGame::create(), QuitGame::kZOrder, QuitGame::kTag);
+            return;
+        }
         cardTouchEnabled = false;
         leaveRoom();
         return;
@@ -181,6 +189,19 @@ void PlayVizir::callGameOver(float /*dt*/) {
     returningFromUI = false;
     engine::log::info("round over in {} with item {} won: {}", cityCollection.CityName,
                       cityData_->getCurrentShadowCardIndex(), cityData_->getCardCollected());
+    // An item still missing from the collection is celebrated when won, and offered again when not.
+    const int item = cityData_->getCurrentShadowCardIndex();
+    const auto& items = cityCollection.InventoryItems;
+    const bool missing = item >= 0 && item < static_cast<int>(items.size()) &&
+                         !items[static_cast<std::size_t>(item)].ItemUnlocked;
+    if (engine::Scene* scene = runningScene(); missing && scene) {
+        if (cityData_->getCardCollected()) {
+            scene->addChild(ItemEarnedPop::create(), 1, ItemEarnedPop::kTag);
+        } else {
+            scene->addChild(SecondChance::create(), 1, SecondChance::kTag);
+        }
+        return;
+    }
     Switcher::getInstance()->loadScene(Switcher::GAME_OVER, false, ScrollMap::cityTag, 0);
 }
 

@@ -3,14 +3,18 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureStore.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RadialProgress.h"
 #include "engine/ui/ScrollView.h"
 #include "game/album/AlbumFixture.h"
 #include "game/album/NodeSearch.h"
 #include "game/client/VizirClient.h"
+#include "game/common/Tags.h"
 #include "game/core/PlayerProfileManager.h"
+#include "game/social/FacebookManager.h"
 
 using albumtest::City;
 using albumtest::cityOf;
@@ -133,6 +137,7 @@ TEST_F(AlbumPages, TheGridShowsEachItemAsHeldAndWhatTheCollectionPays) {
     EXPECT_TRUE(cell(1).child(0).isVisible());
     EXPECT_EQ(cell(2).describePicture(), "Chicago_items/2_locked.png");
     EXPECT_FALSE(cell(2).child(0).isVisible());
+    shot("grid");
 
     // Only the first reward is offered: it stands alone in the middle of its box.
     EXPECT_EQ(rewards().child<engine::Label>(242).string(), "100");
@@ -140,6 +145,23 @@ TEST_F(AlbumPages, TheGridShowsEachItemAsHeldAndWhatTheCollectionPays) {
     EXPECT_FALSE(rewards().child(304).isVisible());
     EXPECT_FLOAT_EQ(rewards().child(303).position().y, rewards().boundingBox().size.height / 3 + 20);
     EXPECT_EQ(engine::problems::take(), std::vector<std::string>{});
+}
+
+TEST_F(AlbumPages, AfterAGiftTheGridCountsAgainButKeepsItsPictures) {
+    City city = cityOf(MAP_VIZIR);
+    city.counts[0] = 2;
+    setCollections(MAP_VIZIR, {city});
+    openGrid(MAP_VIZIR);
+    city.counts[0] = 1;
+    city.counts[3] = 1;
+    setCollections(MAP_VIZIR, {city});
+    Inventory::refreshInternalCityItemView = true;
+    run(0.1f);
+    EXPECT_FALSE(Inventory::refreshInternalCityItemView);
+    EXPECT_EQ(cell(0).child<engine::Button>(0).titleText(), "1");
+    EXPECT_EQ(cell(3).child<engine::Button>(0).titleText(), "1");
+    EXPECT_EQ(cell(3).describePicture(), "Chicago_items/3_locked.png") << "until the grid opens again";
+    EXPECT_FALSE(cell(3).child(0).isVisible());
 }
 
 TEST_F(AlbumPages, EachMapShowsItsOwnReward) {
@@ -265,6 +287,7 @@ TEST_F(AlbumPages, UnlockedVipItemsAnimateWhereTheyHaveAnimations) {
     EXPECT_TRUE(picture.isVisible());
     EXPECT_GT(picture.runningActionCount(), 0u);
     EXPECT_NE(picture.describePicture().find("burlesque/0/"), std::string::npos) << picture.describePicture();
+    shot("vip-item");
     EXPECT_EQ(engine::problems::take(), std::vector<std::string>{});
 }
 
@@ -276,12 +299,14 @@ TEST_F(AlbumPages, TheAwardsListEveryCollectionOfTheMap) {
     setCollections(MAP_VIP, 3, cityOf(MAP_VIP));
     setCollections(MAP_LIMITED, 1, cityOf(MAP_LIMITED));
     openAlbum(MAP_VIZIR);
+    album()->removeChildByTag(Tags::TAG_COLLECTION_COMPLETE);  // the complete city was just paid
     tap(book().child(209));
     auto& rows = static_cast<engine::ScrollView&>(at(book(), {385, 472}));
     ASSERT_EQ(rows.lookupChildren().size(), 28u);
     EXPECT_EQ(rows.child(27).child(1).describeText(), "Belgium Collections");
     EXPECT_EQ(rows.child(0).child(0).color(), (engine::Color3{255, 165, 0}));
     EXPECT_EQ(rows.child(1).child(0).color(), (engine::Color3{0, 0, 0}));
+    shot("awards");
     EXPECT_TRUE(rows.isTouchEnabled());
 
     tap(layoutRoot().child(194));
@@ -295,8 +320,16 @@ TEST_F(AlbumPages, TheAwardsListEveryCollectionOfTheMap) {
 TEST_F(AlbumPages, TheProfileShowsTheGameServersFigures) {
     setCollections(MAP_VIZIR, 1, cityOf(MAP_VIZIR));
     profile().setUserLevel(6);
+    profile().setLevelCompletePercentage(60);
     openAlbum(MAP_VIZIR, {Inventory::Page::Profile, {}});
     engine::Node& page = book().child(179);
+    run(2.1f);
+    engine::RadialProgress* bar = nullptr;
+    for (const engine::NodePtr& part : page.child(201).children()) {
+        bar = bar ? bar : dynamic_cast<engine::RadialProgress*>(part.get());
+    }
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->percentage(), 60) << "the level bar fills to the level's progress";
     EXPECT_EQ(sent("UserInventoryGameProfile"), 1);
     answer("UserInventoryGameProfile", 200,
            R"({"UserId": 4711, "TotalVizir": 12, "DailyChips": 3, "CompletionCount": 2, "Achievement": 40,
@@ -321,4 +354,20 @@ TEST_F(AlbumPages, TheProfileShowsTheGameServersFigures) {
     EXPECT_EQ(book().child(179).child(208).describeText(), "Bertolin...");
     EXPECT_EQ(at(book(), {179, 201, 203, 301}).describeText(), "31");
     Inventory::openFriendInventory = false;
+}
+
+TEST_F(AlbumPages, ASignedInPlayerSeesTheirOwnNameAndPictureOnce) {
+    setCollections(MAP_VIZIR, 1, cityOf(MAP_VIZIR));
+    social().loggedIn = true;
+    FacebookManager::getInstance()->ownFirstName = "Zoe";
+    openAlbum(MAP_VIZIR, {Inventory::Page::Profile, {}});
+    EXPECT_EQ(book().findChild(654), nullptr) << "no picture until it has come";
+    FacebookManager::getInstance()->ownPicture = engine::TextureStore::shared().load("Default/Sprite.png");
+    run(0.5f);
+    int pictures = 0;
+    for (const engine::NodePtr& part : book().children()) {
+        pictures += part->tag() == 654 ? 1 : 0;
+    }
+    EXPECT_EQ(pictures, 1);
+    EXPECT_EQ(at(book(), {179, 208}).describeText(), "Zoe");
 }

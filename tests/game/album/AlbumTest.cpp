@@ -11,7 +11,6 @@
 #include "game/client/VizirClient.h"
 #include "game/common/Tags.h"
 #include "game/core/PlayerProfileManager.h"
-#include "game/maps/AlbumLinks.h"
 #include "game/maps/ScrollMap.h"
 
 using albumtest::City;
@@ -218,6 +217,35 @@ TEST_F(Album, ClosingGivesTheScreenItsInputBackAndLeavesNothing) {
     EXPECT_EQ(givenBack, 1);
 }
 
+TEST_F(Album, AFriendsAlbumIsAScenePoppedByItsCloseOrByBack) {
+    setCollections(MAP_VIZIR, 2, cityOf(MAP_VIZIR));
+    setCollections(MAP_VIZIR, {City::withUnlocked(5, cityOf(MAP_VIZIR))}, CityDataManager::OWNER_FRIEND);
+    cities->setSelectedInvontoryMapTag(MAP_VIZIR);
+    for (bool byBack : {false, true}) {
+        Inventory::openFriendInventory = true;
+        client().friendInventoryMode = true;
+        client().setFriendInventoryFetchedSucess(true);
+        stage.pushScene(Inventory::createScene());
+        settleAll();
+        run(0.1f);
+        auto* friends = stage.runningScene()->findChild<Inventory>(Inventory::kTag);
+        ASSERT_NE(friends, nullptr);
+        ASSERT_EQ(friends->cityRecords().size(), 1u) << "the friend's cities";
+        EXPECT_EQ(at(*friends, {174, 211, 71, 72, 0, 0}).describeText(), "5/12");
+        if (byBack) {
+            stage.keyReleased(engine::Key::Back);
+        } else {
+            tap(at(*friends, {174, 212}));
+        }
+        run(0.1f);
+        EXPECT_EQ(stage.runningScene(), screen->scene()) << (byBack ? "back" : "button");
+        EXPECT_FALSE(Inventory::openFriendInventory);
+        EXPECT_FALSE(client().friendInventoryMode);
+        EXPECT_FALSE(client().getFriendInventoryFetchedSucess());
+        EXPECT_EQ(cities->ownCityList().size(), 2u) << "the player's own records are untouched";
+    }
+}
+
 TEST_F(Album, AMapTabShowsThatMapsCollectionsOrItsAwards) {
     setCollections(MAP_VIZIR, 4, cityOf(MAP_VIZIR));
     setCollections(MAP_HIGHROLLER, 8, cityOf(MAP_HIGHROLLER));
@@ -249,17 +277,6 @@ TEST_F(Album, AMapTabShowsThatMapsCollectionsOrItsAwards) {
 
 class AlbumCompletion : public Album {
   protected:
-    void SetUp() override {
-        Album::SetUp();
-        albumLinks().collectionComplete = [this] {
-            ++popupsMade;
-            return engine::Node::create();
-        };
-    }
-    void TearDown() override {
-        albumLinks().collectionComplete = nullptr;
-        Album::TearDown();
-    }
     int popups() {
         int n = 0;
         for (const engine::NodePtr& child : album()->children()) {
@@ -267,18 +284,23 @@ class AlbumCompletion : public Album {
         }
         return n;
     }
-    int popupsMade = 0;
 };
 
 TEST_F(AlbumCompletion, ADayMapCollectionPaysOnceAndKeepsItsItems) {
     City full = City::withUnlocked(12, cityOf(MAP_VIZIR));
     full.counts[0] = 3;
     setCollections(MAP_VIZIR, {cityOf(MAP_VIZIR), full});
-    PlayerProfileManager::getInstance()->setIsUserLevelUp(true);
+    engine::ValueMap rules;
+    rules["cityCompletionCoinsReward"] = engine::Value(100);
+    setRules("chicago", rules);
+    PlayerProfileManager& player = *PlayerProfileManager::getInstance();
+    player.setVizirCredits(10);
+    player.setIsUserLevelUp(true);
     openAlbum(MAP_VIZIR);
     EXPECT_EQ(popups(), 1);
+    EXPECT_EQ(player.getVizirCredits(), 110) << "the popup pays the collection in chips";
     EXPECT_EQ(ScrollMap::cityTag, 1);
-    EXPECT_FALSE(PlayerProfileManager::getInstance()->getIsUserLevelUp());
+    EXPECT_FALSE(player.getIsUserLevelUp());
     const auto settled = cities->ownCityList().at(1);
     EXPECT_EQ(settled.CompletionCount, 1);
     EXPECT_EQ(settled.InventoryItems[0].ItemCount, 2);
@@ -326,18 +348,12 @@ TEST_F(AlbumCompletion, CollectionsOfAnotherMapAreSettledOnThatMap) {
     }
 }
 
-TEST_F(AlbumCompletion, NothingIsPaidInAFriendsAlbumOrWithoutThePopup) {
+TEST_F(AlbumCompletion, AFriendsCompletedCollectionPaysNothing) {
     setCollections(MAP_VIZIR, 1, City::withUnlocked(12, cityOf(MAP_VIZIR)));
     setCollections(MAP_VIZIR, {City::withUnlocked(12, cityOf(MAP_VIZIR))}, CityDataManager::OWNER_FRIEND);
     Inventory::openFriendInventory = true;
     openAlbum(MAP_VIZIR);
-    EXPECT_EQ(popupsMade, 0);
-    Inventory::openFriendInventory = false;
-    album()->removeFromParent();
-
-    albumLinks().collectionComplete = nullptr;
-    openAlbum(MAP_VIZIR);
+    EXPECT_EQ(popups(), 0);
     EXPECT_EQ(sent("SYNC_INVENTORY_DATA_CHANGES"), 0);
-    EXPECT_EQ(cities->ownCityList().at(0).CompletionCount, 0)
-        << "the reward waits for the popup that pays it";
+    EXPECT_EQ(cities->ownCollectionsData["MapName"]["Vizir"].asVector().at(0)["CompletionCount"].asInt(), 0);
 }

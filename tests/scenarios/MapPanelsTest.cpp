@@ -278,3 +278,28 @@ TEST_F(MapPanels, TheMenuBarsShopSellsWhatItsButtonsSayAndTheServerKeepsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MapPanels, ACloneOfAMenuEntryPutAtTheEntrysOwnPlaceCoversTheEntry) {
+    // The first-run tour shows a copy of the album and Facebook entries at the place each has in the
+    // menu, over the whole screen: the open menu must put each entry exactly there.
+    signIn();
+    ScrollMap* map = dayMap();
+    ASSERT_NE(map, nullptr);
+    tap(map->layoutRootChild(129));
+    wait(1);
+    ASSERT_TRUE(map->playerMenu().isVisible());
+    engine::Node& container = map->playerMenu().root().child(300);
+    for (int entry : {304, 306}) {
+        engine::Node& button = container.child(entry);
+        const engine::Vec2 shown = button.convertToWorldSpace({0, 0});
+        const engine::Vec2 placed =
+            button.position() - engine::Vec2{button.anchorPoint().x * button.boundingBox().size.width,
+                                             button.anchorPoint().y * button.boundingBox().size.height};
+        EXPECT_NEAR(shown.x, placed.x, 0.5) << entry;
+        EXPECT_NEAR(shown.y, placed.y, 0.5) << entry;
+    }
+}
+
+}  // namespace

@@ -22,6 +22,9 @@ namespace {
 
 enum class Screen { Day, HighRoller, Vip };
 
+/// The album's close button, below the album.
+const TagPath kAlbumClose{100, 174, 212};
+
 const char* nameOf(Screen screen) {
     switch (screen) {
         case Screen::Day:
@@ -150,6 +153,14 @@ TEST_F(MapPanels, EachPanelClosesByItsButtonAndByBackAndTheMapIsWholeAgain) {
          [this, day] {
              tapPath(day()->layoutRootChild(ScrollMap::kDailyCoinsPanel), {ScrollMap::kDailyClose});
          }},
+        {Screen::Day, "album", [this, day] { tapPath(day()->layoutRootChild(33), {249}); },
+         [this, day] { tapPath(*day()->findChild(Tags::TAG_INVENTORY), kAlbumClose); }},
+        {Screen::Day, "album",
+         [this, day, openDayMenu] {
+             openDayMenu();
+             tapPath(day()->playerMenu().root(), {300, 304});
+         },
+         [this, day] { tapPath(*day()->findChild(Tags::TAG_INVENTORY), kAlbumClose); }, true},
         {Screen::Day, "rating popup",
          [this, day, openDayMenu] {
              openDayMenu();
@@ -180,6 +191,17 @@ TEST_F(MapPanels, EachPanelClosesByItsButtonAndByBackAndTheMapIsWholeAgain) {
          [this] {
              tapPath(bar().layoutRoot(), {MenuUp::kInvitePanel, MenuUp::kInviteClose});
          }},
+        {Screen::HighRoller, "album",
+         [this] {
+             tapPath(bar().layoutRoot(), {303, 316});
+         },
+         [this] { tapPath(*bar().findChild(Tags::TAG_INVENTORY), kAlbumClose); }},
+        {Screen::HighRoller, "album",
+         [this, openBarMenu] {
+             openBarMenu();
+             tapPath(bar().playerMenu().root(), {300, 304});
+         },
+         [this] { tapPath(*bar().findChild(MenuUp::kMenuAlbum), kAlbumClose); }, true},
         {Screen::HighRoller, "rating popup",
          [this, openBarMenu] {
              openBarMenu();
@@ -205,6 +227,11 @@ TEST_F(MapPanels, EachPanelClosesByItsButtonAndByBackAndTheMapIsWholeAgain) {
          [this] {
              tapPath(bar().playerMenu().root(), {300, 305});
          }},
+        {Screen::Vip, "album",
+         [this] {
+             tapPath(bar().layoutRoot(), {303, 316});
+         },
+         [this] { tapPath(*bar().findChild(Tags::TAG_INVENTORY), kAlbumClose); }},
         {Screen::Vip, "invite panel", [this] { tapPath(bar().layoutRoot(), {MenuUp::kFriendsButton}); },
          [this] {
              tapPath(bar().layoutRoot(), {MenuUp::kInvitePanel, MenuUp::kInviteClose});
@@ -216,7 +243,7 @@ TEST_F(MapPanels, EachPanelClosesByItsButtonAndByBackAndTheMapIsWholeAgain) {
         const std::string what = std::string(nameOf(c.screen)) + ", " + c.panel;
         for (bool byBack : {false, true}) {
             c.open();
-            wait(1);
+            wait(1.5);
             ASSERT_EQ(topmost(c.screen), c.panel) << what << " did not open";
             shot("panel-" + std::string(nameOf(c.screen)) + "-" + c.panel);
             if (byBack) {

@@ -3,10 +3,14 @@
 
 #include "engine/base/Engine.h"
 #include "engine/platform/MessageBox.h"
+#include "engine/render/TextureStore.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
 #include "game/client/VizirClient.h"
 #include "game/common/Tags.h"
 #include "game/core/PlayerProfileManager.h"
+#include "game/maps/MenuBarMap.h"
+#include "game/maps/MenuUp.h"
 #include "game/maps/ScrollMap.h"
 #include "game/popups/DailySpin.h"
 #include "scenarios/MapScenario.h"
@@ -160,6 +164,66 @@ TEST_F(DailyOffers, TheDailySpinTurnsOnceAtATimeByButtonAndByLever) {
     client->setIsDailySpinAvailable(true);
     wait(2);
     EXPECT_EQ(runningScene()->findChild(Tags::TAG_DAILY_SPIN), nullptr);
+    expectNoProblems();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DailyOffers, AWallRewardIsCreditedOnceAndAMarketingPictureShowsOnce) {
+    signIn();
+    ASSERT_NE(dayMap(), nullptr);
+    closeDailySpin();
+    VizirClient* client = VizirClient::getInstance();
+    PlayerProfileManager* profile = PlayerProfileManager::getInstance();
+    // What the server said meanwhile: a shared link's reward, and one picture to show.
+    client->popupCheckPending = true;
+    client->wallGiftAnswered = true;
+    client->wallGiftGranted = true;
+    client->wallGiftCoins = 500;
+    client->wallGiftChips = 0;
+    VizirClient::addDetails ad;
+    ad.image = engine::TextureStore::shared().load("RateUs/panel.png");
+    ad.status = true;
+    ad.downloaded = true;
+    client->marketingAds = {ad};
+    client->marketingAdsReceived = true;
+
+    // The next visit of the day map takes them up.
+    tap(dayMap()->layoutRootChild(ScrollMap::kToHighRollerMap));
+    ASSERT_NE(waitFor<MenuBarMap>(), nullptr);
+    const int coins = profile->getVizirCoins();
+    tapPath(showing<MenuBarMap>()->menuBar().layoutRoot(), {MenuUp::kToDayMap});
+    ScrollMap* map = waitFor<ScrollMap>();
+    ASSERT_NE(map, nullptr);
+    wait(1);
+    const auto messages = engine::MessageBox::dismissAll();
+    closeDailySpinIfOffered();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "You Get 500  as a Reward");
+    EXPECT_EQ(messages[0].title, "Congratulation !!!");
+    EXPECT_EQ(profile->getVizirCoins(), coins + 500);
+
+    engine::Node* popup = nullptr;
+    for (int i = 0; i < 20 && !(popup = map->findChild(Tags::TAG_MARKETING_POPUP)); ++i) {
+        wait(0.5);
+    }
+    ASSERT_NE(popup, nullptr) << "the picture is shown";
+    wait(0.5);
+    shot("marketing");
+    EXPECT_FALSE(client->marketingAds[0].status) << "a picture is shown once";
+    engine::Node* button = nullptr;
+    for (const engine::NodePtr& child : popup->children()) {
+        button = dynamic_cast<engine::Button*>(child.get()) ? child.get() : button;
+    }
+    ASSERT_NE(button, nullptr);
+    tap(*button);
+    wait(1);
+    EXPECT_EQ(map->findChild(Tags::TAG_MARKETING_POPUP), nullptr);
+    wait(5);
+    EXPECT_EQ(map->findChild(Tags::TAG_MARKETING_POPUP), nullptr) << "and not again";
+    EXPECT_EQ(profile->getVizirCoins(), coins + 500) << "the reward is credited once";
     expectNoProblems();
 }
 

@@ -48,3 +48,10 @@ void MapScenario::closeDailySpin() {
     wait(0.6);
     ASSERT_EQ(runningScene()->findChild(Tags::TAG_DAILY_SPIN), nullptr);
 }
+
+void MapScenario::closeDailySpinIfOffered() {
+    wait(1);
+    if (runningScene()->findChild(Tags::TAG_DAILY_SPIN)) {
+        closeDailySpin();
+    }
+}

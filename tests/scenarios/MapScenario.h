@@ -37,6 +37,8 @@ class MapScenario : public RoundScenario {
     /// Waits for the daily spin that the day map offers once the server has said so, and closes it
     /// by its button; the map offers it no more on this visit.
     void closeDailySpin();
+    /// Closes the daily spin when the day map has offered it again on a new visit.
+    void closeDailySpinIfOffered();
 
     static constexpr int kMapLayer = 10100;
 };

@@ -78,9 +78,8 @@ def biome_of(index):
     return "meadow"
 
 
-def road_path(points):
-    """A smooth path through the points (Catmull-Rom as cubic curves), from the start gate."""
-    pts = [(880, 160)] + [to_svg(p) for p in points] + [(568, HEIGHT - 20)]
+def smooth_path(pts):
+    """A smooth SVG path through the points: Catmull-Rom as cubic curves."""
     d = [f"M{pts[0][0]:.0f} {pts[0][1]:.0f}"]
     for k in range(len(pts) - 1):
         p0 = pts[max(k - 1, 0)]
@@ -89,7 +88,13 @@ def road_path(points):
         c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
         c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
         d.append(f"C{c1[0]:.0f} {c1[1]:.0f} {c2[0]:.0f} {c2[1]:.0f} {p2[0]:.0f} {p2[1]:.0f}")
-    return " ".join(d), pts
+    return " ".join(d)
+
+
+def road_path(points):
+    """The road through the cities, from the start gate."""
+    pts = [(880, 160)] + [to_svg(p) for p in points] + [(568, HEIGHT - 20)]
+    return smooth_path(pts), pts
 
 
 def sample_road(pts, step=12):

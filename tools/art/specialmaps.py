@@ -18,6 +18,8 @@ import math
 import os
 import random
 
+from daymap import sample_road, smooth_path
+
 OUT = 'assets/ui/specialmaps'
 WIDTH = 1136
 HR_HEIGHT = 2700
@@ -66,28 +68,6 @@ def hr_points():
 
 def to_svg(p, height):
     return (p[0], height - p[1])
-
-
-def smooth_path(pts):
-    d = [f'M{pts[0][0]:.0f} {pts[0][1]:.0f}']
-    for k in range(len(pts) - 1):
-        p0 = pts[max(k - 1, 0)]
-        p1, p2 = pts[k], pts[k + 1]
-        p3 = pts[min(k + 2, len(pts) - 1)]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
-        d.append(f'C{c1[0]:.0f} {c1[1]:.0f} {c2[0]:.0f} {c2[1]:.0f} {p2[0]:.0f} {p2[1]:.0f}')
-    return ' '.join(d)
-
-
-def sample(pts, step=14):
-    out = []
-    for a, b in zip(pts, pts[1:]):
-        n = max(1, int(math.dist(a, b) / step))
-        for k in range(n):
-            t = k / n
-            out.append((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t))
-    return out
 
 
 def hr_ground(points):
@@ -197,9 +177,9 @@ def fairground(x, y):
 
 def olympus(x, y):
     """Olympus: a mountain over the clouds with the temple of the gods on top."""
-    out = [f'<path d="M{x - 190} {y + 100} L{x - 40} {y - 150} L{x + 60} {y - 60} L{x + 120} {y - 110} L{x + 250} {y + 100} Z" fill="#9aa8c0" stroke="#6a7890" stroke-width="4" stroke-linejoin="round"/>',
-           f'<path d="M{x - 100} {y - 82} L{x - 40} {y - 150} L{x + 20} {y - 100} L{x - 10} {y - 90} Z" fill="#ffffff"/>',
-           icon('classical-building', x - 40, y - 190, 110), icon('high-voltage', x + 140, y - 200, 60)]
+    out = [f'<path d="M{x - 190} {y + 100} L{x - 40} {y - 90} L{x + 60} {y - 20} L{x + 120} {y - 60} L{x + 250} {y + 100} Z" fill="#9aa8c0" stroke="#6a7890" stroke-width="4" stroke-linejoin="round"/>',
+           f'<path d="M{x - 96} {y - 20} L{x - 40} {y - 90} L{x + 16} {y - 40} L{x - 14} {y - 30} Z" fill="#ffffff"/>',
+           icon('classical-building', x - 40, y - 116, 84), icon('high-voltage', x + 150, y - 110, 56)]
     for cx, cy, s in [(-150, 84, 110), (30, 100, 140), (200, 84, 110)]:
         out.append(icon('cloud', x + cx, y + cy, s))
     out.append(icon('amphora', x + 220, y - 20, 60))
@@ -281,7 +261,7 @@ def write_highroller():
     cities = [to_svg(p, HR_HEIGHT) for p in points]
     pts = [(568, HR_HEIGHT + 30)] + cities + [(568, 120)]
     d = smooth_path(pts)
-    road = sample(pts)
+    road = sample_road(pts, step=14)
     vignettes = [(WIDTH - cx + (40 if cx < WIDTH / 2 else -40), cy - 20) for cx, cy in cities]
     body = ['<!--#default top="0"-->',
             f'<svg xmlns="http://www.w3.org/2000/svg" width="${{w}}" height="${{h}}" viewBox="0 ${{top}} {WIDTH} {HR_STRIP}">',

@@ -16,6 +16,12 @@ std::string_view BackCascade::press() const {
     if (!step) {
         return {};
     }
+    if (step->within) {
+        if (step->close) {
+            step->close();
+        }
+        return step->within->press();
+    }
     engine::log::debug("back closes {}", step->what);
     step->close();
     return step->what;
@@ -23,5 +29,8 @@ std::string_view BackCascade::press() const {
 
 std::string_view BackCascade::topmost() const {
     const Step* step = firstOpen();
-    return step ? step->what : std::string_view();
+    if (!step) {
+        return {};
+    }
+    return step->within ? step->within->topmost() : step->what;
 }

@@ -14,6 +14,10 @@ class BackCascade {
         std::string_view what;  ///< what the step closes, as the log and the tests name it
         std::function<bool()> isOpen;
         std::function<void()> close;
+        /// A step that is a list of its own (what lies over the player menu, then the menu): a press
+        /// runs the step's close first, when it has one, and then presses that list; the step is
+        /// named by what that list would close.
+        const BackCascade* within = nullptr;
     };
 
     BackCascade() = default;
@@ -21,7 +25,8 @@ class BackCascade {
 
     /// Closes the first open step and answers its name; "" when nothing was open.
     std::string_view press() const;
-    /// The name of the first open step, without closing it; "" when nothing is open.
+    /// The name of the first open step, or of the step it leads to, without closing it; "" when
+    /// nothing is open.
     std::string_view topmost() const;
 
   private:

@@ -8,6 +8,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/client/VizirClient.h"
 #include "game/common/FriendsPanelClosing.h"
+#include "game/common/RunningScene.h"
 #include "game/core/CityDataManager.h"
 #include "game/core/GameSceneManager.h"
 #include "game/maps/MenuBarMap.h"
@@ -15,36 +16,9 @@
 
 namespace {
 
-/// Where a connect confirmation opened from the login popup sits in it.
-constexpr int kLoginInner = 321;
 constexpr const char* kHighRollerSheet = "Highroller_bg/Highroller_bg.plist";
 constexpr const char* kVipSheet = "adultmap_bg/adult_bg.plist";
-
 using SceneManager::GameSceneManager;
-
-engine::Node* onScene(int tag) {
-    engine::Scene* scene = engine::Engine::stage().runningScene();
-    return scene ? scene->findChild(tag) : nullptr;
-}
-
-bool shownOnScene(int tag) {
-    const engine::Node* node = onScene(tag);
-    return node && node->isVisible();
-}
-
-void closeLoginPopup() {
-    engine::Node* login = onScene(Tags::TAG_FB_LOGIN_POPUP);
-    if (!login) {
-        return;
-    }
-    if (engine::Node* inner = login->findChild(kLoginInner)) {
-        if (engine::Node* confirmation = inner->findChild(Tags::TAG_FB_CONNECT_POPUP)) {
-            confirmation->removeFromParent();
-            return;
-        }
-    }
-    login->removeFromParent();
-}
 
 CityDataManager* cities() {
     return CityDataManager::getInstance();
@@ -65,17 +39,18 @@ void MenuUp::buildCascade() {
     menuCascade_ = BackCascade({
         {"rating popup", [this] { return hasOnBar(Tags::TAG_RATE_US_POPUP); },
          removeFromBar(Tags::TAG_RATE_US_POPUP)},
-        {"login popup", [] { return onScene(Tags::TAG_FB_LOGIN_POPUP) != nullptr; }, closeLoginPopup},
+        {"login popup", [] { return running::child(Tags::TAG_FB_LOGIN_POPUP) != nullptr; },
+         running::closeLoginPopup},
         {"album", [this] { return albumIsOpen(albumClosing_); }, [this] { inventoryBackClicked(); }},
         {"player menu", [] { return true; }, [this] { menu_->close(); }},
     });
 
     backCascade_ = BackCascade({
-        {"invite screen", [] { return onScene(Tags::TAG_INVITE_FRIENDS) != nullptr; },
-         [] { onScene(Tags::TAG_INVITE_FRIENDS)->removeFromParent(); }},
-        {"friends panel", [] { return shownOnScene(Tags::TAG_FRIENDS_PANEL); },
+        {"invite screen", [] { return running::child(Tags::TAG_INVITE_FRIENDS) != nullptr; },
+         [] { running::child(Tags::TAG_INVITE_FRIENDS)->removeFromParent(); }},
+        {"friends panel", [] { return running::shows(Tags::TAG_FRIENDS_PANEL); },
          [this] {
-             slideFriendsPanelAway(*onScene(Tags::TAG_FRIENDS_PANEL), [this] {
+             slideFriendsPanelAway(*running::child(Tags::TAG_FRIENDS_PANEL), [this] {
                  barLock().open();
                  layoutRoot_->child(kFriendsButton).setVisible(true);
                  shade_->setVisible(false);
@@ -90,19 +65,17 @@ void MenuUp::buildCascade() {
              return popup && popup->isVisible();
          },
          removeFromBar(Tags::TAG_FB_CONNECT_POPUP)},
-        {"player menu", [this] { return menu_->isVisible(); },
-         [this] {
-             reloadSelectedMap();
-             menuCascade_.press();
-         }},
+        // Every press while the menu is out first takes the selected map's collections again.
+        {"player menu", [this] { return menu_->isVisible(); }, [this] { reloadSelectedMap(); },
+         &menuCascade_},
         {"album", [this] { return albumIsOpen(albumClosing_); }, [this] { inventoryBackClicked(); }},
-        {"login popup", [] { return shownOnScene(Tags::TAG_FB_LOGIN_POPUP); },
+        {"login popup", [] { return running::shows(Tags::TAG_FB_LOGIN_POPUP); },
          [this] {
              // With the limited city shown, its panel keeps the map locked.
              if (cities()->getSelectedMapTag() == map_.style().map) {
                  barLock().open();
              }
-             closeLoginPopup();
+             running::closeLoginPopup();
          }},
         {"play panel", [this] { return map_.playPanel().isVisible(); },
          [this] {

@@ -5,42 +5,11 @@
 #include "engine/base/Engine.h"
 #include "engine/scene/Stage.h"
 #include "game/common/FriendsPanelClosing.h"
+#include "game/common/RunningScene.h"
 #include "game/common/Tags.h"
 #include "game/core/FrontScene.h"
 #include "game/maps/ScrollMap.h"
 #include "game/social/FacebookManager.h"
-
-namespace {
-
-/// Where a connect confirmation opened from the login popup sits in it.
-constexpr int kLoginInner = 321;
-
-engine::Node* onScene(int tag) {
-    engine::Scene* scene = engine::Engine::stage().runningScene();
-    return scene ? scene->findChild(tag) : nullptr;
-}
-
-bool shownOnScene(int tag) {
-    const engine::Node* node = onScene(tag);
-    return node && node->isVisible();
-}
-
-/// The login popup loses the confirmation opened from it, or else goes itself.
-void closeLoginPopup() {
-    engine::Node* login = onScene(Tags::TAG_FB_LOGIN_POPUP);
-    if (!login) {
-        return;
-    }
-    if (engine::Node* inner = login->findChild(kLoginInner)) {
-        if (engine::Node* confirmation = inner->findChild(Tags::TAG_FB_CONNECT_POPUP)) {
-            confirmation->removeFromParent();
-            return;
-        }
-    }
-    login->removeFromParent();
-}
-
-}  // namespace
 
 void ScrollMap::buildBackCascade() {
     auto removeFromMap = [this](int tag) {
@@ -61,7 +30,8 @@ void ScrollMap::buildBackCascade() {
     menuCascade_ = BackCascade({
         {"rating popup", [this] { return hasOnMap(Tags::TAG_RATE_US_POPUP); },
          removeFromMap(Tags::TAG_RATE_US_POPUP)},
-        {"login popup", [] { return onScene(Tags::TAG_FB_LOGIN_POPUP) != nullptr; }, closeLoginPopup},
+        {"login popup", [] { return running::child(Tags::TAG_FB_LOGIN_POPUP) != nullptr; },
+         running::closeLoginPopup},
         {"album", [this] { return albumIsOpen(albumClosing_); }, [this] { inventoryBackClicked(); }},
         {"connect confirmation", shownOnMap(Tags::TAG_FB_CONNECT_POPUP),
          removeFromMap(Tags::TAG_FB_CONNECT_POPUP)},
@@ -69,20 +39,20 @@ void ScrollMap::buildBackCascade() {
     });
 
     backCascade_ = BackCascade({
-        {"invite panel", [] { return onScene(Tags::TAG_INVITE_FRIENDS) != nullptr; },
-         [] { onScene(Tags::TAG_INVITE_FRIENDS)->removeFromParent(); }},
-        {"daily spin", [] { return onScene(Tags::TAG_DAILY_SPIN) != nullptr; },
+        {"invite panel", [] { return running::child(Tags::TAG_INVITE_FRIENDS) != nullptr; },
+         [] { running::child(Tags::TAG_INVITE_FRIENDS)->removeFromParent(); }},
+        {"daily spin", [] { return running::child(Tags::TAG_DAILY_SPIN) != nullptr; },
          [this] {
-             onScene(Tags::TAG_DAILY_SPIN)->removeFromParent();
+             running::child(Tags::TAG_DAILY_SPIN)->removeFromParent();
              dailySpinClosed();
          }},
         {"daily coins", [this] { return dailyCoinsPanel->isVisible(); }, [this] { closeDailyCoins(false); }},
         {"side panel", [this] { return sidePanel_->isOpen() && !hasOnMap(Tags::TAG_FB_CONNECT_POPUP); },
          [this] { sidePanel_->close(); }},
         {"power-up shop", [this] { return shop_->isOpen(); }, [this] { shop_->close(); }},
-        {"friends panel", [] { return shownOnScene(Tags::TAG_FRIENDS_PANEL); },
+        {"friends panel", [] { return running::shows(Tags::TAG_FRIENDS_PANEL); },
          [this] {
-             slideFriendsPanelAway(*onScene(Tags::TAG_FRIENDS_PANEL), [this] {
+             slideFriendsPanelAway(*running::child(Tags::TAG_FRIENDS_PANEL), [this] {
                  unlockMap();
                  dimLayer->setVisible(false);
                  layoutRoot->child(kFriendsButton).setVisible(true);
@@ -90,8 +60,8 @@ void ScrollMap::buildBackCascade() {
          }},
         {"play panel", [this] { return playPanel_->isVisible(); },
          [this] { playClicked(PlayPanel::kCloseItem); }},
-        {"player menu", [this] { return menu_->isVisible(); }, [this] { menuCascade_.press(); }},
-        {"login popup", [] { return shownOnScene(Tags::TAG_FB_LOGIN_POPUP); },
+        {"player menu", [this] { return menu_->isVisible(); }, {}, &menuCascade_},
+        {"login popup", [] { return running::shows(Tags::TAG_FB_LOGIN_POPUP); },
          [this] {
              // The lock follows the menu: open when it is in, closed while it is out.
              if (menu_->isOpen()) {
@@ -99,7 +69,7 @@ void ScrollMap::buildBackCascade() {
              } else {
                  unlockMap();
              }
-             closeLoginPopup();
+             running::closeLoginPopup();
          }},
         {"connect confirmation", shownOnMap(Tags::TAG_FB_CONNECT_POPUP),
          removeFromMap(Tags::TAG_FB_CONNECT_POPUP)},

@@ -28,6 +28,8 @@ class RateUs : public engine::Layer {
 
     int rating() const { return rating_; }
     engine::Node& star(int index) { return *stars_[static_cast<std::size_t>(index)]; }
+    /// The node that holds the stars and the buttons.
+    engine::Node& holder() { return root_->child(kHolder); }
 
   private:
     void rate(int starTag);

@@ -1,0 +1,332 @@
+// Every panel of the maps' chrome, from one table: each is opened by touch and closed twice, once by
+// its own button and once by Back, and the map under it must be whole again each time: its input
+// open, nothing left to close, no cover left behind.
+
+#include "engine/base/Engine.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/scene/Stage.h"
+#include "game/common/PowerPacks.h"
+#include "game/common/Tags.h"
+#include "game/core/PlayerProfileManager.h"
+#include "game/maps/AdultMap.h"
+#include "game/maps/HighRoller.h"
+#include "game/maps/MenuUp.h"
+#include "game/maps/ScrollMap.h"
+#include "game/popups/RateUs.h"
+#include "scenarios/MapScenario.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+enum class Screen { Day, HighRoller, Vip };
+
+/// The album's close button, below the album.
+const TagPath kAlbumClose{100, 174, 212};
+
+const char* nameOf(Screen screen) {
+    switch (screen) {
+        case Screen::Day:
+            return "day map";
+        case Screen::HighRoller:
+            return "high-roller map";
+        case Screen::Vip:
+            return "VIP map";
+    }
+    return "";
+}
+
+class MapPanels : public MapScenario {
+  protected:
+    /// Goes to a screen by the map switchers, as a player would.
+    void goTo(Screen screen) {
+        switch (screen) {
+            case Screen::Day:
+                if (!dayMap()) {
+                    tapPath(bar().layoutRoot(), {MenuUp::kToDayMap});
+                    ASSERT_NE(waitFor<ScrollMap>(), nullptr);
+                }
+                break;
+            case Screen::HighRoller:
+                if (!showing<HighRoller>()) {
+                    if (dayMap()) {
+                        tapPath(dayMap()->layoutRootChild(ScrollMap::kToHighRollerMap), {});
+                    } else {
+                        tapPath(bar().layoutRoot(), {MenuUp::kToHighRollerMap});
+                    }
+                    ASSERT_NE(waitFor<HighRoller>(), nullptr);
+                }
+                break;
+            case Screen::Vip:
+                if (!showing<AdultMap>()) {
+                    if (dayMap()) {
+                        tapPath(dayMap()->layoutRootChild(ScrollMap::kToVipMap), {});
+                    } else {
+                        tapPath(bar().layoutRoot(), {MenuUp::kToVipMap});
+                    }
+                    ASSERT_NE(waitFor<AdultMap>(), nullptr);
+                }
+                break;
+        }
+    }
+    static MenuBarMap& barMap() {
+        MenuBarMap* map = showing<MenuBarMap>();
+        EXPECT_NE(map, nullptr);
+        return *map;
+    }
+    static MenuUp& bar() { return barMap().menuBar(); }
+
+    /// What Back would close on the screen now.
+    static std::string topmost(Screen screen) {
+        return std::string(screen == Screen::Day ? dayMap()->backWouldClose() : bar().backWouldClose());
+    }
+    /// The screen's input is open, and the cover is down.
+    static void expectWhole(Screen screen, const std::string& what) {
+        if (screen == Screen::Day) {
+            ScrollMap* map = dayMap();
+            EXPECT_TRUE(ScrollMap::buttonclickAble) << what;
+            EXPECT_TRUE(map->cityScrollView().isTouchEnabled()) << what;
+            EXPECT_FALSE(map->layoutRootChild(95).isVisible()) << what << ": the cover stays";
+        } else {
+            MenuBarMap& map = barMap();
+            EXPECT_TRUE(MenuUp::buttonclickAble) << what;
+            EXPECT_TRUE(map.cityTapEnabled) << what;
+            EXPECT_FALSE(map.dimLayer().isVisible()) << what << ": the map's cover stays";
+            EXPECT_FALSE(map.menuBar().layoutRoot().child(MenuUp::kShade).isVisible())
+                << what << ": the shade stays";
+        }
+        EXPECT_EQ(topmost(screen), "") << what << ": something is left to close";
+    }
+};
+
+struct PanelCase {
+    Screen screen;
+    const char* panel;  ///< as Back names it
+    std::function<void()> open;
+    std::function<void()> closeByButton;
+    /// Opened over the player menu, which stays open under it.
+    bool overMenu = false;
+};
+
+TEST_F(MapPanels, EachPanelClosesByItsButtonAndByBackAndTheMapIsWholeAgain) {
+    signIn();
+    ASSERT_NE(dayMap(), nullptr);
+    closeDailySpin();
+    engine::Node& dailyIcon = dayMap()->layoutRootChild(ScrollMap::kDailyIcon);
+    for (int i = 0; i < 30 && !dailyIcon.isVisible(); ++i) {
+        wait(0.5);
+    }
+
+    auto day = [] { return dayMap(); };
+    auto openDayMenu = [this, day] {
+        tap(day()->layoutRootChild(129));
+        wait(0.8);
+    };
+    auto openBarMenu = [this] {
+        tapPath(bar().layoutRoot(), {MenuUp::kMenuButton});
+        wait(0.8);
+    };
+    const PanelCase cases[] = {
+        {Screen::Day, "play panel",
+         [this, day] {
+             day()->cityScrollView().jumpToPercentVertical(11);
+             wait(0.1);
+             tapPath(day()->cityScrollView(), {101, 0});
+         },
+         [this, day] { tap(day()->playPanel().closeItem()); }},
+        {Screen::Day, "play panel", [this, day] { tap(day()->layoutRootChild(ScrollMap::kToLimitedCity)); },
+         [this, day] { tap(day()->playPanel().closeItem()); }},
+        {Screen::Day, "power-up shop", [this, day] { tapPath(day()->layoutRootChild(33), {54}); },
+         [this, day] {
+             tapPath(day()->powerShop().root(), {335, 337});
+         }},
+        {Screen::Day, "player menu", openDayMenu,
+         [this, day] {
+             tapPath(day()->playerMenu().root(), {300, 305});
+         }},
+        {Screen::Day, "side panel", [this, day] { tap(day()->layoutRootChild(ScrollMap::kFriendsButton)); },
+         [this, day] {
+             tapPath(day()->layoutRootChild(ScrollMap::kSidePanel), {ScrollMap::kSidePanelClose});
+         }},
+        {Screen::Day, "daily coins", [this, day] { tap(day()->layoutRootChild(ScrollMap::kDailyIcon)); },
+         [this, day] {
+             tapPath(day()->layoutRootChild(ScrollMap::kDailyCoinsPanel), {ScrollMap::kDailyClose});
+         }},
+        {Screen::Day, "album", [this, day] { tapPath(day()->layoutRootChild(33), {249}); },
+         [this, day] { tapPath(*day()->findChild(Tags::TAG_INVENTORY), kAlbumClose); }},
+        {Screen::Day, "album",
+         [this, day, openDayMenu] {
+             openDayMenu();
+             tapPath(day()->playerMenu().root(), {300, 304});
+         },
+         [this, day] { tapPath(*day()->findChild(Tags::TAG_INVENTORY), kAlbumClose); }, true},
+        {Screen::Day, "rating popup",
+         [this, day, openDayMenu] {
+             openDayMenu();
+             tapPath(day()->playerMenu().root(), {300, 307});
+         },
+         [this, day] {
+             tapPath(day()->findChild<RateUs>(Tags::TAG_RATE_US_POPUP)->holder(), {RateUs::kCloseButton});
+         },
+         true},
+
+        {Screen::HighRoller, "play panel", [this] { tap(barMap().cityButton(0)); },
+         [this] { tap(barMap().playPanel().closeItem()); }},
+        {Screen::HighRoller, "play panel", [this] { tapPath(bar().layoutRoot(), {MenuUp::kToLimitedCity}); },
+         [this] { tap(barMap().playPanel().closeItem()); }},
+        {Screen::HighRoller, "power-up shop",
+         [this] {
+             tapPath(bar().layoutRoot(), {303, 313});
+         },
+         [this] {
+             tapPath(bar().powerShop().root(), {335, 337});
+         }},
+        {Screen::HighRoller, "player menu", openBarMenu,
+         [this] {
+             tapPath(bar().playerMenu().root(), {300, 305});
+         }},
+        {Screen::HighRoller, "invite panel",
+         [this] { tapPath(bar().layoutRoot(), {MenuUp::kFriendsButton}); },
+         [this] {
+             tapPath(bar().layoutRoot(), {MenuUp::kInvitePanel, MenuUp::kInviteClose});
+         }},
+        {Screen::HighRoller, "album",
+         [this] {
+             tapPath(bar().layoutRoot(), {303, 316});
+         },
+         [this] { tapPath(*bar().findChild(Tags::TAG_INVENTORY), kAlbumClose); }},
+        {Screen::HighRoller, "album",
+         [this, openBarMenu] {
+             openBarMenu();
+             tapPath(bar().playerMenu().root(), {300, 304});
+         },
+         [this] { tapPath(*bar().findChild(MenuUp::kMenuAlbum), kAlbumClose); }, true},
+        {Screen::HighRoller, "rating popup",
+         [this, openBarMenu] {
+             openBarMenu();
+             tapPath(bar().playerMenu().root(), {300, 307});
+         },
+         [this] {
+             tapPath(bar().findChild<RateUs>(Tags::TAG_RATE_US_POPUP)->holder(), {RateUs::kResetButton});
+         },
+         true},
+
+        {Screen::Vip, "play panel", [this] { tap(barMap().cityButton(2)); },
+         [this] { tap(barMap().playPanel().closeItem()); }},
+        {Screen::Vip, "play panel", [this] { tapPath(bar().layoutRoot(), {MenuUp::kToLimitedCity}); },
+         [this] { tap(barMap().playPanel().closeItem()); }},
+        {Screen::Vip, "power-up shop",
+         [this] {
+             tapPath(bar().layoutRoot(), {303, 313});
+         },
+         [this] {
+             tapPath(bar().powerShop().root(), {335, 337});
+         }},
+        {Screen::Vip, "player menu", openBarMenu,
+         [this] {
+             tapPath(bar().playerMenu().root(), {300, 305});
+         }},
+        {Screen::Vip, "album",
+         [this] {
+             tapPath(bar().layoutRoot(), {303, 316});
+         },
+         [this] { tapPath(*bar().findChild(Tags::TAG_INVENTORY), kAlbumClose); }},
+        {Screen::Vip, "invite panel", [this] { tapPath(bar().layoutRoot(), {MenuUp::kFriendsButton}); },
+         [this] {
+             tapPath(bar().layoutRoot(), {MenuUp::kInvitePanel, MenuUp::kInviteClose});
+         }},
+    };
+
+    for (const PanelCase& c : cases) {
+        goTo(c.screen);
+        const std::string what = std::string(nameOf(c.screen)) + ", " + c.panel;
+        for (bool byBack : {false, true}) {
+            c.open();
+            wait(1.5);
+            ASSERT_EQ(topmost(c.screen), c.panel) << what << " did not open";
+            shot("panel-" + std::string(nameOf(c.screen)) + "-" + c.panel);
+            if (byBack) {
+                run("back");
+            } else {
+                c.closeByButton();
+            }
+            wait(1);
+            const std::string how = what + (byBack ? ", closed by Back" : ", closed by its button");
+            if (c.overMenu) {
+                EXPECT_EQ(topmost(c.screen), "player menu") << how << ": the menu is still open under it";
+                run("back");
+                wait(1);
+            }
+            expectWhole(c.screen, how);
+        }
+    }
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapPanels, TheMenuBarsShopSellsWhatItsButtonsSayAndTheServerKeepsIt) {
+    signIn();
+    ASSERT_NE(dayMap(), nullptr);
+    closeDailySpin();
+    goTo(Screen::HighRoller);
+    PlayerProfileManager* profile = PlayerProfileManager::getInstance();
+    const int coins = profile->getVizirCoins();
+    const int powers = profile->getPowerUpCount();
+    tapPath(bar().layoutRoot(), {303, 313});
+    wait(0.6);
+    engine::Node& page = bar().powerShop().root().child(335);
+    for (int button : {2, 3, 4}) {
+        const PowerPack* pack = packForButton(kMenuBarPacks, button);
+        EXPECT_EQ(page.child(button).child(10).describeText(),
+                  std::to_string(packSize(*pack)) + " Power-Ups");
+    }
+    EXPECT_FALSE(page.child(324).isVisible()) << "the bar counts seven kinds";
+    tapPath(page, {4});
+    wait(0.6);
+    const auto messages = engine::MessageBox::dismissAll();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Purchase Sucess");
+    EXPECT_EQ(profile->getVizirCoins(), coins - 1000);
+    EXPECT_EQ(profile->getPowerUpCount(), powers + 10);
+    wait(0.1);
+    EXPECT_EQ(bar().hud().coinsLabel().string(), std::to_string(coins - 1000)) << "the strip follows at once";
+    run("back");
+    wait(0.5);
+    expectWhole(Screen::HighRoller, "after the purchase");
+
+    const AccountView screen = shown(0);
+    signOut();
+    signIn();
+    EXPECT_EQ(shown(0), screen);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapPanels, ACloneOfAMenuEntryPutAtTheEntrysOwnPlaceCoversTheEntry) {
+    // The first-run tour shows a copy of the album and Facebook entries at the place each has in the
+    // menu, over the whole screen: the open menu must put each entry exactly there.
+    signIn();
+    ScrollMap* map = dayMap();
+    ASSERT_NE(map, nullptr);
+    tap(map->layoutRootChild(129));
+    wait(1);
+    ASSERT_TRUE(map->playerMenu().isVisible());
+    engine::Node& container = map->playerMenu().root().child(300);
+    for (int entry : {304, 306}) {
+        engine::Node& button = container.child(entry);
+        const engine::Vec2 shown = button.convertToWorldSpace({0, 0});
+        const engine::Vec2 placed =
+            button.position() - engine::Vec2{button.anchorPoint().x * button.boundingBox().size.width,
+                                             button.anchorPoint().y * button.boundingBox().size.height};
+        EXPECT_NEAR(shown.x, placed.x, 0.5) << entry;
+        EXPECT_NEAR(shown.y, placed.y, 0.5) << entry;
+    }
+}
+
+}  // namespace

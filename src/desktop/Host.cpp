@@ -9,12 +9,14 @@
 #include "desktop/GameWindow.h"
 #include "desktop/HostSettings.h"
 #include "desktop/LocalServer.h"
+#include "desktop/SocialNetworkPlugin.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/SocialPlugin.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/GameEntry.h"
@@ -41,6 +43,7 @@ void publishSettings(const HostSettings& s, const std::string& server, const std
     settings.set("privacy_url", s.privacyUrl);
     settings.set("free_chips_link", s.freeChipsLink);
     settings.set("free_coins_link", s.freeCoinsLink);
+    settings.set("store_link", s.storeLink);
     settings.set("device", s.phone ? "phone" : "tablet");
     // A desktop window counts as a tablet unless the settings say phone: the game reads the
     // diagonal from these, not from the monitor.
@@ -117,6 +120,7 @@ int Host::run(int argc, char** argv) {
     }
     engine::log::info("game server: {}", server.empty() ? "none" : server);
     publishSettings(settings, server, probe);
+    engine::SocialPlugin::install(std::make_unique<SocialNetworkPlugin>(data.path() / "social-session"));
 
     auto connectivity = Connectivity::create(settings.server, settings.probe);
     AppBridge::offer([connectivity] { return connectivity->isConnected(); }, deviceId);

@@ -33,6 +33,7 @@ const std::map<std::string, Key, std::less<>>& keys() {
         {"privacy_url", {Kind::WebAddress, text(&HostSettings::privacyUrl)}},
         {"free_chips_link", {Kind::Text, text(&HostSettings::freeChipsLink)}},
         {"free_coins_link", {Kind::Text, text(&HostSettings::freeCoinsLink)}},
+        {"store_link", {Kind::Text, text(&HostSettings::storeLink)}},
         {"phone", {Kind::Flag, [](HostSettings& s, const toml::node& n) { s.phone = *n.value<bool>(); }}},
     };
     return table;

@@ -8,6 +8,7 @@
 //     privacy_url = "https://..."
 //     free_chips_link = "..."               # links that open the game with a reward
 //     free_coins_link = "..."
+//     store_link = "..."                    # the game's page, at the end of every share's caption
 //     phone = false                         # report a phone's screen instead of a tablet's
 // Defaults send nothing beyond this machine.
 
@@ -24,6 +25,7 @@ struct HostSettings {
     std::string privacyUrl;
     std::string freeChipsLink = "vizirtarv://free-chips";
     std::string freeCoinsLink = "vizirtarv://free-coins";
+    std::string storeLink = "vizirtarv://game";
     bool phone = false;
 
     /// The settings file in the user's config folder.

@@ -1,5 +1,6 @@
-// The end of a round: the results pay it out, the popups that follow it lead on, and what the
-// screen showed is what the server keeps, also when every answer takes three seconds.
+// The end of a round: the results pay it out, the popups that follow it lead on, leaving a room
+// gives back what it should, and what the screen showed is what the server keeps, also when every
+// answer takes three seconds.
 
 #include "scenarios/RoundScenario.h"
 
@@ -18,6 +19,9 @@
 #include "game/popups/SecondChance.h"
 #include "game/vizir/GameOver.h"
 #include "game/vizir/PlayVizir.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -77,6 +81,38 @@ TEST_P(RoundEnd, ThePayoutIsWhatAFreshSignInShows) {
     EXPECT_EQ(shown(kChicago), screen);
 }
 
+TEST_P(RoundEnd, PresentBoxesFlyOutAndTheServerKeepsWhatTheyHeld) {
+    signIn();
+    latency(GetParam());
+    chooseDayMapCity(kChicago);
+    const AccountView before = shown(kChicago);
+    endRound(2, 0, 0, 4, 5, false);
+    const game::vizir::PresentBoxContents boxes = results()->presentBoxes();
+    ASSERT_EQ(boxes.powers.size() + (boxes.item ? 1 : 0) + (boxes.chips ? 1 : 0), 4u);
+    wait(6.8);
+    shot("box-opening");
+    wait(2.5);
+    shot("box-flights");
+    wait(2.7);
+    EXPECT_EQ(text(find({140, 101})), std::to_string(boxes.powers.size())) << "every power-up landed";
+    EXPECT_EQ(text(find({140, 51})), boxes.chips ? "2" : "0");
+    AccountView expected = before;
+    expected.chips += boxes.chips ? 2 : 0;
+    for (const auto power : boxes.powers) {
+        ++expected.powers[static_cast<std::size_t>(power)];
+    }
+    if (boxes.item) {
+        ++expected.itemCounts[static_cast<std::size_t>(*boxes.item)];
+        expected.itemsUnlocked[static_cast<std::size_t>(*boxes.item)] = true;
+    }
+    const AccountView screen = shown(kChicago);
+    EXPECT_EQ(screen, expected);
+    expectNoProblems();
+    signOut();
+    signIn();
+    EXPECT_EQ(shown(kChicago), screen);
+}
+
 TEST_P(RoundEnd, ALevelUpPaysItsRewardAndCollectLeadsToTheNextRound) {
     signIn();
     latency(GetParam());
@@ -125,7 +161,17 @@ TEST_P(RoundEnd, ACompletedCollectionPaysOnceAndSettlesTheItems) {
     const AccountView before = shown(kChicago);
     ASSERT_EQ(std::count(before.itemsUnlocked.begin(), before.itemsUnlocked.end(), true), 11) << before;
     endRound(3, 0, 0, 0, 11, true);
-    wait(10);
+    // Continue during the count-ups offers the completion at once; the end of the payout does not
+    // offer it again.
+    wait(2);
+    press(find({140, 152}));
+    wait(1);
+    ASSERT_NE(findFirst<CollectionComplete>(), nullptr);
+    wait(9);
+    const auto& layers = engine::Engine::stage().runningScene()->children();
+    EXPECT_EQ(std::count_if(layers.begin(), layers.end(),
+                            [](const engine::NodePtr& n) { return n->tag() == CollectionComplete::kTag; }),
+              1);
     auto* popup = findFirst<CollectionComplete>();
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(find({140})->isVisibleOnScreen());
@@ -175,6 +221,20 @@ TEST_F(RoundEnd, APodiumPlaceIsCongratulatedBeforeThePayout) {
     EXPECT_TRUE(results()->payoutStarted());
     winners.clear();
     expectNoProblems();
+}
+
+TEST_F(RoundEnd, ARoundIsPaidOnceWhereverTheResultsAreReachedFrom) {
+    signIn();
+    chooseDayMapCity(kChicago);
+    const AccountView before = shown(kChicago);
+    endRound(4, 1, 1, 0, 0, false);
+    wait(10);
+    VizirClient::getInstance()->sceneManager->loadScene(SceneManager::GameSceneManager::GAME_OVER, false,
+                                                        kChicago, 0);
+    wait(10);
+    ASSERT_NE(results(), nullptr);
+    EXPECT_EQ(results()->roundCoins(), 0) << "no round was played in between";
+    EXPECT_EQ(shown(kChicago).coins, before.coins + 40);
 }
 
 TEST_P(RoundEnd, ThreeRoundsInARowAddUp) {
@@ -229,8 +289,8 @@ TEST_F(RoomEnd, ASecondChanceKeepsTheItemAndLeadsToTheResults) {
     openOverTheRoom<SecondChance>(SecondChance::kTag, 6, false);
     shot("second-chance");
     // Chicago's cards cost 2 chips; the second chance asks twice that.
-    EXPECT_EQ(text(find({520, 526})), "4");
-    press(find({520, 525}));
+    EXPECT_EQ(text(findIn(findFirst<SecondChance>(), {520, 526})), "4");
+    press(findIn(findFirst<SecondChance>(), {520, 525}));
     wait(1);
     EXPECT_TRUE(profile->getIsSecondChanceActive());
     EXPECT_EQ(profile->getPreviousShadowCardTag(), 6);
@@ -245,7 +305,7 @@ TEST_F(RoomEnd, NoSecondChanceForgetsTheOffer) {
     profile->setIsSecondChanceActive(true);
     profile->setPreviousShadowCardTag(2);
     openOverTheRoom<SecondChance>(SecondChance::kTag, 6, false);
-    press(find({520, 524}));
+    press(findIn(findFirst<SecondChance>(), {520, 524}));
     wait(1);
     EXPECT_FALSE(profile->getIsSecondChanceActive());
     EXPECT_EQ(profile->getPreviousShadowCardTag(), 2) << "No leaves the kept item as it was";
@@ -261,18 +321,9 @@ TEST_F(RoomEnd, AnItemEarnedShowsTheItemAndTheResultsCreditIt) {
     wait(1);
     shot("item-earned");
     EXPECT_EQ(popup->itemFrameName(), "Chicago_items/8.png");
-    // The popup's card is its own child 123: the room below has a node of that tag too.
-    auto onCard = [popup](int tag) -> engine::Node* {
-        for (const auto& child : popup->children()) {
-            if (engine::Node* card = child->findChild(123)) {
-                return card->findChild(tag);
-            }
-        }
-        return nullptr;
-    };
-    ASSERT_NE(onCard(128), nullptr);
-    EXPECT_TRUE(onCard(128)->isVisibleOnScreen()) << "share is offered off the VIP map";
-    press(onCard(127));
+    EXPECT_TRUE(findIn(findFirst<ItemEarnedPop>(), {123, 128})->isVisibleOnScreen())
+        << "share is offered off the VIP map";
+    press(findIn(findFirst<ItemEarnedPop>(), {123, 127}));
     wait(11);
     ASSERT_NE(results(), nullptr);
     EXPECT_EQ(text(find({140, 22, 8, 8})), "1");

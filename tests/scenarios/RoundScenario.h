@@ -6,6 +6,7 @@
 #include "scenarios/Scenario.h"
 #include "support/Headless.h"
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <ostream>
@@ -38,6 +39,8 @@ class RoundScenario : public Scenario {
 
     /// The node found by a path of tags, the first anywhere on the running scene; or nullptr.
     static engine::Node* find(std::initializer_list<int> path);
+    /// The same under a node: the first tag anywhere below it.
+    static engine::Node* findIn(engine::Node* root, std::initializer_list<int> path);
     /// The first node of a class anywhere in the running scene, or nullptr.
     template <class T>
     static T* findFirst() {
@@ -56,9 +59,13 @@ class RoundScenario : public Scenario {
     /// The account as the game shows it now, with the collection of a day-map city.
     static AccountView shown(int city);
 
+    /// The seed of the run (and of the local server's draws), before signIn().
+    void useSeed(std::uint64_t seed) { seed_ = seed; }
+
   private:
     static engine::Node* findFirstMatching(const std::function<bool(engine::Node&)>& match);
 
     support::TempFolder folder_;
     bool enteredBefore_ = false;
+    std::uint64_t seed_ = 1;
 };

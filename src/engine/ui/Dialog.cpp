@@ -156,7 +156,11 @@ Dialog* Dialog::showing() {
 // ---- The box ----------------------------------------------------------------------------------
 
 Dialog::Dialog(const DialogRequest& request)
-    : title_(request.title), text_(request.text), labels_(request.buttons), primary_(request.primary) {}
+    : title_(request.title),
+      text_(request.text),
+      labels_(request.buttons),
+      primary_(request.primary),
+      content_(request.content) {}
 
 bool Dialog::init() {
     setContentSize(Engine::stage().designSize());
@@ -181,8 +185,9 @@ void Dialog::build() {
         text->setOverflow(TextOverflow::Shrink);
     }
     float textH = text->contentSize().height;
+    float contentH = content_ ? content_->contentSize().height * content_->scaleY() + kGap : 0;
     float header = title_.empty() ? kBareHeader : kHeader;
-    Size surfaceSize{kWidth - 2 * kFrame, kGap + textH + kGap + kButtonHeight + kGap};
+    Size surfaceSize{kWidth - 2 * kFrame, kGap + textH + kGap + contentH + kButtonHeight + kGap};
     Size panelSize{kWidth, header + surfaceSize.height + kFrame};
 
     auto panel = RoundedBox::create(panelSize, 30, kViolet);
@@ -210,6 +215,12 @@ void Dialog::build() {
     text->setAnchorPoint({0.5f, 1});
     text->setPosition(surfaceSize.width / 2, surfaceSize.height - kGap);
     surface->addChild(text);
+    if (content_) {
+        content_->setIgnoreAnchorForPosition(false);
+        content_->setAnchorPoint({0.5f, 0.5f});
+        content_->setPosition(surfaceSize.width / 2, kGap + kButtonHeight + kGap + (contentH - kGap) / 2);
+        surface->addChild(content_);
+    }
 
     std::size_t n = labels_.size();
     float width = std::min(kButtonMaxWidth, (surfaceSize.width - kGap * (n + 1)) / n);

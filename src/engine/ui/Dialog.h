@@ -26,6 +26,9 @@ struct DialogRequest {
     std::function<void(std::size_t button)> answered;
     /// Groups boxes, so that one kind can be listed or closed alone ("message" for message boxes).
     std::string kind;
+    /// Shown under the text, centred, above the buttons (a field to type in, a picture); the box
+    /// grows to its height.
+    NodePtr content;
 };
 
 struct DialogEntry {
@@ -62,6 +65,7 @@ class Dialog : public Node {
     std::string text_;
     std::vector<std::string> labels_;
     std::size_t primary_ = 0;
+    NodePtr content_;
     std::vector<std::shared_ptr<Button>> buttons_;
 };
 

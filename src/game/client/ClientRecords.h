@@ -77,6 +77,12 @@ struct GIFT_DATA_TYPE {
     std::vector<int> powerUps;  ///< by power-up kind
 };
 
+/// One answer to accepting a sender's gifts, kept until a screen has taken it.
+struct GIFT_ACCEPT_ANSWER {
+    std::string senderId;
+    bool accepted = false;
+};
+
 /// One friend who plays.
 struct ONLINE_FB_FRIENDS_INFO {
     std::string userId;

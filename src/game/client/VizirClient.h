@@ -51,6 +51,7 @@ class VizirClient {
     using WINNERLIST = ClientRecords::WINNERLIST;
     using ChatDataObject = ClientRecords::ChatDataObject;
     using GIFT_DATA_TYPE = ClientRecords::GIFT_DATA_TYPE;
+    using GIFT_ACCEPT_ANSWER = ClientRecords::GIFT_ACCEPT_ANSWER;
     using ONLINE_FB_FRIENDS_INFO = ClientRecords::ONLINE_FB_FRIENDS_INFO;
     using FRIEND_ROOM_JOIN_INFO = ClientRecords::FRIEND_ROOM_JOIN_INFO;
     using addDetails = ClientRecords::addDetails;
@@ -214,6 +215,9 @@ class VizirClient {
     std::vector<ChatDataObject> chatMessages;
     std::string chatHistoryInstances;
     std::vector<GIFT_DATA_TYPE> receivedGifts;
+    /// Every answer to an acceptance in arrival order, until the gift centre takes it: unlike the
+    /// accepted flag and sender, an answer is read once.
+    std::vector<GIFT_ACCEPT_ANSWER> giftAcceptAnswers;
     bool giftSentNoticeShown = false;
     bool giftFailedNoticeShown = false;
     int wallGiftCoins = 0;

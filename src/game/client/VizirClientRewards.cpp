@@ -140,6 +140,12 @@ void VizirClient::syncGiftAcceptResponse(const JsonValue& answer) {
     }
     if (auto sender = answer["senderid"].text()) {
         setGiftAcceptedForSenderID(*sender);
+        // A screen that is gone leaves its answers behind; the newest few are enough.
+        constexpr std::size_t kKeptAnswers = 32;
+        if (giftAcceptAnswers.size() == kKeptAnswers) {
+            giftAcceptAnswers.erase(giftAcceptAnswers.begin());
+        }
+        giftAcceptAnswers.push_back({*sender, answer["status"].isTrue()});
     }
 }
 

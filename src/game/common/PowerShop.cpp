@@ -43,14 +43,16 @@ PowerShop::PowerShop(engine::Node& screen, PowerShopStyle style, PowerShopHooks 
     : style_(style), hooks_(std::move(hooks)) {
     root_ = &engine::addLayout(screen, kLayout);
     root_->setVisible(false);
-    // The kinds this screen does not count are not shown, and those it counts close up in the
-    // middle of the row.
-    const int slots = kInstantWinSlot - kFirstCount + 1;
-    const float shift = kSlotStep * static_cast<float>(slots - style_.countedKinds) / 2;
-    for (int kind = 0; kind < slots; ++kind) {
-        if (engine::Node* slot = page().findChild(kFirstCount + kind)) {
-            slot->setVisible(kind < style_.countedKinds);
-            slot->setPositionX(slot->position().x + shift);
+    // Only the kinds this screen counts are shown, centred on the page.
+    constexpr int kSlots = 8;
+    if (style_.countedKinds < kSlots) {
+        const float step =
+            page().child(kFirstCount + 1).position().x - page().child(kFirstCount).position().x;
+        const float shift = step * static_cast<float>(kSlots - style_.countedKinds) / 2;
+        for (int kind = 0; kind < kSlots; ++kind) {
+            engine::Node& slot = page().child(kFirstCount + kind);
+            slot.setVisible(kind < style_.countedKinds);
+            slot.setPositionX(slot.position().x + shift);
         }
     }
     // The buttons say what this screen's packs hold.

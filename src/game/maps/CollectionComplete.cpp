@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/client/VizirClient.h"
+#include "game/common/PressAnimation.h"
 #include "game/core/CityDataManager.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/maps/ScrollMap.h"
@@ -34,13 +35,7 @@ constexpr int kHiddenOne = 3927;
 constexpr int kHiddenTwo = 3928;
 constexpr int kPicture = 3930;
 constexpr int kRewardIcon = 1;
-constexpr int kSocialLoginTag = 1021;  ///< TAG_FB_LOGIN_POPUP
 constexpr int kLevelUpZ = 2;
-
-bool socialLoginOpen() {
-    engine::Scene* scene = engine::Engine::stage().runningScene();
-    return scene && scene->findChild(kSocialLoginTag) != nullptr;
-}
 
 engine::LabelPtr rewardLabel(int amount) {
     auto label = engine::Label::create(std::to_string(amount), kRewardFont, 40);
@@ -56,20 +51,14 @@ std::shared_ptr<CollectionComplete> CollectionComplete::create() {
 }
 
 CollectionComplete::~CollectionComplete() {
-    engine::TextureStore::shared().removeAll();
-    engine::TextureStore::shared().removeUnused();
+    popups::emptyTextureCache();
 }
 
 bool CollectionComplete::init() {
     CityDataManager* cityData = CityDataManager::getInstance();
     const CityDataManager::MAPNAME map = cityData->getSelectedInvontoryMapTag();
     cityData->loadMapAssetsInfoData(map, CityDataManager::OWNER_SELF);
-    std::vector<CitiesItems::CITYINVENTORYDATA> list;
-    cityData->loadCitiesInventoryInfo(list, CityDataManager::OWNER_SELF);
-    CitiesItems::CITYINVENTORYDATA collection;
-    if (ScrollMap::cityTag >= 0 && ScrollMap::cityTag < static_cast<int>(list.size())) {
-        collection = list[static_cast<std::size_t>(ScrollMap::cityTag)];
-    }
+    const CitiesItems::CITYINVENTORYDATA collection = popups::ownCollection(ScrollMap::cityTag);
     paidInCoins_ = map == CityDataManager::MAP_SLOTS;
     const std::string rulesKey =
         paidInCoins_ ? std::string("slots") : sharedRulesKey(map).value_or(collection.CityName);
@@ -110,13 +99,13 @@ bool CollectionComplete::init() {
 
     auto& closeButton = card.child<engine::Button>(kCloseButton);
     closeButton.addTouchEventListener([this](engine::Widget& sender, engine::TouchPhase phase) {
-        if (phase == engine::TouchPhase::Ended && !socialLoginOpen()) {
-            popups::pressThen(sender, [this] { close(); });
+        if (phase == engine::TouchPhase::Ended && !popups::socialLoginOpen()) {
+            playPulse(sender, pulses::kPopupButton, [this] { close(); });
         }
     });
     card.child<engine::Button>(kQuickCloseButton)
         .addTouchEventListener([this](engine::Widget&, engine::TouchPhase phase) {
-            if (phase == engine::TouchPhase::Ended && !socialLoginOpen()) {
+            if (phase == engine::TouchPhase::Ended && !popups::socialLoginOpen()) {
                 close();
             }
         });
@@ -127,8 +116,8 @@ bool CollectionComplete::init() {
     } else {
         // Sharing the screen belongs to the social features; the button answers the press.
         share.addTouchEventListener([](engine::Widget& sender, engine::TouchPhase phase) {
-            if (phase == engine::TouchPhase::Ended && !socialLoginOpen()) {
-                popups::pressThen(sender, [] {});
+            if (phase == engine::TouchPhase::Ended && !popups::socialLoginOpen()) {
+                playPulse(sender, pulses::kPopupButton, [] {});
             }
         });
     }

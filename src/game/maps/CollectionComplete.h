@@ -5,11 +5,13 @@
 // Whoever opens it has already settled the completed collection in the city data.
 
 #include "engine/scene/Scene.h"
+#include "game/common/Tags.h"
 
 class CollectionComplete : public engine::Layer {
   public:
-    static constexpr int kTag = 20130;           ///< TAG_COLLECTION_COMPLETE
-    static constexpr int kInventoryTag = 10000;  ///< TAG_INVENTORY: an opener that stays under it
+    static constexpr int kTag = Tags::TAG_COLLECTION_COMPLETE;
+    /// An opener that stays under the popup (the album, the slot machine) carries this tag.
+    static constexpr int kInventoryTag = Tags::TAG_INVENTORY;
 
     static std::shared_ptr<CollectionComplete> create();
     bool init() override;

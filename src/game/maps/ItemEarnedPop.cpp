@@ -16,7 +16,6 @@
 namespace {
 
 constexpr const char* kLayout = "itemEarned/Scene.csb";
-constexpr const char* kNameFont = "4panel/High School USA Sans.ttf";
 constexpr const char* kSharePicture = "CompleteCollection/Collection/f_share.png";
 constexpr int kNamePlace = 56;
 constexpr int kCard = 123;
@@ -24,7 +23,6 @@ constexpr int kItemBox = 125;
 constexpr int kItemPicture = 126;
 constexpr int kContinueButton = 127;
 constexpr int kShareButton = 128;
-constexpr int kSocialLoginTag = 1021;  ///< TAG_FB_LOGIN_POPUP
 constexpr float kNameWidth = 480;
 
 }  // namespace
@@ -42,18 +40,12 @@ engine::ScenePtr ItemEarnedPop::createScene() {
 }
 
 ItemEarnedPop::~ItemEarnedPop() {
-    engine::TextureStore::shared().removeAll();
-    engine::TextureStore::shared().removeUnused();
+    popups::emptyTextureCache();
 }
 
 bool ItemEarnedPop::init() {
     CityDataManager* cityData = CityDataManager::getInstance();
-    std::vector<CitiesItems::CITYINVENTORYDATA> list;
-    cityData->loadCitiesInventoryInfo(list, CityDataManager::OWNER_SELF);
-    CitiesItems::CITYINVENTORYDATA collection;
-    if (ScrollMap::cityTag >= 0 && ScrollMap::cityTag < static_cast<int>(list.size())) {
-        collection = list[static_cast<std::size_t>(ScrollMap::cityTag)];
-    }
+    const CitiesItems::CITYINVENTORYDATA collection = popups::ownCollection(ScrollMap::cityTag);
 
     popups::addShade(*this);
     layoutRoot_ = &engine::addLayout(*this, kLayout);
@@ -61,15 +53,10 @@ bool ItemEarnedPop::init() {
     place.setVisible(false);
 
     const int item = cityData->getCurrentShadowCardIndex();
-    const bool known = item >= 0 && item < static_cast<int>(collection.InventoryItems.size());
-    auto name = engine::Label::create(
-        known ? collection.InventoryItems[static_cast<std::size_t>(item)].ItemName : "", kNameFont, 45);
+    auto name = popups::itemNameLabel(popups::itemName(collection, item));
     name->setWidth(kNameWidth);
     name->setAlignment(engine::TextAlign::Center);
-    name->setAnchorPoint({0.5f, 0.5f});
     name->setPosition(place.position());
-    name->setTextColor({255, 255, 255, 255});
-    name->enableOutline({65, 8, 8, 220}, 5);
     nameLabel_ = name.get();
     layoutRoot_->addChild(name);
 
@@ -108,8 +95,7 @@ void ItemEarnedPop::continuePressed() {
         engine::Engine::stage().popScene();
         return;
     }
-    engine::Scene* scene = engine::Engine::stage().runningScene();
-    if (scene && scene->findChild(kSocialLoginTag) != nullptr) {
+    if (popups::socialLoginOpen()) {
         return;
     }
     SceneManager::GameSceneManager::getInstance()->loadScene(SceneManager::GameSceneManager::GAME_OVER, false,

@@ -5,6 +5,7 @@
 // The popup only shows the item: whoever opened it credits it to the collection.
 
 #include "engine/scene/Scene.h"
+#include "game/common/Tags.h"
 
 #include <string>
 
@@ -14,8 +15,8 @@ class Label;
 
 class ItemEarnedPop : public engine::Layer {
   public:
-    static constexpr int kTag = 790;          ///< TAG_ITEM_EARNED_POPUP
-    static constexpr int kSceneTag = 321654;  ///< TAG_ITEM_EARNED_SCENE
+    static constexpr int kTag = Tags::TAG_ITEM_EARNED_POPUP;
+    static constexpr int kSceneTag = Tags::TAG_ITEM_EARNED_SCENE;
 
     static std::shared_ptr<ItemEarnedPop> create();
     /// A scene of its own, for the slot machine to push.

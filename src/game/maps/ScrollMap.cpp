@@ -98,6 +98,8 @@ bool ScrollMap::init() {
     createButtons();
     createPlayPannel();
     buildChrome();
+    wireDailyOffer();
+    buildBackCascade();
 
     arrowDown = &layoutRoot->child(kArrowDown);
     arrowUp = &layoutRoot->child(kArrowUp);
@@ -106,6 +108,7 @@ bool ScrollMap::init() {
 
     schedule(
         "status", [this](float dt) { checkScrollStatus(dt); }, kStatusInterval);
+    startOffers();
     placeList();
     return true;
 }

@@ -5,6 +5,7 @@
 #include "engine/render/TextureStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/common/PressAnimation.h"
 #include "game/popups/PopupParts.h"
 
 namespace {
@@ -16,7 +17,9 @@ constexpr int kShareButton = 214;
 constexpr int kCloseButton = 215;
 constexpr int kSecondCloseButton = 224;
 constexpr int kRankLine = 845;
-constexpr float kStepSeconds = 0.2f;
+/// The close button pulses; the second close button grows away.
+constexpr Pulse kClosePulse{0.8f, 0.2f, 1.0f, 0.2f};
+constexpr Pulse kGrowPulse{1.3f, 0.2f, 1.5f, 0.2f};
 
 }  // namespace
 
@@ -30,8 +33,7 @@ std::shared_ptr<CongratsScreen> CongratsScreen::initWithRank(int rank) {
 }
 
 CongratsScreen::~CongratsScreen() {
-    engine::TextureStore::shared().removeAll();
-    engine::TextureStore::shared().removeUnused();
+    popups::emptyTextureCache();
 }
 
 bool CongratsScreen::init() {
@@ -47,18 +49,15 @@ bool CongratsScreen::init() {
 
     auto onEnded = [](engine::Button& button, std::function<void()> action) {
         button.addTouchEventListener([action = std::move(action)](engine::Widget&, engine::TouchPhase phase) {
-            if (phase == engine::TouchPhase::Ended) {
+            if (phase == engine::TouchPhase::Ended && !popups::socialLoginOpen()) {
                 action();
             }
         });
     };
-    onEnded(*secondCloseButton_, [this] { closeWith(*secondCloseButton_, 1.3f, 1.5f); });
-    onEnded(*closeButton_, [this] { closeWith(*closeButton_, 0.8f, 1.0f); });
+    onEnded(*secondCloseButton_, [this] { playPulse(*secondCloseButton_, kGrowPulse, [this] { close(); }); });
+    onEnded(*closeButton_, [this] { playPulse(*closeButton_, kClosePulse, [this] { close(); }); });
     // Sharing the picture is the social features' part; the button answers the press.
-    onEnded(*shareButton_, [this] {
-        shareButton_->runAction(
-            engine::sequence({engine::scaleTo(kStepSeconds, 0.8f), engine::scaleTo(kStepSeconds, 1.0f)}));
-    });
+    onEnded(*shareButton_, [this] { playPulse(*shareButton_, kClosePulse); });
 
     card.setScale(0.3f);
     card.runAction(engine::easeBackOut(engine::scaleTo(0.4f, 1.0f)));
@@ -66,8 +65,6 @@ bool CongratsScreen::init() {
     return true;
 }
 
-void CongratsScreen::closeWith(engine::Node& button, float firstScale, float secondScale) {
-    button.runAction(engine::sequence({engine::scaleTo(kStepSeconds, firstScale),
-                                       engine::scaleTo(kStepSeconds, secondScale),
-                                       engine::callFunc([this] { removeFromParent(); })}));
+void CongratsScreen::close() {
+    removeFromParent();
 }

@@ -3,6 +3,7 @@
 // before they pay out; it can be shared, and closes with either of its two close buttons.
 
 #include "engine/scene/Scene.h"
+#include "game/common/Tags.h"
 
 #include <string>
 
@@ -15,7 +16,7 @@ std::string podiumText(int place);
 
 class CongratsScreen : public engine::Layer {
   public:
-    static constexpr int kTag = 69463;  ///< TAG_CONGRATS
+    static constexpr int kTag = Tags::TAG_CONGRATS;
 
     CongratsScreen() = default;
     explicit CongratsScreen(int rank) : rank_(rank) {}
@@ -26,7 +27,7 @@ class CongratsScreen : public engine::Layer {
     int rank() const { return rank_; }
 
   private:
-    void closeWith(engine::Node& button, float firstScale, float secondScale);
+    void close();
 
     int rank_ = 0;
     engine::Button* closeButton_ = nullptr;

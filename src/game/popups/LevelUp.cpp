@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/client/VizirClient.h"
+#include "game/common/PressAnimation.h"
 #include "game/core/CityDataManager.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/PowerManager.h"
@@ -42,6 +43,8 @@ constexpr int kShareButton = 169;
 constexpr int kCoinsPerLevel = 20;
 constexpr int kPowerUpsPerLevel = 2;
 constexpr float kButtonScale = 0.61f;
+/// The card's buttons stand smaller than their pictures, and settle smaller still once pressed.
+constexpr Pulse kLevelUpButtonPulse{0.4f, 0.1f, 0.6f, 0.1f};
 
 /// One scale change of an entrance: to a scale over a time.
 struct ScaleStep {
@@ -51,7 +54,7 @@ struct ScaleStep {
 
 /// Fades a node in from nothing while it runs from `startScale` through the scale steps, then
 /// runs `next` (when the scaling ends, or the fade where there is none).
-void appear(engine::Node& node, float fade, float startScale, std::vector<ScaleStep> scaling,
+void appear(engine::Node& node, float fade, float startScale, const std::vector<ScaleStep>& scaling,
             std::function<void()> next) {
     node.setOpacity(0);
     if (scaling.empty()) {
@@ -61,6 +64,7 @@ void appear(engine::Node& node, float fade, float startScale, std::vector<ScaleS
     node.setScale(startScale);
     node.runAction(engine::fadeIn(fade));
     std::vector<engine::FiniteActionPtr> steps;
+    steps.reserve(scaling.size() + 1);
     for (const ScaleStep& s : scaling) {
         steps.push_back(engine::scaleTo(s.seconds, s.to));
     }
@@ -92,8 +96,7 @@ engine::ScenePtr LevelUp::createScene() {
 }
 
 LevelUp::~LevelUp() {
-    engine::TextureStore::shared().removeAll();
-    engine::TextureStore::shared().removeUnused();
+    popups::emptyTextureCache();
 }
 
 bool LevelUp::init() {
@@ -113,12 +116,12 @@ void LevelUp::setVisibility() {
         button->setOpacity(0);
     }
     collectButton_->addTouchEventListener([this](engine::Widget&, engine::TouchPhase phase) {
-        if (phase == engine::TouchPhase::Ended) {
+        if (phase == engine::TouchPhase::Ended && !popups::socialLoginOpen()) {
             collect();
         }
     });
     shareButton_->addTouchEventListener([this](engine::Widget&, engine::TouchPhase phase) {
-        if (phase == engine::TouchPhase::Ended) {
+        if (phase == engine::TouchPhase::Ended && !popups::socialLoginOpen()) {
             share();
         }
     });
@@ -211,17 +214,16 @@ void LevelUp::startEntrance() {
 
 void LevelUp::collect() {
     collectButton_->setEnabled(false);
-    collectButton_->runAction(engine::sequence(
-        {engine::scaleTo(0.1f, 0.4f), engine::scaleTo(0.1f, 0.6f), engine::callFunc([this] {
-             if (CityDataManager::getInstance()->getSelectedMapTag() == CityDataManager::MAP_SLOTS) {
-                 removeFromParent();
-             } else {
-                 GameOver::startNextRound();
-             }
-         })}));
+    playPulse(*collectButton_, kLevelUpButtonPulse, [this] {
+        if (CityDataManager::getInstance()->getSelectedMapTag() == CityDataManager::MAP_SLOTS) {
+            removeFromParent();
+        } else {
+            GameOver::startNextRound();
+        }
+    });
 }
 
 void LevelUp::share() {
     // The share of the card itself belongs to the social features; the button answers the press.
-    shareButton_->runAction(engine::sequence({engine::scaleTo(0.1f, 0.4f), engine::scaleTo(0.1f, 0.6f)}));
+    playPulse(*shareButton_, kLevelUpButtonPulse);
 }

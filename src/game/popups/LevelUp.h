@@ -5,6 +5,7 @@
 // over the slot machine and starts the next bingo round everywhere else.
 
 #include "engine/scene/Scene.h"
+#include "game/common/Tags.h"
 
 namespace engine {
 class Button;
@@ -20,7 +21,7 @@ LevelUpReward levelUpReward(int level, int gained);
 
 class LevelUp : public engine::Layer {
   public:
-    static constexpr int kTag = 222;  ///< TAG_LEVEL_UP_POPUP
+    static constexpr int kTag = Tags::TAG_LEVEL_UP_POPUP;
 
     static std::shared_ptr<LevelUp> create();
     static engine::ScenePtr createScene();

@@ -7,6 +7,7 @@
 #include "engine/render/TextureStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/common/PressAnimation.h"
 #include "game/core/CitiesItems.h"
 #include "game/core/CityDataManager.h"
 #include "game/core/GameSceneManager.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr const char* kLayout = "playAgain/playAgain.csb";
-constexpr const char* kNameFont = "4panel/High School USA Sans.ttf";
 constexpr int kCard = 520;
 constexpr int kHidden = 178;
 constexpr int kNoButton = 524;
@@ -35,20 +35,12 @@ std::shared_ptr<SecondChance> SecondChance::create() {
 }
 
 SecondChance::~SecondChance() {
-    engine::TextureStore::shared().removeAll();
-    engine::TextureStore::shared().removeUnused();
+    popups::emptyTextureCache();
 }
 
 bool SecondChance::init() {
     CityDataManager* cityData = CityDataManager::getInstance();
-    std::vector<CitiesItems::CITYINVENTORYDATA> list;
-    cityData->loadCitiesInventoryInfo(list, CityDataManager::OWNER_SELF);
-    CitiesItems::CITYINVENTORYDATA collection;
-    if (ScrollMap::cityTag >= 0 && ScrollMap::cityTag < static_cast<int>(list.size())) {
-        collection = list[static_cast<std::size_t>(ScrollMap::cityTag)];
-    } else {
-        engine::log::warn("a second chance for city {}, which the map does not have", ScrollMap::cityTag);
-    }
+    const CitiesItems::CITYINVENTORYDATA collection = popups::ownCollection(ScrollMap::cityTag);
     std::string rulesKey = collection.CityName;
     if (auto shared = sharedRulesKey(cityData->getSelectedMapTag())) {
         rulesKey = *shared;
@@ -64,12 +56,8 @@ bool SecondChance::init() {
 
     const int item = cityData->getCurrentShadowCardIndex();
     const bool known = item >= 0 && item < static_cast<int>(collection.InventoryItems.size());
-    auto name = engine::Label::create(
-        known ? collection.InventoryItems[static_cast<std::size_t>(item)].ItemName : "", kNameFont, 45);
-    name->setAnchorPoint({0.5f, 0.5f});
+    auto name = popups::itemNameLabel(popups::itemName(collection, item));
     name->setPosition(kNameAt);
-    name->setTextColor({255, 255, 255, 255});
-    name->enableOutline({65, 8, 8, 220}, 5);
     card.addChild(name);
     if (known) {
         card.child(kItemBox)
@@ -81,7 +69,7 @@ bool SecondChance::init() {
     // Every phase of a touch answers, so a press dragged off the button still counts.
     auto bind = [this](engine::Button& button, bool again) {
         button.addTouchEventListener([this, again](engine::Widget& sender, engine::TouchPhase) {
-            popups::pressThen(sender, [this, again] { answer(again); });
+            playPulse(sender, pulses::kPopupButton, [this, again] { answer(again); });
         });
     };
     bind(card.child<engine::Button>(kYesButton), true);

@@ -4,12 +4,13 @@
 // round's results; the answer only decides what the next round offers.
 
 #include "engine/scene/Scene.h"
+#include "game/common/Tags.h"
 
 #include <string>
 
 class SecondChance : public engine::Layer {
   public:
-    static constexpr int kTag = 789;  ///< TAG_SECOND_CHANCE_POPUP
+    static constexpr int kTag = Tags::TAG_SECOND_CHANCE_POPUP;
 
     static std::shared_ptr<SecondChance> create();
     bool init() override;

@@ -13,7 +13,8 @@
 
 namespace engine {
 class DecodedImage;
-}
+class Node;
+}  // namespace engine
 template <class T>
 class Singleton;
 
@@ -62,6 +63,19 @@ class FacebookManager : public engine::SocialListener {
     /// A social id that may name a file: letters, digits, "-" and "_" only.
     static bool isPlainName(std::string_view id);
 
+    // ---- Shares and invitations ----------------------------------------------------------------
+
+    /// Captures the screen into "screen.png" and shares it, the caption as its title.
+    void onCaptureScreen(engine::Node* sender, const std::string& caption);
+    void afterCaptureScreen(bool ok, const std::string& path);
+    /// Opens the share dialog for a picture (empty: the last one shared) with a text (empty: the
+    /// capture's caption becomes the title).
+    void onSharePhoto(const std::string& path, const std::string& text);
+    /// Invites the friends chosen on the invite-friends screen.
+    void onInviteFriends();
+    /// The game's page, which share captions end with.
+    static std::string storeLink();
+
     // ---- What the plug-in answers -------------------------------------------------------------
 
     void onLogin(bool ok, const std::string& message) override;
@@ -69,6 +83,12 @@ class FacebookManager : public engine::SocialListener {
     void onPermission(bool ok, const std::string& message) override;
     void onFetchFriends(bool ok, const std::string& message) override;
     void onGetUserInfo(const engine::SocialUser& user) override;
+    void onSharedSuccess(const std::string& message) override;
+    void onSharedFailed(const std::string& message) override;
+    void onSharedCancel() override;
+    void onRequestInvitableFriends(const std::vector<engine::SocialFriend>& friends) override;
+    void onInviteFriendsWithInviteIdsResult(bool ok, const std::string& message) override;
+    void onInviteFriendsResult(bool ok, const std::string& message) override;
 
     std::vector<std::string> inviteIds;
     std::vector<int> selectedInviteIndices;
@@ -81,6 +101,8 @@ class FacebookManager : public engine::SocialListener {
     bool fetchingInstalledFriends = false;
     std::vector<MyFriendsInfo> installedFriends;
     std::string capturedFilePath;
+    /// The caption of the next capture share, its title when it has no text of its own.
+    std::string stringIs;
 
     static constexpr const char* kSignOutTag = "USER_LOGIN_SIGNUP";
 

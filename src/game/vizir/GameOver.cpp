@@ -18,6 +18,7 @@
 #include "game/popups/CongratsScreen.h"
 #include "game/popups/LevelUp.h"
 #include "game/popups/PopupParts.h"
+#include "game/vizir/FourCard.h"
 #include "game/vizir/GameOverRules.h"
 
 #include <algorithm>
@@ -81,8 +82,7 @@ engine::ScenePtr GameOver::createScene(int city) {
 }
 
 GameOver::~GameOver() {
-    engine::TextureStore::shared().removeAll();
-    engine::TextureStore::shared().removeUnused();
+    popups::emptyTextureCache();
 }
 
 bool GameOver::init() {
@@ -130,14 +130,7 @@ bool GameOver::init() {
 }
 
 void GameOver::reloadCollection() {
-    std::vector<CitiesItems::CITYINVENTORYDATA> list;
-    CityDataManager::getInstance()->loadCitiesInventoryInfo(list, CityDataManager::OWNER_SELF);
-    if (playedCity >= 0 && playedCity < static_cast<int>(list.size())) {
-        playedCollection_ = list[static_cast<std::size_t>(playedCity)];
-    } else {
-        engine::log::warn("the results have no city {} among {} cities", playedCity, list.size());
-        playedCollection_ = {};
-    }
+    playedCollection_ = popups::ownCollection(playedCity);
 }
 
 void GameOver::loadCollectionSheet() const {
@@ -261,6 +254,7 @@ void GameOver::continuePressed() {
 
 void GameOver::startNextRound() {
     PlayerProfileManager::getInstance()->resetGameInstanceData();
+    FourCard::gameOver = false;
     SceneManager::GameSceneManager::getInstance()->loadScene(SceneManager::GameSceneManager::PLAY_VIZIR,
                                                              false, 0, 0);
 }

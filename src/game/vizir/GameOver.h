@@ -77,6 +77,8 @@ class GameOver : public engine::Layer {
     void RunPresentBoxAction();
     void runChipsFlight();
     void runPowerUpsAction(int index);
+    /// The light behind the box goes once everything has come out of it.
+    void dimRays();
 
     CitiesItems::CITYINVENTORYDATA playedCollection_;
     CitiesItems::CITYDATA cityRules_;
@@ -97,6 +99,7 @@ class GameOver : public engine::Layer {
     engine::Node* resultPanel_ = nullptr;
     engine::Node* presentBoxContainer_ = nullptr;
     engine::Sprite* presentBoxSprite_ = nullptr;
+    engine::Sprite* rays_ = nullptr;
     engine::Label* experienceLabel_ = nullptr;
     engine::Label* coinsLabel_ = nullptr;
     engine::Label* chipsLabel_ = nullptr;

@@ -88,6 +88,12 @@ void GameOver::startAnimations() {
         roundPayout(counters, rates, bonus, pool->isDoubleXpActive(), pool->isDoubleWinActive(),
                     openPresentBoxes(counters.presentBoxes, profile->getUserLevel(),
                                      cityData->getCurrentShadowCardIndex(), engine::Random::shared()));
+    // The counters are spent: a results scene that is reached again without a round in between
+    // (after a return to the title, say) pays nothing twice.
+    profile->roundDaubCount = 0;
+    profile->roundMoneySquareCount = 0;
+    profile->roundVizirCount = 0;
+    profile->roundPresentBoxCount = 0;
     boxes_ = payout.boxes;
     roundExperience_ = payout.experience;
     roundCoins_ = payout.coins;
@@ -203,6 +209,7 @@ void GameOver::RunPresentBoxAction() {
     auto rays = engine::Sprite::create(kRaysPicture);
     rays->setScale(0.55f);
     rays->setOpacity(0);
+    rays_ = rays.get();
     presentBoxContainer_->addChild(rays, -1);
     rays->runAction(engine::fadeTo(0.4f, 220));
     rays->runAction(engine::repeatForever(engine::rotateBy(6.0f, 360)));
@@ -231,6 +238,8 @@ void GameOver::RunPresentBoxAction() {
         engine::callFunc([this] {
             if (powerFlightIndex_ < static_cast<int>(boxes_.powers.size())) {
                 runPowerUpsAction(powerFlightIndex_);
+            } else {
+                dimRays();
             }
             callPopUps();
         })};
@@ -267,7 +276,15 @@ void GameOver::runPowerUpsAction(int index) {
              powersLabel_->runAction(bump(powersLabel_->scale()));
              if (powerFlightIndex_ < static_cast<int>(boxes_.powers.size())) {
                  runPowerUpsAction(powerFlightIndex_);
+             } else {
+                 dimRays();
              }
          }),
          engine::removeSelf()}));
+}
+
+void GameOver::dimRays() {
+    if (rays_) {
+        rays_->runAction(engine::fadeOut(0.6f));
+    }
 }

@@ -14,8 +14,9 @@
 #include "game/core/GameSceneManager.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/maps/ItemEarnedPop.h"
-#include "game/maps/MenuUp.h"
 #include "game/maps/ScrollMap.h"
+#include "game/popups/MenuUp.h"
+#include "game/popups/QuitGame.h"
 #include "game/popups/SecondChance.h"
 #include "game/vizir/FourCard.h"
 #include "game/vizir/PlayVizir.h"
@@ -91,8 +92,12 @@ void PlayVizir::backButtonHard() {
 }
 
 void PlayVizir::askToLeave() {
-    // Cards in play are not given up by a single press: the quit popup asks first.
-    leaveRoom();
+    if (noofpannel < 1) {
+        leaveRoom();
+        return;
+    }
+    // Cards in the round are not given up by a single press: the quit popup asks first.
+    addChild(QuitGame::create(), QuitGame::kZOrder, QuitGame::kTag);
 }
 
 void PlayVizir::leaveRoom() {

@@ -22,7 +22,7 @@ TEST(LevelUpReward, CountsEveryLevelPassedAtThatLevel) {
              {5, 2, 180, 18},
              {10, 1, 200, 20},
              {7, 0, 0, 0},
-             {7, -3, 0, 0},   // a level lost pays nothing
+             {7, -3, 0, 0},    // a level lost pays nothing
              {3, 9, 120, 12},  // no more levels than there are below the new one
          }) {
         const LevelUpReward reward = levelUpReward(c.level, c.gained);
@@ -55,7 +55,8 @@ TEST(CollectionSheet, IsFoundFromTheItemFolder) {
              {CityDataManager::MAP_VIZIR, "Chicago_items/", "Cities_Items/Chicago_items/Chicago_items"},
              {CityDataManager::MAP_HIGHROLLER, "Highroller_bg/InventoryItems/Cleopatra/",
               "Highroller_bg/InventoryItems/Cleopatra/Cleopatra"},
-             {CityDataManager::MAP_VIP, "adult_collectives/honeymoon/", "adult_collectives/honeymoon/honeymoon"},
+             {CityDataManager::MAP_VIP, "adult_collectives/honeymoon/",
+              "adult_collectives/honeymoon/honeymoon"},
              {CityDataManager::MAP_LIMITED, "princeResources/", "princeResources/princeResources"},
              {CityDataManager::MAP_SLOTS, "Hearts/", ""},
              {CityDataManager::MAP_VIZIR, "", ""},

@@ -1,3 +1,0 @@
-#include "game/maps/MenuUp.h"
-
-std::string MenuUp::mapName;

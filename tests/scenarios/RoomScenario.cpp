@@ -58,6 +58,14 @@ engine::Node* roomLayout(PlayVizir* room) {
 
 }  // namespace
 
+engine::Node* RoomScenario::inRoom(std::initializer_list<int> path) {
+    engine::Node* node = roomLayout(room());
+    for (int tag : path) {
+        node = node ? node->findChild(tag) : nullptr;
+    }
+    return node;
+}
+
 void RoomScenario::enterRoom() {
     ScrollMap* map = dayMap();
     ASSERT_NE(map, nullptr) << "not on the day map";

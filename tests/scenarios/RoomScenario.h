@@ -20,6 +20,8 @@ class RoomScenario : public RoundScenario {
     /// From the day map, opens Chicago's panel and plays; waits until the room is up.
     void enterRoom();
     PlayVizir* room() { return findFirst<PlayVizir>(); }
+    /// The node at the end of a path of tags from the room's own layout, or nullptr.
+    engine::Node* inRoom(std::initializer_list<int> path);
 
     /// Presses the buy button of `cards` cards once the buttons are there.
     void buyCards(int cards);

@@ -4,12 +4,18 @@
 
 #include "scenarios/RoomScenario.h"
 
+#include "engine/render/FrameStore.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RadialProgress.h"
+#include "game/client/VizirClient.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/PowerKind.h"
+#include "game/maps/ScrollMap.h"
+#include "game/popups/MenuUp.h"
 #include "game/vizir/FourCard.h"
+#include "game/vizir/GameOver.h"
 #include "game/vizir/PlayVizir.h"
+#include "game/vizir/rules/RankingBonus.h"
 
 #include <functional>
 #include <set>
@@ -306,4 +312,208 @@ TEST_F(Room, ThePhoneScrollsBetweenTheRowsOfCards) {
     continueToNextRound();
     expectNoProblems();
     expectTheServerKeepsIt();
+}
+
+TEST_F(Room, ThePanelsOpenAndCloseAndTheShopSellsAPack) {
+    signIn();
+    enterRoom();
+    PlayerProfileManager* profile = PlayerProfileManager::getInstance();
+
+    // The player menu slides in with the room's name and the way out, and closes again.
+    press(inRoom({123}));
+    wait(0.8);
+    shot("panels-01-menu");
+    engine::Node* title = find({300, 196});
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->describeText().rfind("chicago #", 0), 0u) << title->describeText();
+    EXPECT_FALSE(PlayVizir::canPlay) << "the menu holds the cards still";
+    press(find({300, 305}));
+    wait(1);
+    EXPECT_TRUE(PlayVizir::canPlay);
+
+    // The strip's power-up box opens the shop; a pack is bought with coins.
+    const int coins = profile->getVizirCoins();
+    const int powers = profile->getPowerUpCount();
+    press(inRoom({104, 112}));
+    wait(0.6);
+    shot("panels-02-shop");
+    engine::Node* pack = find({335, 4});
+    ASSERT_NE(pack, nullptr);
+    press(pack);
+    wait(0.5);
+    EXPECT_EQ(messages(), std::vector<std::string>{"Congrats!!!: Purchase Successful"});
+    EXPECT_EQ(profile->getVizirCoins(), coins - 1000);
+    EXPECT_EQ(profile->getPowerUpCount(), powers + 10);
+    run("back");
+    wait(0.5);
+    EXPECT_FALSE(find({335})->isVisibleOnScreen()) << "Back closes the shop first";
+
+    // The status box opens the leaderboard; a touch beside it closes it.
+    press(inRoom({415}));
+    wait(0.5);
+    shot("panels-03-leaderboard");
+    EXPECT_TRUE(inRoom({430})->isVisibleOnScreen());
+    tapAt({900, 120});
+    wait(0.5);
+    EXPECT_FALSE(inRoom({430})->isVisibleOnScreen());
+
+    // During the round the pattern of the moment opens all thirteen.
+    buyCards(1);
+    ASSERT_TRUE(waitForCards());
+    wait(1);
+    press(inRoom({634}));
+    wait(0.5);
+    shot("panels-04-ways-to-win");
+    EXPECT_TRUE(inRoom({1044})->isVisibleOnScreen());
+    EXPECT_FALSE(PlayVizir::canPlay);
+    press(inRoom({1044, 522, 524}));
+    wait(0.5);
+    EXPECT_FALSE(inRoom({1044})->isVisibleOnScreen());
+    EXPECT_TRUE(PlayVizir::canPlay);
+
+    // Back with a card bought asks before leaving; a second Back keeps the player in the room.
+    run("back");
+    wait(0.5);
+    shot("panels-05-quit");
+    EXPECT_NE(find({5000}), nullptr);
+    run("back");
+    wait(0.5);
+    EXPECT_EQ(find({5000}), nullptr);
+    EXPECT_NE(room(), nullptr);
+    expectNoProblems();
+    expectTheServerKeepsIt();
+}
+
+class RoomCharges : public Room {
+  protected:
+    /// The status text of the card-count panel, or "".
+    std::string joinText() {
+        engine::Node* panel = inRoom({kCardCountPanel});
+        for (const auto& child : panel ? panel->children() : std::vector<engine::NodePtr>{}) {
+            if (auto* label = dynamic_cast<engine::Label*>(child.get()); label && label->isVisible()) {
+                return label->string();
+            }
+        }
+        return {};
+    }
+};
+
+TEST_F(RoomCharges, NoCardsNoCharge) {
+    signIn();
+    enterRoom();
+    const int before = chips();
+    // A whole round goes by, its joining time, its balls and beyond, without a card bought.
+    wait(90);
+    EXPECT_EQ(chips(), before);
+    expectNoProblems();
+    expectTheServerKeepsIt();
+    EXPECT_EQ(chips(), before);
+}
+
+TEST_F(RoomCharges, CardsThatAreNeverDealtComeBack) {
+    signIn();
+    enterRoom();
+    const int before = chips();
+    latency(5);
+    buyCards(1);
+    EXPECT_EQ(chips(), before - 2) << "taken at once, as the screen shows";
+    // The network goes before the cards come: the room gives up for the title.
+    run("network off");
+    for (int i = 0; i < 10 && room(); ++i) {
+        wait(0.5);
+    }
+    EXPECT_EQ(room(), nullptr);
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"No Network Available: Please check your Network Connection"});
+    EXPECT_EQ(chips(), before);
+    run("network on");
+    expectNoProblems();
+    expectTheServerKeepsIt();
+}
+
+TEST_F(RoomCharges, UnreadableCardsLeaveForTheTitleAndGiveTheChipsBack) {
+    signIn();
+    enterRoom();
+    const int before = chips();
+    buyCards(1);
+    auto* profile = PlayerProfileManager::getInstance();
+    for (int i = 0; i < 20 && profile->getVizirPanelCompositionData().B.empty(); ++i) {
+        wait(0.5);
+    }
+    // The deal came back short: a column of four numbers where the card needs five.
+    auto record = profile->getVizirPanelCompositionData();
+    ASSERT_FALSE(record.B.empty());
+    record.B.pop_back();
+    profile->setVizirPanelCompositionData(record);
+    for (int i = 0; i < 60 && room(); ++i) {
+        wait(1);
+    }
+    EXPECT_EQ(room(), nullptr) << "the room gave up";
+    EXPECT_EQ(messages(), std::vector<std::string>{
+                              "Couldn't connect to Vizir: Please try again, or check your connectivity"});
+    EXPECT_EQ(chips(), before);
+    expectNoProblems();
+}
+
+TEST_F(Room, ABoxCountsOnceAndTheRankingBonusIsTheOwnPlace) {
+    signIn();
+    enterRoom();
+    auto* profile = PlayerProfileManager::getInstance();
+    buyCards(4);
+    ASSERT_TRUE(waitForCards());
+    bool collected = false;
+    while (!roundOver()) {
+        daubCalled();
+        // A box lies on a daubed tile once its number was daubed; more taps count nothing more.
+        if (!collected && profile->roundPresentBoxCount == 1) {
+            collected = true;
+            for (engine::Node* panel : cardPanels()) {
+                for (engine::Node* tile : tilesOf(*panel)) {
+                    for (const auto& child : tile->children()) {
+                        if (child->name() == "2" && marked(*tile)) {
+                            tap(*child);
+                            tap(*child);
+                        }
+                    }
+                }
+            }
+            EXPECT_EQ(profile->roundPresentBoxCount, 1);
+        }
+        wait(5);
+    }
+    EXPECT_TRUE(collected) << "no box was collected";
+    // The bonus is that of the player's own best place among the winners, or nothing.
+    std::vector<std::string> ids;
+    for (const auto& winner : VizirClient::getInstance()->winnerList) {
+        ids.push_back(winner.id);
+    }
+    const auto place = game::vizir::ownBestPlace(ids, std::to_string(profile->getPlayerUserID()));
+    const game::vizir::RankingBonus bonus =
+        game::vizir::rankingBonus(VizirClient::getInstance()->getCurrentPlayersPlaying(), place, 2, 40);
+    EXPECT_EQ(GameOver::extraCoinsFromLeaderBoardWin, bonus.chips);
+    EXPECT_EQ(GameOver::extraChipsFromLeaderBoardWin, bonus.coins);
+    EXPECT_FALSE(inRoom({430})->isVisible()) << "the panel stayed shut";
+    continueToNextRound();
+    expectNoProblems();
+    expectTheServerKeepsIt();
+}
+
+TEST_F(Room, TheCitysItemsStayAtHandAndLeavingFindsAMap) {
+    signIn();
+    enterRoom();
+    const char* sheet = "Cities_Items/Chicago_items/Chicago_items.plist";
+    ASSERT_TRUE(engine::FrameStore::shared().hasSheet(sheet));
+    engine::FrameStore::shared().removeSheet(sheet);
+    wait(0.1);
+    EXPECT_TRUE(engine::FrameStore::shared().hasSheet(sheet)) << "the room loads the city's item sheet again";
+
+    // A room joined from where no map is named (a friend's, say) leaves for the day map.
+    MenuUp::mapName = "";
+    ScrollMap::cityName = "Chicago";
+    press(inRoom({kCardCountPanel, 224}));
+    for (int i = 0; i < 20 && !dayMap(); ++i) {
+        wait(0.5);
+    }
+    EXPECT_NE(dayMap(), nullptr);
+    expectNoProblems();
 }

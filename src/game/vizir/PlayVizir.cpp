@@ -18,6 +18,7 @@
 #include "game/core/CollectionSheets.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/PowerManager.h"
+#include "game/core/Singleton.h"
 #include "game/maps/ScrollMap.h"
 #include "game/vizir/FourCard.h"
 #include "game/vizir/GameOver.h"
@@ -243,6 +244,10 @@ void PlayVizir::buildRoundLabels() {
 }
 
 PlayVizir::~PlayVizir() {
+    // However the room goes, chips taken for cards that were never dealt come back.
+    if (charges.taken() > 0 && !charges.charged() && Singleton<PlayerProfileManager>::exists()) {
+        profile_->setVizirCredits(profile_->getVizirCredits() + charges.refund());
+    }
     if (!returningFromUI) {
         return;
     }

@@ -11,7 +11,7 @@
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/PowerKind.h"
 #include "game/maps/ScrollMap.h"
-#include "game/popups/MenuUp.h"
+#include "game/maps/MenuUp.h"
 #include "game/vizir/FourCard.h"
 #include "game/vizir/GameOver.h"
 #include "game/vizir/PlayVizir.h"

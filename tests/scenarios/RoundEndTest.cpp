@@ -5,6 +5,7 @@
 #include "scenarios/RoundScenario.h"
 
 #include "engine/base/Engine.h"
+#include "engine/render/FrameStore.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Label.h"
 #include "game/client/VizirClient.h"
@@ -18,6 +19,7 @@
 #include "game/popups/LevelUp.h"
 #include "game/popups/SecondChance.h"
 #include "game/vizir/GameOver.h"
+#include "game/vizir/GameOverRules.h"
 #include "game/vizir/PlayVizir.h"
 
 #include <algorithm>
@@ -329,4 +331,51 @@ TEST_F(RoomEnd, AnItemEarnedShowsTheItemAndTheResultsCreditIt) {
     EXPECT_EQ(text(find({140, 22, 8, 8})), "1");
     EXPECT_TRUE(shown(kChicago).itemsUnlocked[8]);
     expectNoProblems();
+}
+
+/// The popups of a collection opened elsewhere than after a round: over the album or the slot
+/// machine, they close to where the player was.
+class OverAScreen : public RoundEnd {};
+
+TEST_F(OverAScreen, AnItemEarnedAtTheSlotsPopsBackToTheMachine) {
+    signIn();
+    chooseDayMapCity(kChicago);
+    CityDataManager::getInstance()->setCurrentShadowCardIndex(2);
+    // The opener loads the collection's sheet, as the slot machine loads its city's.
+    engine::FrameStore::shared().addSheet(collectionSheetBase(CityDataManager::MAP_VIZIR, "Chicago_items/") +
+                                          ".plist");
+    ItemEarnedPop::fromSlots = true;
+    engine::Engine::stage().pushScene(ItemEarnedPop::createScene());
+    wait(1.5);
+    EXPECT_EQ(engine::Engine::stage().runningScene()->tag(), ItemEarnedPop::kSceneTag);
+    press(findIn(findFirst<ItemEarnedPop>(), {123, 127}));
+    wait(1);
+    EXPECT_FALSE(ItemEarnedPop::fromSlots);
+    EXPECT_NE(dayMap(), nullptr) << "the scene below runs again";
+    EXPECT_EQ(findFirst<GameOver>(), nullptr);
+    expectNoProblems();
+}
+
+TEST_F(OverAScreen, ACollectionCompletedInTheAlbumClosesToTheAlbumOrToAPendingLevelUp) {
+    signIn();
+    chooseDayMapCity(kChicago);
+    PlayerProfileManager* profile = PlayerProfileManager::getInstance();
+    auto album = engine::Node::create();
+    engine::Engine::stage().runningScene()->addChild(album, 5, CollectionComplete::kInventoryTag);
+    album->addChild(CollectionComplete::create(), 1, CollectionComplete::kTag);
+    wait(1);
+    press(findIn(album.get(), {3919, 3926}));
+    wait(0.5);
+    EXPECT_EQ(album->findChild(CollectionComplete::kTag), nullptr) << "closed, back in the album";
+    EXPECT_NE(dayMap(), nullptr);
+
+    profile->setIsUserLevelUp(true);
+    profile->setLevelUpCount(1);
+    album->addChild(CollectionComplete::create(), 1, CollectionComplete::kTag);
+    wait(1);
+    press(findIn(album.get(), {3919, 3925}));
+    wait(1);
+    EXPECT_NE(findFirst<LevelUp>(), nullptr) << "a pending level-up comes first";
+    EXPECT_FALSE(profile->getIsUserLevelUp());
+    EXPECT_FALSE(findIn(album.get(), {3919})->isVisible());
 }

@@ -13,6 +13,7 @@
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/PowerKind.h"
 #include "game/core/SchedClass.h"
+#include "game/maps/AlbumRules.h"
 #include "game/maps/CollectionComplete.h"
 #include "game/maps/ScrollMap.h"
 #include "game/popups/CongratsScreen.h"
@@ -94,9 +95,12 @@ bool GameOver::init() {
     reloadCollection();
 
     CityDataManager* cityData = CityDataManager::getInstance();
-    std::string rulesKey = playedCollection_.CityName;
-    if (auto shared = sharedRulesKey(cityData->getSelectedMapTag())) {
-        rulesKey = *shared;
+    // The high-roller, VIP and limited maps share one set of rules each; the day map's cities
+    // have their own.
+    std::string rulesKey = album::groupRulesKey(cityData->getSelectedMapTag());
+    if (rulesKey.empty()) {
+        rulesKey = playedCollection_.CityName;
+    } else {
         ScrollMap::cityName = rulesKey;
     }
     cityData->loadCityGamePlayData(rulesKey, cityRules_);

@@ -19,6 +19,7 @@
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/PowerManager.h"
 #include "game/core/Singleton.h"
+#include "game/maps/AlbumRules.h"
 #include "game/maps/ScrollMap.h"
 #include "game/vizir/FourCard.h"
 #include "game/vizir/GameOver.h"
@@ -103,10 +104,9 @@ bool PlayVizir::init() {
     engine::Random::shared().seedWithTime();
 
     buildCityBackground();
-    static constexpr const char* kRulesKeys[] = {nullptr, "slots", "highroller", "vip", "limited"};
-    const int map = cityData_->getSelectedMapTag();
-    const char* key = map >= 1 && map <= 4 ? kRulesKeys[map] : nullptr;
-    cityData_->loadCityGamePlayData(key ? key : cityCollection.CityName, cityRules);
+    // The special maps share one set of rules each; a day-map city has its own.
+    const std::string shared = album::groupRulesKey(cityData_->getSelectedMapTag());
+    cityData_->loadCityGamePlayData(shared.empty() ? cityCollection.CityName : shared, cityRules);
     cardPrice = cityRules.costPerCard;
 
     roomLayout = &engine::addLayout(*this, kLayout);

@@ -260,7 +260,7 @@ engine::Node* RoomScenario::playUntilBingo(double seconds) {
 }
 
 bool RoomScenario::roundOver() {
-    if (findFirst<GameOver>()) {
+    if (findFirst<GameOver>() || findFirst<SecondChance>() || findFirst<ItemEarnedPop>()) {
         return true;
     }
     engine::Node* layout = roomLayout(room());

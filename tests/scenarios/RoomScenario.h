@@ -50,7 +50,7 @@ class RoomScenario : public RoundScenario {
     /// Plays the round a ball at a time, daubing everything called, until a card has a bingo
     /// (answered) or the round is over (nullptr).
     engine::Node* playUntilBingo(double seconds = 240);
-    /// The round is over for the player: "ROUND OVER", or already the results.
+    /// The round is over for the player: "ROUND OVER", the popup after it, or already the results.
     bool roundOver();
 
     /// The power icon, and whether it shows a drawn power-up ready to play.

@@ -10,8 +10,8 @@
 #include "game/client/VizirClient.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/PowerKind.h"
-#include "game/maps/ScrollMap.h"
 #include "game/maps/MenuUp.h"
+#include "game/maps/ScrollMap.h"
 #include "game/vizir/FourCard.h"
 #include "game/vizir/GameOver.h"
 #include "game/vizir/PlayVizir.h"
@@ -103,7 +103,13 @@ class Room : public RoomScenario {
     }
 };
 
-class RoomWithLatency : public Room, public ::testing::WithParamInterface<double> {};
+class RoomWithLatency : public Room, public ::testing::WithParamInterface<double> {
+  protected:
+    /// A picture's name, with the latency it was taken at.
+    std::string named(const std::string& name) {
+        return name + "-" + std::to_string(static_cast<int>(GetParam())) + "s";
+    }
+};
 
 TEST_P(RoomWithLatency, OneCardToAConfirmedBingo) {
     signIn();
@@ -134,10 +140,9 @@ TEST_P(RoomWithLatency, FourCardsToAConfirmedBingo) {
     expectTheServerKeepsIt();
 }
 
-INSTANTIATE_TEST_SUITE_P(Latency, RoomWithLatency, ::testing::Values(0.0, 3.0));
-
-TEST_F(Room, AFalseClaimLosesTheCardAndEndsTheRound) {
+TEST_P(RoomWithLatency, AFalseClaimLosesTheCardAndEndsTheRound) {
     signIn();
+    latency(GetParam());
     enterRoom();
     const int before = chips();
     buyCards(1);
@@ -148,8 +153,8 @@ TEST_F(Room, AFalseClaimLosesTheCardAndEndsTheRound) {
     engine::Node* card = cardPanels().front();
     ASSERT_EQ(cardWithBingo(), nullptr);
     claim(*card);
-    wait(1.5);
-    shot("false-claim");
+    wait(0.6);
+    shot(named("false-claim"));
     EXPECT_TRUE(lost(*card));
     const auto tiles = tilesOf(*card);
     EXPECT_TRUE(std::none_of(tiles.begin(), tiles.end(), [](engine::Node* t) { return t->isVisible(); }));
@@ -160,8 +165,9 @@ TEST_F(Room, AFalseClaimLosesTheCardAndEndsTheRound) {
     expectTheServerKeepsIt();
 }
 
-TEST_F(Room, ALateJoinCatchesUpAndIsChargedOnce) {
+TEST_P(RoomWithLatency, ALateJoinCatchesUpAndIsChargedOnce) {
     signIn();
+    latency(GetParam());
     enterRoom();
     const int before = chips();
     // Wait, cardless, until the round runs and three balls are left to join by.
@@ -178,11 +184,11 @@ TEST_F(Room, ALateJoinCatchesUpAndIsChargedOnce) {
         wait(1);
     }
     ASSERT_NE(status, nullptr) << "the round never ran";
-    shot("late-01-joining");
+    shot(named("late-01-joining"));
     buyCards(1);
     ASSERT_TRUE(waitForCards(10));
     wait(5.5);
-    shot("late-02-caught-up");
+    shot(named("late-02-caught-up"));
     // Two balls were out when the cards came; the first call brings the room level with the server.
     EXPECT_GE(calledBalls().size(), 3u);
     EXPECT_EQ(chips(), before - 2);
@@ -193,8 +199,9 @@ TEST_F(Room, ALateJoinCatchesUpAndIsChargedOnce) {
     expectTheServerKeepsIt();
 }
 
-TEST_F(Room, EveryPowerUpAndTheJoker) {
+TEST_P(RoomWithLatency, EveryPowerUpAndTheJoker) {
     signIn();
+    latency(GetParam());
     enterRoom();
     std::set<int> played;
     bool jokerWon = false;
@@ -209,7 +216,7 @@ TEST_F(Room, EveryPowerUpAndTheJoker) {
                 ASSERT_NE(button, nullptr) << "a new player owns jokers";
                 press(button);
                 jokerArmed = true;
-                shot("powers-joker-armed");
+                shot(named("powers-joker-armed"));
             }
             if (daubCalled() > 0 && doubledXp) {
                 EXPECT_TRUE(showsLabel("+ 20XP")) << "a double XP doubles what a daub shows";
@@ -220,7 +227,7 @@ TEST_F(Room, EveryPowerUpAndTheJoker) {
                 const auto panels = cardPanels();
                 jokerWon = std::any_of(panels.begin(), panels.end(), [](engine::Node* p) { return won(*p); });
                 if (jokerWon) {
-                    shot("powers-joker-won");
+                    shot(named("powers-joker-won"));
                 }
             }
             tapInstantWins();
@@ -233,7 +240,7 @@ TEST_F(Room, EveryPowerUpAndTheJoker) {
                 EXPECT_TRUE(showsLabel(std::string(kPowerKinds[kind].displayText)))
                     << "the power-up is named";
                 wait(1.4);
-                shot("powers-" + std::string(kPowerKinds[kind].key));
+                shot(named("powers-" + std::string(kPowerKinds[kind].key)));
                 switch (kind) {
                     case DOUBLE_XP:
                         doubledXp = true;
@@ -266,24 +273,26 @@ TEST_F(Room, EveryPowerUpAndTheJoker) {
     expectTheServerKeepsIt();
 }
 
-TEST_F(Room, ThreeRoundsInARow) {
+TEST_P(RoomWithLatency, ThreeRoundsInARow) {
     signIn();
+    latency(GetParam());
     enterRoom();
     for (int round = 0; round < 3; ++round) {
         buyCards(round + 1);
         ASSERT_TRUE(waitForCards()) << "round " << round;
         EXPECT_EQ(cardPanels().size(), static_cast<std::size_t>(round + 1));
         playRound();
-        shot("rounds-" + std::to_string(round));
+        shot(named("rounds-" + std::to_string(round)));
         continueToNextRound();
     }
     expectNoProblems();
     expectTheServerKeepsIt();
 }
 
-TEST_F(Room, ThePhoneScrollsBetweenTheRowsOfCards) {
+TEST_P(RoomWithLatency, ThePhoneScrollsBetweenTheRowsOfCards) {
     phone = true;
     signIn();
+    latency(GetParam());
     enterRoom();
     buyCards(4);
     ASSERT_TRUE(waitForCards());
@@ -295,12 +304,12 @@ TEST_F(Room, ThePhoneScrollsBetweenTheRowsOfCards) {
     EXPECT_TRUE(arrow->isVisibleOnScreen()) << "four cards on a phone scroll";
     const auto panels = cardPanels();
     ASSERT_EQ(panels.size(), 4u);
-    shot("phone-01-upper");
+    shot(named("phone-01-upper"));
     EXPECT_GT(panels[0]->worldBoundingBox().origin.y, 0);
     EXPECT_LT(panels[2]->worldBoundingBox().origin.y, 0) << "the lower row starts out of view";
     tap(*arrow);
     wait(1.7);
-    shot("phone-02-lower");
+    shot(named("phone-02-lower"));
     EXPECT_TRUE(cards->isScrolledDown());
     EXPECT_GE(panels[2]->worldBoundingBox().origin.y, -1);
     EXPECT_FLOAT_EQ(arrow->rotation(), 180);
@@ -517,3 +526,5 @@ TEST_F(Room, TheCitysItemsStayAtHandAndLeavingFindsAMap) {
     EXPECT_NE(dayMap(), nullptr);
     expectNoProblems();
 }
+
+INSTANTIATE_TEST_SUITE_P(Latency, RoomWithLatency, ::testing::Values(0.0, 3.0));

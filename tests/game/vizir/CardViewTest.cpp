@@ -31,7 +31,8 @@ class CardViewTest : public ::testing::Test {
         ASSERT_NE(panel, nullptr) << "the card layout is baked";
         scene->addChild(panel);
         view.attach({.panel = panel.get(), .overlay = &panel->child(kOverlay), .badCallTag = kBadCall});
-        view.build(card, 0, [this](int tile) { touched.push_back(tile); }, [] {});
+        view.build(
+            card, 0, [this](int tile) { touched.push_back(tile); }, [] {});
     }
     void TearDown() override {
         stage.replaceScene(engine::Scene::create());
@@ -100,8 +101,8 @@ TEST_F(CardViewTest, TheNumberOnADaubIsBlackOnLightColoursAndWhiteOnTheRest) {
     const engine::Color4 black{0, 0, 0, 255};
     const engine::Color4 white{255, 255, 255, 255};
     const Case cases[] = {
-        {{255, 255, 0}, black},  {{125, 183, 240}, black}, {{255, 192, 203}, black},
-        {{0, 0, 0}, white},      {{255, 0, 0}, white},     {{255, 192, 204}, white},
+        {{255, 255, 0}, black}, {{125, 183, 240}, black}, {{255, 192, 203}, black},
+        {{0, 0, 0}, white},     {{255, 0, 0}, white},     {{255, 192, 204}, white},
     };
     for (const Case& c : cases) {
         view.showTile(1, TileState::Daubed, {.picture = 4, .colour = c.colour});

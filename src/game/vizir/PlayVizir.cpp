@@ -160,7 +160,7 @@ bool PlayVizir::init() {
         kPatternTimer, [this](float dt) { changeWaytoWinTexture(dt); }, kTick);
 
     statusLabel = engine::Label::create("Game will start in : " + std::to_string(countdown),
-                                        "fonts/arial.ttf", 30, {570, 0}, engine::TextAlign::Center);
+                                        "fonts/arial.ttf", 30, {540, 0}, engine::TextAlign::Center);
     statusLabel->setAnchorPoint({0.5f, 0.5f});
     statusLabel->setTextColor({0, 0, 0, 255});
     statusLabel->setPosition(300, 280);

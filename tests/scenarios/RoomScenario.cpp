@@ -58,6 +58,14 @@ engine::Node* roomLayout(PlayVizir* room) {
 
 }  // namespace
 
+engine::Node* RoomScenario::inRoom(std::initializer_list<int> path) {
+    engine::Node* node = roomLayout(room());
+    for (int tag : path) {
+        node = node ? node->findChild(tag) : nullptr;
+    }
+    return node;
+}
+
 void RoomScenario::enterRoom() {
     ScrollMap* map = dayMap();
     ASSERT_NE(map, nullptr) << "not on the day map";
@@ -79,9 +87,12 @@ void RoomScenario::enterRoom() {
 void RoomScenario::buyCards(int cards) {
     // Cards go to a round that can still be joined: its countdown, or its first balls. The room
     // may start over meanwhile, so it is looked for afresh each time.
-    auto joinable = [this] {
+    auto joinable = [] {
         engine::Node* panel = find({kCardCountPanel});
-        for (const auto& child : panel ? panel->children() : std::vector<engine::NodePtr>{}) {
+        if (!panel) {
+            return false;
+        }
+        for (const auto& child : panel->children()) {
             auto* label = dynamic_cast<engine::Label*>(child.get());
             if (label && label->isVisible() &&
                 (label->string().rfind("Choose your cards the Game will start in", 0) == 0 ||
@@ -129,6 +140,7 @@ std::vector<std::string> RoomScenario::calledBalls() {
     // The ball called last stands leftmost.
     std::sort(rack.begin(), rack.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<std::string> balls;
+    balls.reserve(rack.size());
     for (auto& [x, name] : rack) {
         balls.push_back(name);
     }
@@ -158,6 +170,7 @@ std::vector<engine::Node*> RoomScenario::cardPanels() {
 
 std::vector<engine::Node*> RoomScenario::tilesOf(engine::Node& panel) {
     std::vector<engine::Node*> tiles;
+    tiles.reserve(game::vizir::kTileCount);
     for (int t = 0; t < game::vizir::kTileCount; ++t) {
         tiles.push_back(panel.findChild(t));
     }
@@ -252,7 +265,7 @@ engine::Node* RoomScenario::playUntilBingo(double seconds) {
 }
 
 bool RoomScenario::roundOver() {
-    if (findFirst<GameOver>()) {
+    if (findFirst<GameOver>() || findFirst<SecondChance>() || findFirst<ItemEarnedPop>()) {
         return true;
     }
     engine::Node* layout = roomLayout(room());

@@ -20,6 +20,8 @@ class RoomScenario : public RoundScenario {
     /// From the day map, opens Chicago's panel and plays; waits until the room is up.
     void enterRoom();
     PlayVizir* room() { return findFirst<PlayVizir>(); }
+    /// The node at the end of a path of tags from the room's own layout, or nullptr.
+    engine::Node* inRoom(std::initializer_list<int> path);
 
     /// Presses the buy button of `cards` cards once the buttons are there.
     void buyCards(int cards);
@@ -48,7 +50,7 @@ class RoomScenario : public RoundScenario {
     /// Plays the round a ball at a time, daubing everything called, until a card has a bingo
     /// (answered) or the round is over (nullptr).
     engine::Node* playUntilBingo(double seconds = 240);
-    /// The round is over for the player: "ROUND OVER", or already the results.
+    /// The round is over for the player: "ROUND OVER", the popup after it, or already the results.
     bool roundOver();
 
     /// The power icon, and whether it shows a drawn power-up ready to play.

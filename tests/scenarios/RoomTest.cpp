@@ -4,12 +4,18 @@
 
 #include "scenarios/RoomScenario.h"
 
+#include "engine/render/FrameStore.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RadialProgress.h"
+#include "game/client/VizirClient.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/PowerKind.h"
+#include "game/maps/MenuUp.h"
+#include "game/maps/ScrollMap.h"
 #include "game/vizir/FourCard.h"
+#include "game/vizir/GameOver.h"
 #include "game/vizir/PlayVizir.h"
+#include "game/vizir/rules/RankingBonus.h"
 
 #include <functional>
 #include <set>
@@ -97,7 +103,13 @@ class Room : public RoomScenario {
     }
 };
 
-class RoomWithLatency : public Room, public ::testing::WithParamInterface<double> {};
+class RoomWithLatency : public Room, public ::testing::WithParamInterface<double> {
+  protected:
+    /// A picture's name, with the latency it was taken at.
+    std::string named(const std::string& name) {
+        return name + "-" + std::to_string(static_cast<int>(GetParam())) + "s";
+    }
+};
 
 TEST_P(RoomWithLatency, OneCardToAConfirmedBingo) {
     signIn();
@@ -128,10 +140,9 @@ TEST_P(RoomWithLatency, FourCardsToAConfirmedBingo) {
     expectTheServerKeepsIt();
 }
 
-INSTANTIATE_TEST_SUITE_P(Latency, RoomWithLatency, ::testing::Values(0.0, 3.0));
-
-TEST_F(Room, AFalseClaimLosesTheCardAndEndsTheRound) {
+TEST_P(RoomWithLatency, AFalseClaimLosesTheCardAndEndsTheRound) {
     signIn();
+    latency(GetParam());
     enterRoom();
     const int before = chips();
     buyCards(1);
@@ -142,8 +153,8 @@ TEST_F(Room, AFalseClaimLosesTheCardAndEndsTheRound) {
     engine::Node* card = cardPanels().front();
     ASSERT_EQ(cardWithBingo(), nullptr);
     claim(*card);
-    wait(1.5);
-    shot("false-claim");
+    wait(0.6);
+    shot(named("false-claim"));
     EXPECT_TRUE(lost(*card));
     const auto tiles = tilesOf(*card);
     EXPECT_TRUE(std::none_of(tiles.begin(), tiles.end(), [](engine::Node* t) { return t->isVisible(); }));
@@ -154,8 +165,9 @@ TEST_F(Room, AFalseClaimLosesTheCardAndEndsTheRound) {
     expectTheServerKeepsIt();
 }
 
-TEST_F(Room, ALateJoinCatchesUpAndIsChargedOnce) {
+TEST_P(RoomWithLatency, ALateJoinCatchesUpAndIsChargedOnce) {
     signIn();
+    latency(GetParam());
     enterRoom();
     const int before = chips();
     // Wait, cardless, until the round runs and three balls are left to join by.
@@ -172,11 +184,11 @@ TEST_F(Room, ALateJoinCatchesUpAndIsChargedOnce) {
         wait(1);
     }
     ASSERT_NE(status, nullptr) << "the round never ran";
-    shot("late-01-joining");
+    shot(named("late-01-joining"));
     buyCards(1);
     ASSERT_TRUE(waitForCards(10));
     wait(5.5);
-    shot("late-02-caught-up");
+    shot(named("late-02-caught-up"));
     // Two balls were out when the cards came; the first call brings the room level with the server.
     EXPECT_GE(calledBalls().size(), 3u);
     EXPECT_EQ(chips(), before - 2);
@@ -187,8 +199,9 @@ TEST_F(Room, ALateJoinCatchesUpAndIsChargedOnce) {
     expectTheServerKeepsIt();
 }
 
-TEST_F(Room, EveryPowerUpAndTheJoker) {
+TEST_P(RoomWithLatency, EveryPowerUpAndTheJoker) {
     signIn();
+    latency(GetParam());
     enterRoom();
     std::set<int> played;
     bool jokerWon = false;
@@ -203,7 +216,7 @@ TEST_F(Room, EveryPowerUpAndTheJoker) {
                 ASSERT_NE(button, nullptr) << "a new player owns jokers";
                 press(button);
                 jokerArmed = true;
-                shot("powers-joker-armed");
+                shot(named("powers-joker-armed"));
             }
             if (daubCalled() > 0 && doubledXp) {
                 EXPECT_TRUE(showsLabel("+ 20XP")) << "a double XP doubles what a daub shows";
@@ -214,7 +227,7 @@ TEST_F(Room, EveryPowerUpAndTheJoker) {
                 const auto panels = cardPanels();
                 jokerWon = std::any_of(panels.begin(), panels.end(), [](engine::Node* p) { return won(*p); });
                 if (jokerWon) {
-                    shot("powers-joker-won");
+                    shot(named("powers-joker-won"));
                 }
             }
             tapInstantWins();
@@ -227,7 +240,7 @@ TEST_F(Room, EveryPowerUpAndTheJoker) {
                 EXPECT_TRUE(showsLabel(std::string(kPowerKinds[kind].displayText)))
                     << "the power-up is named";
                 wait(1.4);
-                shot("powers-" + std::string(kPowerKinds[kind].key));
+                shot(named("powers-" + std::string(kPowerKinds[kind].key)));
                 switch (kind) {
                     case DOUBLE_XP:
                         doubledXp = true;
@@ -260,24 +273,26 @@ TEST_F(Room, EveryPowerUpAndTheJoker) {
     expectTheServerKeepsIt();
 }
 
-TEST_F(Room, ThreeRoundsInARow) {
+TEST_P(RoomWithLatency, ThreeRoundsInARow) {
     signIn();
+    latency(GetParam());
     enterRoom();
     for (int round = 0; round < 3; ++round) {
         buyCards(round + 1);
         ASSERT_TRUE(waitForCards()) << "round " << round;
         EXPECT_EQ(cardPanels().size(), static_cast<std::size_t>(round + 1));
         playRound();
-        shot("rounds-" + std::to_string(round));
+        shot(named("rounds-" + std::to_string(round)));
         continueToNextRound();
     }
     expectNoProblems();
     expectTheServerKeepsIt();
 }
 
-TEST_F(Room, ThePhoneScrollsBetweenTheRowsOfCards) {
+TEST_P(RoomWithLatency, ThePhoneScrollsBetweenTheRowsOfCards) {
     phone = true;
     signIn();
+    latency(GetParam());
     enterRoom();
     buyCards(4);
     ASSERT_TRUE(waitForCards());
@@ -289,12 +304,12 @@ TEST_F(Room, ThePhoneScrollsBetweenTheRowsOfCards) {
     EXPECT_TRUE(arrow->isVisibleOnScreen()) << "four cards on a phone scroll";
     const auto panels = cardPanels();
     ASSERT_EQ(panels.size(), 4u);
-    shot("phone-01-upper");
+    shot(named("phone-01-upper"));
     EXPECT_GT(panels[0]->worldBoundingBox().origin.y, 0);
     EXPECT_LT(panels[2]->worldBoundingBox().origin.y, 0) << "the lower row starts out of view";
     tap(*arrow);
     wait(1.7);
-    shot("phone-02-lower");
+    shot(named("phone-02-lower"));
     EXPECT_TRUE(cards->isScrolledDown());
     EXPECT_GE(panels[2]->worldBoundingBox().origin.y, -1);
     EXPECT_FLOAT_EQ(arrow->rotation(), 180);
@@ -307,3 +322,209 @@ TEST_F(Room, ThePhoneScrollsBetweenTheRowsOfCards) {
     expectNoProblems();
     expectTheServerKeepsIt();
 }
+
+TEST_F(Room, ThePanelsOpenAndCloseAndTheShopSellsAPack) {
+    signIn();
+    enterRoom();
+    PlayerProfileManager* profile = PlayerProfileManager::getInstance();
+
+    // The player menu slides in with the room's name and the way out, and closes again.
+    press(inRoom({123}));
+    wait(0.8);
+    shot("panels-01-menu");
+    engine::Node* title = find({300, 196});
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->describeText().rfind("chicago #", 0), 0u) << title->describeText();
+    EXPECT_FALSE(PlayVizir::canPlay) << "the menu holds the cards still";
+    press(find({300, 305}));
+    wait(1);
+    EXPECT_TRUE(PlayVizir::canPlay);
+
+    // The strip's power-up box opens the shop; a pack is bought with coins.
+    const int coins = profile->getVizirCoins();
+    const int powers = profile->getPowerUpCount();
+    press(inRoom({104, 112}));
+    wait(0.6);
+    shot("panels-02-shop");
+    engine::Node* pack = find({335, 4});
+    ASSERT_NE(pack, nullptr);
+    press(pack);
+    wait(0.5);
+    EXPECT_EQ(messages(), std::vector<std::string>{"Congrats!!!: Purchase Successful"});
+    EXPECT_EQ(profile->getVizirCoins(), coins - 1000);
+    EXPECT_EQ(profile->getPowerUpCount(), powers + 10);
+    run("back");
+    wait(0.5);
+    EXPECT_FALSE(find({335})->isVisibleOnScreen()) << "Back closes the shop first";
+
+    // The status box opens the leaderboard; a touch beside it closes it.
+    press(inRoom({415}));
+    wait(0.5);
+    shot("panels-03-leaderboard");
+    EXPECT_TRUE(inRoom({430})->isVisibleOnScreen());
+    tapAt({900, 120});
+    wait(0.5);
+    EXPECT_FALSE(inRoom({430})->isVisibleOnScreen());
+
+    // During the round the pattern of the moment opens all thirteen.
+    buyCards(1);
+    ASSERT_TRUE(waitForCards());
+    wait(1);
+    press(inRoom({634}));
+    wait(0.5);
+    shot("panels-04-ways-to-win");
+    EXPECT_TRUE(inRoom({1044})->isVisibleOnScreen());
+    EXPECT_FALSE(PlayVizir::canPlay);
+    press(inRoom({1044, 522, 524}));
+    wait(0.5);
+    EXPECT_FALSE(inRoom({1044})->isVisibleOnScreen());
+    EXPECT_TRUE(PlayVizir::canPlay);
+
+    // Back with a card bought asks before leaving; a second Back keeps the player in the room.
+    run("back");
+    wait(0.5);
+    shot("panels-05-quit");
+    EXPECT_NE(find({5000}), nullptr);
+    run("back");
+    wait(0.5);
+    EXPECT_EQ(find({5000}), nullptr);
+    EXPECT_NE(room(), nullptr);
+    expectNoProblems();
+    expectTheServerKeepsIt();
+}
+
+class RoomCharges : public Room {
+  protected:
+    /// The status text of the card-count panel, or "".
+    std::string joinText() {
+        engine::Node* panel = inRoom({kCardCountPanel});
+        for (const auto& child : panel ? panel->children() : std::vector<engine::NodePtr>{}) {
+            if (auto* label = dynamic_cast<engine::Label*>(child.get()); label && label->isVisible()) {
+                return label->string();
+            }
+        }
+        return {};
+    }
+};
+
+TEST_F(RoomCharges, NoCardsNoCharge) {
+    signIn();
+    enterRoom();
+    const int before = chips();
+    // A whole round goes by, its joining time, its balls and beyond, without a card bought.
+    wait(90);
+    EXPECT_EQ(chips(), before);
+    expectNoProblems();
+    expectTheServerKeepsIt();
+    EXPECT_EQ(chips(), before);
+}
+
+TEST_F(RoomCharges, CardsThatAreNeverDealtComeBack) {
+    signIn();
+    enterRoom();
+    const int before = chips();
+    latency(5);
+    buyCards(1);
+    EXPECT_EQ(chips(), before - 2) << "taken at once, as the screen shows";
+    // The network goes before the cards come: the room gives up for the title.
+    run("network off");
+    for (int i = 0; i < 10 && room(); ++i) {
+        wait(0.5);
+    }
+    EXPECT_EQ(room(), nullptr);
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"No Network Available: Please check your Network Connection"});
+    EXPECT_EQ(chips(), before);
+    run("network on");
+    expectNoProblems();
+    expectTheServerKeepsIt();
+}
+
+TEST_F(RoomCharges, UnreadableCardsLeaveForTheTitleAndGiveTheChipsBack) {
+    signIn();
+    enterRoom();
+    const int before = chips();
+    buyCards(1);
+    auto* profile = PlayerProfileManager::getInstance();
+    for (int i = 0; i < 20 && profile->getVizirPanelCompositionData().B.empty(); ++i) {
+        wait(0.5);
+    }
+    // The deal came back short: a column of four numbers where the card needs five.
+    auto record = profile->getVizirPanelCompositionData();
+    ASSERT_FALSE(record.B.empty());
+    record.B.pop_back();
+    profile->setVizirPanelCompositionData(record);
+    for (int i = 0; i < 60 && room(); ++i) {
+        wait(1);
+    }
+    EXPECT_EQ(room(), nullptr) << "the room gave up";
+    EXPECT_EQ(messages(), std::vector<std::string>{
+                              "Couldn't connect to Vizir: Please try again, or check your connectivity"});
+    EXPECT_EQ(chips(), before);
+    expectNoProblems();
+}
+
+TEST_F(Room, ABoxCountsOnceAndTheRankingBonusIsTheOwnPlace) {
+    signIn();
+    enterRoom();
+    auto* profile = PlayerProfileManager::getInstance();
+    buyCards(4);
+    ASSERT_TRUE(waitForCards());
+    bool collected = false;
+    while (!roundOver()) {
+        daubCalled();
+        // A box lies on a daubed tile once its number was daubed; more taps count nothing more.
+        if (!collected && profile->roundPresentBoxCount == 1) {
+            collected = true;
+            for (engine::Node* panel : cardPanels()) {
+                for (engine::Node* tile : tilesOf(*panel)) {
+                    for (const auto& child : tile->children()) {
+                        if (child->name() == "2" && marked(*tile)) {
+                            tap(*child);
+                            tap(*child);
+                        }
+                    }
+                }
+            }
+            EXPECT_EQ(profile->roundPresentBoxCount, 1);
+        }
+        wait(5);
+    }
+    EXPECT_TRUE(collected) << "no box was collected";
+    // The bonus is that of the player's own best place among the winners, or nothing.
+    std::vector<std::string> ids;
+    for (const auto& winner : VizirClient::getInstance()->winnerList) {
+        ids.push_back(winner.id);
+    }
+    const auto place = game::vizir::ownBestPlace(ids, std::to_string(profile->getPlayerUserID()));
+    const game::vizir::RankingBonus bonus =
+        game::vizir::rankingBonus(VizirClient::getInstance()->getCurrentPlayersPlaying(), place, 2, 40);
+    EXPECT_EQ(GameOver::extraCoinsFromLeaderBoardWin, bonus.chips);
+    EXPECT_EQ(GameOver::extraChipsFromLeaderBoardWin, bonus.coins);
+    EXPECT_FALSE(inRoom({430})->isVisible()) << "the panel stayed shut";
+    continueToNextRound();
+    expectNoProblems();
+    expectTheServerKeepsIt();
+}
+
+TEST_F(Room, TheCitysItemsStayAtHandAndLeavingFindsAMap) {
+    signIn();
+    enterRoom();
+    const char* sheet = "Cities_Items/Chicago_items/Chicago_items.plist";
+    ASSERT_TRUE(engine::FrameStore::shared().hasSheet(sheet));
+    engine::FrameStore::shared().removeSheet(sheet);
+    wait(0.1);
+    EXPECT_TRUE(engine::FrameStore::shared().hasSheet(sheet)) << "the room loads the city's item sheet again";
+
+    // A room joined from where no map is named (a friend's, say) leaves for the day map.
+    MenuUp::mapName = "";
+    ScrollMap::cityName = "Chicago";
+    press(inRoom({kCardCountPanel, 224}));
+    for (int i = 0; i < 20 && !dayMap(); ++i) {
+        wait(0.5);
+    }
+    EXPECT_NE(dayMap(), nullptr);
+    expectNoProblems();
+}
+
+INSTANTIATE_TEST_SUITE_P(Latency, RoomWithLatency, ::testing::Values(0.0, 3.0));

@@ -17,9 +17,6 @@ namespace {
 constexpr const char* kLayout = "top_icons/Scene.csb";
 constexpr int kContentsLabel = 10;
 constexpr int kPriceLabel = 11;
-/// The last count of the layout, the instant win's.
-constexpr int kInstantWinSlot = 324;
-constexpr float kSlotStep = 86;
 
 /// The pool's entry of a kind, or nullptr.
 PowerEntry entryOf(int kind) {

@@ -63,8 +63,8 @@ void CardView::attach(const Nodes& nodes) {
     }
 }
 
-void CardView::build(const game::vizir::BingoCard& card, int claimTag, TileTouched onTile,
-                     ClaimPressed onClaim) {
+void CardView::build(const game::vizir::BingoCard& card, int claimTag, const TileTouched& onTile,
+                     const ClaimPressed& onClaim) {
     using namespace game::vizir;
     claim_ = engine::MenuItemSprite::createWithPictures(kClaimPicture, kClaimPicture, {},
                                                         [onClaim](engine::MenuItem&) { onClaim(); });

@@ -40,7 +40,8 @@ class CardView {
     void attach(const Nodes& nodes);
     /// Writes the card's numbers on its tiles, puts the tiles in place and wires them: a touch on a
     /// tile is reported as it begins, a press of the claim button (tagged `claimTag`) when it ends.
-    void build(const game::vizir::BingoCard& card, int claimTag, TileTouched onTile, ClaimPressed onClaim);
+    void build(const game::vizir::BingoCard& card, int claimTag, const TileTouched& onTile,
+               const ClaimPressed& onClaim);
     bool isBuilt() const { return built_; }
 
     engine::Node& panel() const { return *nodes_.panel; }

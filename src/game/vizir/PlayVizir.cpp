@@ -18,6 +18,8 @@
 #include "game/core/CollectionSheets.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/PowerManager.h"
+#include "game/core/Singleton.h"
+#include "game/maps/AlbumRules.h"
 #include "game/maps/ScrollMap.h"
 #include "game/vizir/FourCard.h"
 #include "game/vizir/GameOver.h"
@@ -102,10 +104,9 @@ bool PlayVizir::init() {
     engine::Random::shared().seedWithTime();
 
     buildCityBackground();
-    static constexpr const char* kRulesKeys[] = {nullptr, "slots", "highroller", "vip", "limited"};
-    const int map = cityData_->getSelectedMapTag();
-    const char* key = map >= 1 && map <= 4 ? kRulesKeys[map] : nullptr;
-    cityData_->loadCityGamePlayData(key ? key : cityCollection.CityName, cityRules);
+    // The special maps share one set of rules each; a day-map city has its own.
+    const std::string shared = album::groupRulesKey(cityData_->getSelectedMapTag());
+    cityData_->loadCityGamePlayData(shared.empty() ? cityCollection.CityName : shared, cityRules);
     cardPrice = cityRules.costPerCard;
 
     roomLayout = &engine::addLayout(*this, kLayout);
@@ -159,7 +160,7 @@ bool PlayVizir::init() {
         kPatternTimer, [this](float dt) { changeWaytoWinTexture(dt); }, kTick);
 
     statusLabel = engine::Label::create("Game will start in : " + std::to_string(countdown),
-                                        "fonts/arial.ttf", 30, {570, 0}, engine::TextAlign::Center);
+                                        "fonts/arial.ttf", 30, {540, 0}, engine::TextAlign::Center);
     statusLabel->setAnchorPoint({0.5f, 0.5f});
     statusLabel->setTextColor({0, 0, 0, 255});
     statusLabel->setPosition(300, 280);
@@ -243,6 +244,10 @@ void PlayVizir::buildRoundLabels() {
 }
 
 PlayVizir::~PlayVizir() {
+    // However the room goes, chips taken for cards that were never dealt come back.
+    if (charges.taken() > 0 && !charges.charged() && Singleton<PlayerProfileManager>::exists()) {
+        profile_->setVizirCredits(profile_->getVizirCredits() + charges.refund());
+    }
     if (!returningFromUI) {
         return;
     }

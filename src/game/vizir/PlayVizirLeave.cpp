@@ -54,44 +54,50 @@ void PlayVizir::onKeyReleased() {
 }
 
 void PlayVizir::backButtonHard() {
-    if (engine::Node* login = room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP)) {
-        login->removeFromParent();
-        return;
-    }
-    if (wayToWinPanel && wayToWinPanel->isVisible()) {
-        closeWayToWin();
-        return;
-    }
-    if (findChild(Tags::TAG_INVENTORY)) {
-        inventoryBackClicked();
-        return;
-    }
-    if (!shown(wayToWinPanel) && !shown(leaderboardPanel) && !findChild(Tags::TAG_QUIT_POPUP)) {
-        if (noofpannel >= 1) {
-            // Cards in the round: the player is asked first.
-            addChild(QuitGame::create(), QuitGame::kZOrder, QuitGame::kTag);
+    // The first thing open, top-most first, closes; with nothing open Back leaves the room.
+    struct Step {
+        std::function<bool()> isOpen;
+        std::function<void()> close;
+    };
+    const std::vector<Step> cascade{
+        {[] { return room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP) != nullptr; },
+         [] { room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP)->removeFromParent(); }},
+        {[this] { return shop->isOpen(); }, [this] { shop->close(); }},
+        {[this] { return shown(wayToWinPanel); }, [this] { closeWayToWin(); }},
+        {[this] { return menu->isVisible() && !findChild(Tags::TAG_QUIT_POPUP); },
+         [this] {
+             if (findChild(Tags::TAG_INVENTORY)) {
+                 inventoryBackClicked();
+             } else if (!ScrollMap::inventoryClicked && !findChild(Tags::TAG_RATE_US_POPUP)) {
+                 menu->close();
+             }
+         }},
+        {[this] { return findChild(Tags::TAG_INVENTORY) != nullptr; }, [this] { inventoryBackClicked(); }},
+        {[this] { return findChild(Tags::TAG_QUIT_POPUP) != nullptr; },
+         [this] {
+             FourCard::canClick = true;
+             canPlay = true;
+             removeChildByTag(Tags::TAG_QUIT_POPUP);
+         }},
+        {[this] { return shown(leaderboardPanel); }, [this] { transButtonClicked(); }},
+    };
+    for (const Step& step : cascade) {
+        if (step.isOpen()) {
+            step.close();
             return;
         }
-        cardTouchEnabled = false;
-        leaveRoom();
-        return;
-    }
-    if (engine::Node* quit = findChild(Tags::TAG_QUIT_POPUP)) {
-        FourCard::canClick = true;
-        canPlay = true;
-        quit->removeFromParent();
-        return;
-    }
-    if (shown(leaderboardPanel)) {
-        transButtonClicked();
     }
     cardTouchEnabled = false;
     askToLeave();
 }
 
 void PlayVizir::askToLeave() {
-    // Cards in play are not given up by a single press: the quit popup asks first.
-    leaveRoom();
+    if (noofpannel < 1) {
+        leaveRoom();
+        return;
+    }
+    // Cards in the round are not given up by a single press: the quit popup asks first.
+    addChild(QuitGame::create(), QuitGame::kZOrder, QuitGame::kTag);
 }
 
 void PlayVizir::leaveRoom() {
@@ -232,8 +238,6 @@ void PlayVizir::callGameOver(float /*dt*/) {
         return;
     }
     returningFromUI = false;
-    engine::log::info("round over in {} with item {} won: {}", cityCollection.CityName,
-                      cityData_->getCurrentShadowCardIndex(), cityData_->getCardCollected());
     Switcher::getInstance()->loadScene(Switcher::GAME_OVER, false, ScrollMap::cityTag, 0);
 }
 

@@ -197,6 +197,10 @@ void PlayVizir::onButtonClickUi(engine::Node& sender) {
     }
     if (tag == room::kCardCountClose) {
         if (!panelBackdrop->isVisible()) {
+            if (noofpannel >= 1) {
+                canPlay = false;
+                FourCard::canClick = false;
+            }
             askToLeave();
         }
         return;

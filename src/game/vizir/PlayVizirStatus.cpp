@@ -60,13 +60,17 @@ void PlayVizir::leaderBoard() {
     for (int i = 0; i < kPodiumPlaces; ++i) {
         podiumPictures[static_cast<std::size_t>(i)] = &box.child(i).child<Sprite>(0);
     }
-    box.addTouchListener({.began = [this, &box](const Touch& t) {
-        if (box.isVisibleOnScreen() && box.worldBoundingBox().contains(t.location)) {
-            leaderBoardClickedMethod();
-            return true;
-        }
-        return false;
-    }});
+    // The box keeps its touch, so that the room does not take it for one beside the panel.
+    box.addTouchListener({.began =
+                              [this, &box](const Touch& t) {
+                                  if (box.isVisibleOnScreen() &&
+                                      box.worldBoundingBox().contains(t.location)) {
+                                      leaderBoardClickedMethod();
+                                      return true;
+                                  }
+                                  return false;
+                              },
+                          .swallow = true});
 }
 
 void PlayVizir::leadeboardTopTen() {
@@ -228,6 +232,7 @@ void PlayVizir::leaderBoardClickedMethod() {
     auto cover =
         MenuItemSprite::createWithPictures("scroll_scene/blacktrans.png", "scroll_scene/blacktrans.png", {},
                                            [this](MenuItem&) { transButtonClicked(); });
+    cover->setCascadeOpacity(true);
     cover->setOpacity(0);
     cover->setTag(1);
     cover->setScale(2.5f);

@@ -12,6 +12,7 @@
 #include "game/maps/ScrollMap.h"
 #include "game/popups/CongratsScreen.h"
 #include "game/popups/LevelUp.h"
+#include "game/popups/MenuUp.h"
 #include "game/popups/QuitGame.h"
 #include "game/popups/SecondChance.h"
 #include "game/vizir/GameOver.h"
@@ -220,6 +221,16 @@ TEST_P(RoomRound, LeavingAfterTheDealGivesNothingBack) {
     AccountView fresh = shown(kChicago);
     fresh.powers = screen.powers;
     EXPECT_EQ(fresh, screen);
+}
+
+TEST_F(RoomRound, LeavingARoomThatNoMapLedToGoesToTheDayMap) {
+    signIn();
+    enterChicago();
+    buyOneCard();
+    // As after joining a friend's room while the slots map was shown.
+    MenuUp::mapName = "slots";
+    ScrollMap::cityName = "Hearts";
+    leaveWithBack();
 }
 
 INSTANTIATE_TEST_SUITE_P(Latency, RoomRound, ::testing::Values(0.0, 3.0));

@@ -102,7 +102,8 @@ const std::string kEmpty = "{}";
 std::string profileJson(const game::ProfileProbe& p) {
     Json j;
     j.beginObject();
-    j.key("id").value(p.id).key("coins").value(p.coins).key("chips").value(p.chips).key("level").value(p.level);
+    j.key("id").value(p.id).key("coins").value(p.coins).key("chips").value(p.chips).key("level").value(
+        p.level);
     j.key("powers").beginArray();
     for (int n : p.powers) {
         j.value(n);

@@ -165,3 +165,15 @@ void SlotScenario::spinAndSettle() {
         wait(0.25);
     }
 }
+
+void SlotScenario::leaveRoom() {
+    for (int i = 0; i < 12 && !slotsMap(); ++i) {
+        run("back");
+        wait(0.6);
+    }
+    for (int i = 0; i < 20 && !slotsMap(); ++i) {
+        wait(0.25);
+    }
+    wait(0.3);
+    ASSERT_NE(slotsMap(), nullptr) << "the slots map never came back";
+}

@@ -45,6 +45,8 @@ class SlotScenario : public ::testing::Test {
     /// A control of the machine's panel, by tag.
     static engine::Node& control(int tag);
 
+    /// Presses Back until the slots map is up again (a chest still to open comes first).
+    void leaveRoom();
     /// Presses spin and waits until the spin is paid and shown, follow-ups included.
     void spinAndSettle();
 

@@ -24,7 +24,7 @@ class TreasureChest : public engine::Layer {
     static constexpr int kPrize = 234;
     static constexpr int kCounterPanel = 229;
     static constexpr int kCounter = 56;
-    static constexpr int kBackdrop = 1;
+    static constexpr int kBackdrop = 300;
 
     /// A scene holding a chest for the slot city of this name, paying `coins` in coins.
     static engine::ScenePtr createScene(std::string city, int coins);

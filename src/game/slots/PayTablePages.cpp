@@ -70,7 +70,7 @@ void drawLines(engine::Node& pageTwo) {
         number->setTextColor(kInk);
         number->enableOutline({42, 20, 99, 255}, 2);
         number->setAnchorPoint({0.5f, 0});
-        number->setPosition(left + cellW / 2, gridY + square * game::slots::kRowCount + 6);
+        number->setPosition(left + cellW / 2, gridY + square * game::slots::kRowCount + 9);
         box.addChild(number);
     }
 }

@@ -140,6 +140,7 @@ void SlotsGamePlay::nextMethod() {
     if (secondLook_) {
         changeSlotsUI();
     } else {
+        showLookOnly(*machineLayout_, false);
         machineLayout_->child(kLevelText).setPosition(kOwnLevelAt);
         machineLayout_->child(kCoinsText).setPosition(kOwnCoinsAt);
         machineLayout_->child(kItemsText).setPosition(kOwnItemsAt);
@@ -270,19 +271,9 @@ void SlotsGamePlay::changeSlotsUI() {
     for (int tag : kReelTags) {
         group.child(tag).setPositionY(80);
     }
-    // What belongs to the layout's own look alone goes away.
-    for (const engine::NodePtr& node : group.children()) {
-        if (node->name() == "ownLook") {
-            node->setVisible(false);
-        }
-    }
+    showLookOnly(*machineLayout_, true);
 
     auto& hudPanel = group.child<engine::Sprite>(kHudPanel);
-    for (const engine::NodePtr& node : hudPanel.children()) {
-        if (node->name() == "ownLook") {
-            node->setVisible(false);
-        }
-    }
     hudPanel.setFrameName("Seventies 70/images/09.png");
     hudPanel.setPosition(463, 274);
     hudPanel.setScale(0.35f, 0.3f);
@@ -311,13 +302,11 @@ void SlotsGamePlay::changeSlotsUI() {
     payGroup.setFrameName("Seventies 70/images/05.png");
     payGroup.setScale(1.1f, 1.92f);
     payGroup.setPosition(1578, -162);
-    auto restyle = [](engine::Button& button, std::string_view picture, engine::Vec2 at) {
-        button.loadTextures(picture, picture, picture, PictureSource::Frame);
-        button.setContentSize(button.normalPicture().size());
-        button.setScale(1);
-        button.setPosition(at);
-    };
-    restyle(*payTableButton, "Seventies 70/images/pay.png", {1174, 92});
+    // The bet gets a plate like the one the pay-table group lays under the lines.
+    auto plate = engine::Sprite::createWithFrame("Seventies 70/images/05.png");
+    plate->setScale(1.1f, 1.92f);
+    plate->setPosition(996, -219);
+    hudPanel.addChild(plate, -1);
     const std::array<engine::Vec2, 4> pills{{{260, 132}, {716, 132}, {1630, 132}, {2092, 132}}};
     for (int i = 0; i < 4; ++i) {
         auto& pill = payGroup.child<engine::Sprite>(373 + i);
@@ -325,27 +314,50 @@ void SlotsGamePlay::changeSlotsUI() {
         pill.setScale(0.9f, 0.69f);
         pill.setPosition(pills[static_cast<std::size_t>(i)]);
     }
+
+    // Each button takes its picture's size; how large it shows beside the others is the look's.
+    struct Dress {
+        engine::Button* button;
+        const char* picture;
+        engine::Vec2 at;
+        engine::Vec2 scale;
+    };
     auto& maxLine = payGroup.child<engine::Button>(kMaxLineButton);
-    restyle(maxLine, "Seventies 70/images/03.png", {1862, 58});
+    const std::array<Dress, 8> dresses{{
+        {payTableButton, "Seventies 70/images/pay.png", {1174, 92}, {1, 1}},
+        // Widened by as much as its group squeezes it, so that its caption reads true.
+        {&maxLine, "Seventies 70/images/03.png", {1862, 58}, {0.72f, 0.48f}},
+        {&hudPanel.child<engine::Button>(kFewerLines),
+         "Seventies 70/images/min.png",
+         {439, -248},
+         {0.75f, 0.75f}},
+        {&hudPanel.child<engine::Button>(kMoreLines),
+         "Seventies 70/images/add.png",
+         {726, -248},
+         {0.75f, 0.75f}},
+        {&hudPanel.child<engine::Button>(kLowerBet),
+         "Seventies 70/images/min.png",
+         {909, -248},
+         {0.75f, 0.75f}},
+        {&hudPanel.child<engine::Button>(kHigherBet),
+         "Seventies 70/images/add.png",
+         {1169, -248},
+         {0.75f, 0.75f}},
+        {spinButton, "Seventies 70/3/spin.png", {3012, -164}, {0.62f, 0.62f}},
+        {autoSpinButton, "Seventies 70/3/auto_spin.png", {151, -164}, {0.62f, 0.62f}},
+    }};
+    for (const Dress& dress : dresses) {
+        dress.button->loadTextures(dress.picture, dress.picture, dress.picture, PictureSource::Frame);
+        dress.button->setContentSize(dress.button->normalPicture().size());
+        dress.button->setScale(dress.scale.x, dress.scale.y);
+        dress.button->setPosition(dress.at);
+    }
+    for (int tag : {kFewerLines, kMoreLines, kLowerBet, kHigherBet}) {
+        hudPanel.child(tag).setColor({255, 165, 0});
+    }
     maxLine.setTitleText("MAX LINE");
     maxLine.setTitleColor({255, 255, 255, 255});
     maxLine.setTitleFontSize(50);
-
-    struct Step {
-        int tag;
-        const char* picture;
-        engine::Vec2 at;
-    };
-    for (const Step& step : {Step{kFewerLines, "Seventies 70/images/min.png", {439, -248}},
-                             Step{kMoreLines, "Seventies 70/images/add.png", {726, -248}},
-                             Step{kLowerBet, "Seventies 70/images/min.png", {909, -248}},
-                             Step{kHigherBet, "Seventies 70/images/add.png", {1169, -248}}}) {
-        auto& button = hudPanel.child<engine::Button>(step.tag);
-        restyle(button, step.picture, step.at);
-        button.setColor({255, 165, 0});
-    }
-    restyle(*spinButton, "Seventies 70/3/spin.png", {3012, -164});
-    restyle(*autoSpinButton, "Seventies 70/3/auto_spin.png", {151, -164});
 
     const std::array<std::pair<int, float>, 8> labels{{{377, 476},
                                                        {kLinesText, 716},
@@ -357,6 +369,17 @@ void SlotsGamePlay::changeSlotsUI() {
                                                        {kWinText, 2686}}};
     for (const auto& [tag, x] : labels) {
         hudPanel.child(tag).setPosition(x, -109);
+    }
+}
+
+void SlotsGamePlay::showLookOnly(engine::Node& node, bool secondLook) {
+    for (const engine::NodePtr& child : node.children()) {
+        if (child->name() == "ownLook") {
+            child->setVisible(!secondLook);
+        } else if (child->name() == "secondLook") {
+            child->setVisible(secondLook);
+        }
+        showLookOnly(*child, secondLook);
     }
 }
 
@@ -408,7 +431,8 @@ void SlotsGamePlay::backButtonHard() {
         stopSpin();
         return;
     }
-    if (!followUps_.empty()) {
+    if (followUps_.holds(game::slots::FollowUp::Kind::Chest)) {
+        // A chest that was won is opened before the player goes.
         stopOtherActions();
         return;
     }

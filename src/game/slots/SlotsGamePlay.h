@@ -161,6 +161,8 @@ class SlotsGamePlay : public engine::Layer {
     engine::Node& machineLayout() const { return *machineLayout_; }
     engine::Node& payTablePage(int page) const { return page == 1 ? *payTablePage1_ : *payTablePage2_; }
     engine::Sprite* winOverlay() const { return winOverlay_; }
+    engine::MenuItem* continueItem() const { return continueItem_; }
+    engine::MenuItem* shareItem() const { return shareItem_; }
     /// The slot room around the machine, or nullptr when the machine stands alone.
     PlaySlots* room() const;
 
@@ -171,6 +173,8 @@ class SlotsGamePlay : public engine::Layer {
     };
 
     engine::Node& panel() const;
+    /// Shows the nodes named for one look ("ownLook", "secondLook") and hides the other's.
+    static void showLookOnly(engine::Node& node, bool secondLook);
     void bindButton(engine::Widget& button);
     void showBet();
     void showWin();

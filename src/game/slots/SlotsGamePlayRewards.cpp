@@ -60,8 +60,8 @@ void SlotsGamePlay::checkPopus(float) {
         runningSceneTagged(Tags::TAG_ITEM_EARNED_SCENE)) {
         return;
     }
-    if (overlayUp_) {
-        return;  // the overlay's Continue starts the poll again
+    if (overlayUp_ || payTableOpen_) {
+        return;  // shown once the overlay or the pay table is out of the way
     }
     if (showNextFollowUp()) {
         return;

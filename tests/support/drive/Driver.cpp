@@ -285,6 +285,14 @@ bool Driver::isQuiet() const {
     return impl_->network->inFlight() == 0 && engine::HttpClient::shared().pending() == 0;
 }
 
+int Driver::signIns() const {
+    return impl_->network->signIns();
+}
+
+bool Driver::isOnline() const {
+    return impl_->network->isOnline();
+}
+
 std::optional<game::ProfileProbe> Driver::signInAgain() {
     const auto& request = impl_->network->lastSignIn();
     if (!request) {

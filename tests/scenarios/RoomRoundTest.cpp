@@ -8,7 +8,9 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/MenuItem.h"
 #include "game/core/PlayerProfileManager.h"
+#include "game/maps/CollectionComplete.h"
 #include "game/maps/ItemEarnedPop.h"
+#include "game/maps/MenuUp.h"
 #include "game/maps/ScrollMap.h"
 #include "game/popups/CongratsScreen.h"
 #include "game/popups/LevelUp.h"
@@ -48,13 +50,17 @@ class RoomRound : public RoundScenario, public ::testing::WithParamInterface<dou
         ASSERT_NE(findFirst<PlayVizir>(), nullptr) << "Play leads to the room";
     }
 
+    /// Taps the button for one card until the room has taken the purchase, as a player would
+    /// when the first tap comes before the room is ready.
     void buyOneCard() {
-        for (int i = 0; i < 60 && !(find({kCardCountPanel, kBuyOneCard}) &&
-                                    find({kCardCountPanel, kBuyOneCard})->isVisibleOnScreen());
-             ++i) {
-            wait(0.5);
+        for (int i = 0; i < 120 && PlayVizir::noofpannel == 0; ++i) {
+            engine::Node* buy = find({kCardCountPanel, kBuyOneCard});
+            if (buy && buy->isVisibleOnScreen()) {
+                tap(*buy);
+            }
+            wait(1);
         }
-        press(find({kCardCountPanel, kBuyOneCard}));
+        ASSERT_GE(PlayVizir::noofpannel, 1) << "the room sold a card";
     }
 
     /// Back in the room with a card bought: the quit popup asks, and Leave goes to the day map.
@@ -124,6 +130,9 @@ class RoomRound : public RoundScenario, public ::testing::WithParamInterface<dou
                 tap(*claim);
                 claimedAt = t;
             }
+        }
+        if (!findFirst<GameOver>()) {
+            shot("room-stuck");
         }
         ASSERT_NE(findFirst<GameOver>(), nullptr) << "the round ends in its results";
         wait(1);
@@ -220,6 +229,47 @@ TEST_P(RoomRound, LeavingAfterTheDealGivesNothingBack) {
     AccountView fresh = shown(kChicago);
     fresh.powers = screen.powers;
     EXPECT_EQ(fresh, screen);
+}
+
+TEST_P(RoomRound, ThreeRoundsInARowEndWhereAFreshSignInDoes) {
+    useSeed(2);
+    signIn();
+    latency(GetParam());
+    enterChicago();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round + 1));
+        playOneCard();
+        wait(10.5);
+        if (findFirst<LevelUp>()) {
+            wait(5.5);
+            press(find({81, 89}));
+        } else if (findFirst<CollectionComplete>()) {
+            press(find({3919, 3925}));
+        } else {
+            press(find({140, 152}));
+        }
+        for (int i = 0; i < 20 && !findFirst<PlayVizir>(); ++i) {
+            wait(0.5);
+        }
+        ASSERT_NE(findFirst<PlayVizir>(), nullptr) << "the next round in Chicago";
+    }
+    const AccountView screen = shown(kChicago);
+    expectNoProblems();
+    signOut();
+    signIn();
+    AccountView fresh = shown(kChicago);
+    fresh.powers = screen.powers;
+    EXPECT_EQ(fresh, screen);
+}
+
+TEST_F(RoomRound, LeavingARoomThatNoMapLedToGoesToTheDayMap) {
+    signIn();
+    enterChicago();
+    buyOneCard();
+    // As after joining a friend's room while the slots map was shown.
+    MenuUp::mapName = "slots";
+    ScrollMap::cityName = "Hearts";
+    leaveWithBack();
 }
 
 INSTANTIATE_TEST_SUITE_P(Latency, RoomRound, ::testing::Values(0.0, 3.0));

@@ -131,7 +131,9 @@ TEST_P(RoundEnd, ALevelUpPaysItsRewardAndCollectLeadsToTheNextRound) {
     EXPECT_EQ(levelUp->reward().powerUps, 4);
     press(find({81, 89}));
     EXPECT_NE(findFirst<LevelUp>(), nullptr) << "collect waits for the card to build";
-    wait(5.5);
+    wait(1.5);
+    shot("level-up-entering");
+    wait(4);
     shot("level-up");
     EXPECT_EQ(text(find({81, 87, 95})), "2");
     EXPECT_EQ(text(find({81, 85, 16, 19})), "40");

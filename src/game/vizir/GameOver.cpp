@@ -51,12 +51,6 @@ constexpr float kCongratsPoll = 0.1f;
 constexpr std::array<float, 3> kSlotColumns{830, 918, 1001};
 constexpr std::array<float, 4> kSlotRows{329, 260, 191, 123};
 
-int unlockedCount(const CitiesItems::CITYINVENTORYDATA& collection) {
-    return static_cast<int>(
-        std::count_if(collection.InventoryItems.begin(), collection.InventoryItems.end(),
-                      [](const CitiesItems::INVENTORYITEMS& i) { return i.ItemUnlocked; }));
-}
-
 /// A winner's id as the server sends it, or nothing when it is not a whole number.
 std::optional<int> userIdOf(const std::string& text) {
     int id = 0;
@@ -118,7 +112,7 @@ bool GameOver::init() {
     presentBoxContainer_ = container.get();
     layoutRoot_->addChild(container, kPresentBoxZ);
 
-    previousUnlockedCount_ = unlockedCount(playedCollection_);
+    previousUnlockedCount_ = unlockedItemCount(playedCollection_);
     loadCollectionSheet();
     if (!playedCollection_.CityBackGroundAssetPath.empty()) {
         auto background = engine::Sprite::createWithFrame(playedCollection_.CityBackGroundAssetPath);

@@ -12,6 +12,7 @@
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/PowerManager.h"
 #include "game/vizir/GameOver.h"
+#include "game/vizir/GameOverRules.h"
 
 namespace {
 
@@ -122,9 +123,7 @@ void GameOver::startAnimations() {
 
     validateCardCollection();
     reloadCollection();
-    currentUnlockedCount_ = static_cast<int>(
-        std::count_if(playedCollection_.InventoryItems.begin(), playedCollection_.InventoryItems.end(),
-                      [](const CitiesItems::INVENTORYITEMS& i) { return i.ItemUnlocked; }));
+    currentUnlockedCount_ = unlockedItemCount(playedCollection_);
 
     if (cityData->getCardCollected()) {
         runCollectionItemsAction(cityData->getCurrentShadowCardIndex());

@@ -1,5 +1,7 @@
 #include "game/vizir/GameOverRules.h"
 
+#include <algorithm>
+
 std::string collectionSheetBase(CityDataManager::MAPNAME map, std::string_view itemFolder) {
     std::string_view folder = itemFolder;
     while (!folder.empty() && folder.back() == '/') {
@@ -12,4 +14,10 @@ std::string collectionSheetBase(CityDataManager::MAPNAME map, std::string_view i
     const std::string_view last = slash == std::string_view::npos ? folder : folder.substr(slash + 1);
     const std::string prefix = map == CityDataManager::MAP_VIZIR ? "Cities_Items/" : "";
     return prefix + std::string(folder) + "/" + std::string(last);
+}
+
+int unlockedItemCount(const CitiesItems::CITYINVENTORYDATA& collection) {
+    return static_cast<int>(
+        std::count_if(collection.InventoryItems.begin(), collection.InventoryItems.end(),
+                      [](const CitiesItems::INVENTORYITEMS& i) { return i.ItemUnlocked; }));
 }

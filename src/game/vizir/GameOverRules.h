@@ -1,6 +1,8 @@
 #pragma once
-// Where the results find a collection's item pictures.
+// What the results read of a collection: how many of its items are in, and where its item
+// pictures lie.
 
+#include "game/core/CitiesItems.h"
 #include "game/core/CityDataManager.h"
 
 #include <string>
@@ -10,3 +12,6 @@
 /// from its item folder ("Italy_items/" gives "Cities_Items/Italy_items/Italy_items" on the day
 /// map); "" for the slots map or an empty folder.
 std::string collectionSheetBase(CityDataManager::MAPNAME map, std::string_view itemFolder);
+
+/// How many of a collection's items are unlocked (0 to 12).
+int unlockedItemCount(const CitiesItems::CITYINVENTORYDATA& collection);

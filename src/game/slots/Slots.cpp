@@ -89,24 +89,8 @@ void Slots::createButtons() {
 
 void Slots::buttonsClicked() {
     for (engine::Node* button : cityButtons_) {
-        button->addTouchListener(engine::TouchListener{
-            .began =
-                [button](const engine::Touch& touch) {
-                    const engine::Vec2 at = button->convertToNodeSpace(touch.location);
-                    const engine::Size size = button->contentSize();
-                    return button->isVisibleOnScreen() &&
-                           engine::Rect{0, 0, size.width, size.height}.contains(at);
-                },
-            .ended =
-                [this, button](const engine::Touch& touch) {
-                    const engine::Vec2 at = button->convertToNodeSpace(touch.location);
-                    const engine::Size size = button->contentSize();
-                    if (buttonclickAble && isTap(touch) &&
-                        engine::Rect{0, 0, size.width, size.height}.contains(at)) {
-                        cityTapped(button->tag(), button->name());
-                    }
-                },
-        });
+        tap::attach(*button, {.lockOpen = [] { return buttonclickAble; },
+                              .onTap = [this](engine::Node& city) { cityTapped(city.tag(), city.name()); }});
     }
 }
 

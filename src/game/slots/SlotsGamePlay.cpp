@@ -26,6 +26,7 @@
 #include "game/slots/Slots.h"
 #include "game/slots/rules/Paylines.h"
 #include "game/slots/rules/ReelStops.h"
+#include "game/social/ChatScreen.h"
 
 #include <fmt/format.h>
 
@@ -260,8 +261,14 @@ void SlotsGamePlay::chatPannel() {
     chatButton->setScale(1.44f);
     chatButton->setPosition(27, 27);
     bindButton(*chatButton);
-    // The room chat is hosted here once it exists; until then the button opens nothing.
-    chatScreen = nullptr;
+    if (auto chat = ChatScreen::create()) {
+        chat->setVisible(false);
+        addChild(chat);
+        chatScreen = chat.get();
+        bindButton(chat->child(ChatScreen::kRootTag)
+                       .child(ChatScreen::kPanel)
+                       .child<engine::Button>(ChatScreen::kCloseButton));
+    }
 }
 
 void SlotsGamePlay::changeSlotsUI() {

@@ -7,8 +7,10 @@
 #include "engine/platform/MessageBox.h"
 #include "engine/scene/Stage.h"
 #include "game/client/VizirClient.h"
+#include "game/common/PlayerMenu.h"
 #include "game/common/Tags.h"
 #include "game/popups/TreasureChest.h"
+#include "game/slots/PlaySlots.h"
 #include "game/slots/SlotsGamePlay.h"
 
 #include <filesystem>
@@ -203,4 +205,36 @@ TEST_F(SlotMachine, AFailedPictureOfABigWinGivesTheOverlaysButtonsBack) {
     wait(0.5);
     EXPECT_EQ(machine()->winOverlay(), nullptr) << "Continue still leads on";
     std::filesystem::remove_all(engine::Engine::writablePath() / "screen.png");
+}
+
+TEST_F(SlotMachine, ThePlayerMenuQuietsTheMachineUntilBackSlidesItAway) {
+    enterSlotsMap();
+    ASSERT_NE(&enterCity(0), nullptr);
+    PlaySlots* room = slotRoom();
+    tap(room->roomMenuButton());
+    wait(0.8);
+    shot("room-menu");
+    EXPECT_TRUE(room->roomMenuShade().isVisibleOnScreen());
+
+    ASSERT_TRUE(room->playerMenu()->isVisible());
+    EXPECT_EQ(room->playerMenu()
+                  ->root()
+                  .child(PlayerMenu::kContainer)
+                  .child<engine::Button>(PlaySlots::kCityTitle)
+                  .titleText(),
+              "Chinese New Years");
+    press(SlotsGamePlay::kSpinButton);
+    wait(0.5);
+    EXPECT_EQ(machine()->spinsCharged(), 0) << "the machine takes no touch under the menu";
+
+    run("back");
+    wait(1);
+    EXPECT_FALSE(room->playerMenu()->isVisible());
+    press(SlotsGamePlay::kSpinButton);
+    wait(0.5);
+    EXPECT_EQ(machine()->spinsCharged(), 1) << "the controls came back with the menu gone";
+    waitUntilIdle();
+    answerWhatShows();
+    leaveRoom();
+    EXPECT_EQ(problems(), std::vector<std::string>{});
 }

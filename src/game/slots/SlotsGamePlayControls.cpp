@@ -300,20 +300,8 @@ void SlotsGamePlay::playSlotsMenuClicked2() {
 }
 
 void SlotsGamePlay::inventoryBackClicked() {
-    engine::Scene* scene = engine::Engine::stage().runningScene();
-    if (engine::Node* item = scene ? scene->findChild(Tags::TAG_ITEM_POPUP) : nullptr) {
-        if (engine::Node* request = scene->findChild(Tags::TAG_REQUEST_ITEM_POPUP)) {
-            request->removeFromParent();
-        } else if (engine::Node* gift = scene->findChild(Tags::TAG_GIFT_POPUP)) {
-            gift->removeFromParent();
-        } else {
-            item->removeFromParent();
-        }
-        return;
-    }
-    ScrollMap::inventoryClicked = false;
     if (PlaySlots* slotRoom = room()) {
-        slotRoom->removeChildByTag(Tags::TAG_INVENTORY);
+        slotRoom->closeAlbum();
     }
 }
 

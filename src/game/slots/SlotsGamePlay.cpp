@@ -13,6 +13,7 @@
 #include "engine/scene/Stage.h"
 #include "game/client/VizirClient.h"
 #include "game/common/ConnectingCircle.h"
+#include "game/common/LoginPopup.h"
 #include "game/common/Tags.h"
 #include "game/core/AnimationManager.h"
 #include "game/core/CityDataManager.h"
@@ -406,19 +407,13 @@ void SlotsGamePlay::update(float) {
 }
 
 void SlotsGamePlay::backButtonHard() {
-    engine::Scene* scene = engine::Engine::stage().runningScene();
     PlaySlots* slotRoom = room();
     if (chatScreen && chatScreen->isVisible()) {
         closeChat();
         return;
     }
-    if (engine::Node* login = scene ? scene->findChild(Tags::TAG_FB_LOGIN_POPUP) : nullptr) {
-        engine::Node* holder = login->findChild(321);
-        if (engine::Node* connect = holder ? holder->findChild(Tags::TAG_FB_CONNECT_POPUP) : nullptr) {
-            connect->removeFromParent();
-        } else {
-            login->removeFromParent();
-        }
+    if (loginPopup::isOpen()) {
+        loginPopup::closeTopmost();
         return;
     }
     if (payTablePage1_->isVisible()) {

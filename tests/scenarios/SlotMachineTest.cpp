@@ -25,23 +25,6 @@ WinTier tierOf(const SpinResult& r) {
     return game::slots::winTier(r.win, r.stake.total());
 }
 
-engine::Node* findDeep(engine::Node& node, int tag) {
-    for (const engine::NodePtr& child : node.children()) {
-        if (child->tag() == tag && child->isVisibleOnScreen()) {
-            return child.get();
-        }
-        if (engine::Node* found = findDeep(*child, tag)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-int runningTag() {
-    engine::Scene* scene = engine::Engine::stage().runningScene();
-    return scene ? scene->tag() : engine::kNoTag;
-}
-
 std::filesystem::path freshFolder(const std::string& name) {
     auto folder =
         std::filesystem::temp_directory_path() / ("vizir-slots-" + name + "-" + std::to_string(::getpid()));
@@ -52,30 +35,7 @@ std::filesystem::path freshFolder(const std::string& name) {
 
 }  // namespace
 
-class SlotMachine : public SlotScenario {
-  protected:
-    /// Whatever waits over the machine after a spin is taken care of, as a player would.
-    void answerWhatShows() {
-        for (int i = 0; i < 20; ++i) {
-            if (TreasureChest* box = chest()) {
-                tap(box->chest(3));
-                wait(3.5);
-                run("back");
-                wait(0.7);
-            } else if (runningTag() == Tags::TAG_ITEM_EARNED_SCENE) {
-                if (engine::Node* button = findDeep(*engine::Engine::stage().runningScene(), 127)) {
-                    tap(*button);
-                }
-                wait(1);
-            } else if (machine() && machine()->winOverlay()) {
-                tap(*machine()->continueItem());
-                wait(0.7);
-            } else {
-                return;
-            }
-        }
-    }
-};
+class SlotMachine : public SlotScenario {};
 
 TEST_F(SlotMachine, EverySpinIsChargedAndPaidOnceHoweverFastThePlayerPresses) {
     const auto data = freshFolder("frantic");

@@ -165,3 +165,78 @@ bool SlotScenario::arrangeNextSpin(const std::function<bool(const game::slots::S
     }
     return false;
 }
+
+int SlotScenario::runningTag() {
+    engine::Scene* scene = running();
+    return scene ? scene->tag() : engine::kNoTag;
+}
+
+engine::Node* SlotScenario::findShownDeep(engine::Node& node, int tag) {
+    for (const engine::NodePtr& child : node.children()) {
+        if (child->tag() == tag && child->isVisibleOnScreen()) {
+            return child.get();
+        }
+        if (engine::Node* found = findShownDeep(*child, tag)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void SlotScenario::answerWhatShows() {
+    constexpr int kCardContinue = 127;
+    constexpr int kCompleteClose = 3926;
+    for (int i = 0; i < 20; ++i) {
+        if (TreasureChest* box = chest()) {
+            if (box->pickAllowed()) {
+                tap(box->chest(3));
+                wait(3.5);
+            }
+            tap(box->layoutChild(TreasureChest::kContinueButton));
+            wait(0.7);
+        } else if (runningTag() == Tags::TAG_ITEM_EARNED_SCENE) {
+            if (engine::Node* button = findShownDeep(*running(), kCardContinue)) {
+                tap(*button);
+            }
+            wait(1);
+        } else if (machine() && machine()->winOverlay()) {
+            tap(*machine()->continueItem());
+            wait(0.7);
+        } else if (engine::Node* popup =
+                       machine() ? machine()->findChild(Tags::TAG_COLLECTION_COMPLETE) : nullptr) {
+            if (engine::Node* close = findShownDeep(*popup, kCompleteClose)) {
+                tap(*close);
+            } else {
+                popup->removeFromParent();
+            }
+            wait(1);
+        } else {
+            return;
+        }
+    }
+}
+
+void SlotScenario::settle() {
+    for (int i = 0; i < 30; ++i) {
+        answerWhatShows();
+        SlotsGamePlay* m = machine();
+        if (m && m->machineIdle() && !m->hasFollowUps() && !m->isScheduled("checkPopus") &&
+            !m->winOverlay() && !m->findChild(Tags::TAG_COLLECTION_COMPLETE)) {
+            return;
+        }
+        wait(0.5);
+    }
+}
+
+bool SlotScenario::arrangeChest(int stake,
+                                const std::function<bool(const game::slots::ChestPrize&)>& wanted) {
+    for (std::uint64_t seed = 1; seed < 10000; ++seed) {
+        engine::Random random;
+        random.seed(seed);
+        if (wanted(game::slots::openChest(stake, random))) {
+            engine::Random::shared().seed(seed);
+            return true;
+        }
+    }
+    return false;
+}

@@ -6,6 +6,7 @@
 #include "scenarios/Scenario.h"
 
 #include "game/slots/rules/SpinEvaluation.h"
+#include "game/slots/rules/TreasureChest.h"
 
 #include <functional>
 
@@ -34,6 +35,17 @@ class SlotScenario : public Scenario {
     static engine::Node& control(int tag);
     void press(int controlTag) { tap(control(controlTag)); }
 
+    /// Whatever waits over the machine after a spin is taken care of, as a player would: a chest
+    /// is picked and left, a card's Continue pressed, an overlay's Continue pressed.
+    void answerWhatShows();
+    /// Answers what shows until the machine stands still with nothing left to show.
+    void settle();
+    /// The tag of the running scene.
+    static int runningTag();
+    /// A node on screen below `node` with the tag, or nullptr.
+    static engine::Node* findShownDeep(engine::Node& node, int tag);
+    /// Fixes the chance so that the chest about to open gives what `wanted` says.
+    static bool arrangeChest(int stake, const std::function<bool(const game::slots::ChestPrize&)>& wanted);
     /// Waits until the machine stands still and has shown what the spin left, within a limit.
     void waitUntilIdle(double seconds = 20);
     /// Fixes the chance so that the next spin left to stop by itself pays as `wanted` says, from

@@ -18,6 +18,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,7 @@ namespace bench {
 namespace {
 
 void report(int fd) {
-    std::string line = std::to_string(peakResidentKiB()) + "\n";
-    [[maybe_unused]] auto written = ::write(fd, line.data(), line.size());
+    reportFigures(fd, {peakResidentKiB()});
 }
 
 int bareWindow(int reportFd) {
@@ -64,8 +64,17 @@ int bareWindow(int reportFd) {
 
 }  // namespace
 
-int runLaunchChild(LaunchKind kind, int reportFd, const std::string& dataDir) {
-    if (kind == LaunchKind::BareWindow) {
+void reportFigures(int reportFd, const std::vector<long>& figures) {
+    std::string line;
+    for (long f : figures) {
+        line += std::to_string(f) + " ";
+    }
+    line += "\n";
+    [[maybe_unused]] auto written = ::write(reportFd, line.data(), line.size());
+}
+
+int runLaunchChild(ChildKind kind, int reportFd, const std::string& dataDir) {
+    if (kind == ChildKind::BareWindow) {
         return bareWindow(reportFd);
     }
     // The frame after the one that first holds the artwork: by then that frame has been shown.
@@ -88,8 +97,8 @@ int runLaunchChild(LaunchKind kind, int reportFd, const std::string& dataDir) {
     return desktop::Host::run(static_cast<int>(args.size()) - 1, args.data());
 }
 
-std::optional<LaunchResult> timeLaunch(const std::string& self, LaunchKind kind, double timeout,
-                                       std::string& why) {
+std::optional<ChildReport> runChild(const std::string& self, ChildKind kind, double timeout, std::string& why,
+                                    const std::vector<std::string>& extra) {
     namespace fs = std::filesystem;
     std::string pattern = (fs::temp_directory_path() / "vizir-bench-launch-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
@@ -119,13 +128,18 @@ std::optional<LaunchResult> timeLaunch(const std::string& self, LaunchKind kind,
     envp.push_back(nullptr);
     std::string program = self;
     std::string childFlag = "--child";
-    std::string which = kind == LaunchKind::Game ? "game" : "bare";
+    std::string which = kind == ChildKind::Game ? "game" : kind == ChildKind::Memory ? "memory" : "bare";
     std::string fdFlag = "--report-fd";
     std::string fd = std::to_string(fds[1]);
     std::string dataFlag = "--child-data";
     std::string data = (home / "data" / "vizir-tarv").string();
+    std::vector<std::string> more = extra;
     std::vector<char*> args{program.data(), childFlag.data(), which.data(), fdFlag.data(),
-                            fd.data(),      dataFlag.data(),  data.data(),  nullptr};
+                            fd.data(),      dataFlag.data(),  data.data()};
+    for (auto& e : more) {
+        args.push_back(e.data());
+    }
+    args.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -137,7 +151,7 @@ std::optional<LaunchResult> timeLaunch(const std::string& self, LaunchKind kind,
     int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, args.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
-    std::optional<LaunchResult> result;
+    std::optional<ChildReport> result;
     if (spawned != 0) {
         why = "cannot start " + program;
     } else {
@@ -154,7 +168,11 @@ std::optional<LaunchResult> timeLaunch(const std::string& self, LaunchKind kind,
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (got.find('\n') != std::string::npos) {
-            result = LaunchResult{seconds, std::stol(got)};
+            result = ChildReport{seconds, {}};
+            std::istringstream figures(got);
+            for (long f = 0; figures >> f;) {
+                result->figures.push_back(f);
+            }
         } else {
             why = "the child never showed its frame (its log: " + (home / "log.txt").string() + ")";
             ::kill(pid, SIGKILL);

@@ -69,13 +69,13 @@ void launches(const std::string& self, int runs) {
     long titleKiB = 0;
     std::string why;
     for (int i = 0; i < runs; ++i) {
-        if (auto r = bench::timeLaunch(self, bench::LaunchKind::BareWindow, 30, why)) {
+        if (auto r = bench::runChild(self, bench::ChildKind::BareWindow, 30, why); r && !r->figures.empty()) {
             bare.push_back(r->seconds);
-            bareKiB = std::max(bareKiB, r->peakKiB);
+            bareKiB = std::max(bareKiB, r->figures[0]);
         }
-        if (auto r = bench::timeLaunch(self, bench::LaunchKind::Game, 60, why)) {
+        if (auto r = bench::runChild(self, bench::ChildKind::Game, 60, why); r && !r->figures.empty()) {
             game.push_back(r->seconds);
-            titleKiB = std::max(titleKiB, r->peakKiB);
+            titleKiB = std::max(titleKiB, r->figures[0]);
         }
     }
     if (bare.empty() || game.empty()) {
@@ -190,31 +190,58 @@ bool mapChange(bench::Session& s) {
     return drive::screens::running<ScrollMap>() != nullptr;
 }
 
-void memoryOverTime(bench::DrawTarget& target, int cycles, std::uint64_t seed) {
-    fmt::print("\nmemory over many map changes (no round can be played yet), on the {}\n",
-               target.description());
-    bench::Session session(target, seed);
+/// The memory child: every screen that can be reached, then many changes of map. Reports the
+/// resident memory after three changes and after all of them, and the peak.
+int memoryChild(int reportFd, int cycles, std::uint64_t seed) {
+    int width = 0;
+    int height = 0;
+    bench::DrawTarget::windowSize(width, height);
+    auto target = bench::DrawTarget::hasDisplay() ? bench::DrawTarget::window(width, height)
+                                                  : bench::DrawTarget::surface(width, height);
+    if (!target) {
+        return 1;
+    }
+    for (const bench::BenchScreen& screen : bench::benchScreens()) {
+        bench::Session session(*target, seed);
+        screen.reach(session);
+    }
+    bench::Session session(*target, seed);
     if (!bench::enterDayMap(session)) {
-        fmt::print("  the day map never came up\n");
-        missed.push_back("memory over time (not measured)");
-        return;
+        return 1;
     }
     long afterThree = 0;
     for (int i = 1; i <= cycles; ++i) {
         if (!mapChange(session)) {
-            fmt::print("  map change {} did not come back to the day map\n", i);
-            missed.push_back("memory over time (stuck)");
-            return;
+            return 1;
         }
         if (i == 3) {
             afterThree = bench::residentKiB();
         }
     }
-    const long afterAll = bench::residentKiB();
-    fmt::print("  {:<44} {:8.1f} MiB\n", "after 3", mib(afterThree));
-    fmt::print("  {:<44} {:8.1f} MiB  {:5.3f}x   target <= {}x  {}\n", fmt::format("after {}", cycles),
-               mib(afterAll), static_cast<double>(afterAll) / static_cast<double>(afterThree), kGrowth,
+    bench::reportFigures(reportFd, {afterThree, bench::residentKiB(), bench::peakResidentKiB()});
+    return 0;
+}
+
+void memoryOverTime(const std::string& self, int cycles) {
+    fmt::print("\nmemory in a fresh game that visits every screen, then changes maps {} times\n", cycles);
+    fmt::print("  (no round can be played yet: each change goes back to the title and into the day map)\n");
+    std::string why;
+    auto r = bench::runChild(self, bench::ChildKind::Memory, 600, why, {"--cycles", std::to_string(cycles)});
+    if (!r || r->figures.size() < 3) {
+        fmt::print("  could not be measured: {}\n", why);
+        missed.push_back("memory over time (not measured)");
+        return;
+    }
+    const long afterThree = r->figures[0];
+    const long afterAll = r->figures[1];
+    const double peak = mib(r->figures[2]);
+    fmt::print("  {:<44} {:8.1f} MiB\n", "after 3 changes", mib(afterThree));
+    fmt::print("  {:<44} {:8.1f} MiB  {:5.3f}x   target <= {}x  {}\n",
+               fmt::format("after {} changes", cycles), mib(afterAll),
+               static_cast<double>(afterAll) / static_cast<double>(afterThree), kGrowth,
                verdict(afterAll <= kGrowth * afterThree, "memory growth"));
+    fmt::print("  {:<44} {:8.1f} MiB            target < {} MiB  {}\n", "peak anywhere", peak, kAnywhereMiB,
+               verdict(peak < kAnywhereMiB, "peak memory"));
 }
 
 }  // namespace
@@ -237,7 +264,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--no-window", noWindow, "measure on the surface only, even with a display");
     cli.add_option("--seed", seed, "seed of the game's random draws");
     cli.add_option("--child", child, "(internal) run as a launch child: game or bare")
-        ->check(CLI::IsMember({"game", "bare"}))
+        ->check(CLI::IsMember({"game", "bare", "memory"}))
         ->group("");
     cli.add_option("--report-fd", reportFd, "(internal)")->group("");
     cli.add_option("--child-data", childData, "(internal)")->group("");
@@ -246,9 +273,13 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
+    if (child == "memory") {
+        engine::log::setLevel(engine::LogLevel::Error);
+        return memoryChild(reportFd, cycles, seed);
+    }
     if (!child.empty()) {
-        return bench::runLaunchChild(
-            child == "game" ? bench::LaunchKind::Game : bench::LaunchKind::BareWindow, reportFd, childData);
+        return bench::runLaunchChild(child == "game" ? bench::ChildKind::Game : bench::ChildKind::BareWindow,
+                                     reportFd, childData);
     }
     engine::log::setLevel(engine::LogLevel::Error);
     std::error_code ec;
@@ -283,10 +314,7 @@ int main(int argc, char** argv) {
             fmt::print("\nno window could be opened: {}\n", SDL_GetError());
         }
     }
-    memoryOverTime(*surface, cycles, seed);
-    const double peak = mib(bench::peakResidentKiB());
-    fmt::print("  {:<44} {:8.1f} MiB            target < {} MiB  {}\n", "peak anywhere (this whole run)",
-               peak, kAnywhereMiB, verdict(peak < kAnywhereMiB, "peak memory"));
+    memoryOverTime(self, cycles);
 
     fmt::print("\n{}\n", missed.empty() ? std::string("every target reached") : "targets missed:");
     for (const auto& m : missed) {

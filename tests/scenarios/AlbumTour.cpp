@@ -26,18 +26,29 @@ constexpr std::array<const char*, 4> kPageNames{"collections", "profile", "daube
 
 class AlbumTour : public Scenario {
   protected:
-    /// Opens the album over the day map as its album entry does, closing the map's input meanwhile.
+    /// Opens the album from the player menu's album entry.
     Inventory& openAlbum(ScrollMap& map) {
-        ScrollMap::buttonclickAble = false;
-        Inventory::openOn(map, {Inventory::Page::Collections, [] { ScrollMap::buttonclickAble = true; }});
+        tap(map.layoutRootChild(kMenuButton));
+        wait(0.8);
+        tap(map.playerMenu().root().child(kMenuContainer).child(kMenuAlbum));
         wait(0.5);
         Inventory* album = Inventory::openOnLayer(map);
-        EXPECT_NE(album, nullptr);
+        EXPECT_NE(album, nullptr) << "the menu's album entry opens the album";
         return *album;
+    }
+    void closeMenu(ScrollMap& map) {
+        tap(map.playerMenu().root().child(kMenuContainer).child(kMenuClose));
+        wait(0.8);
     }
     engine::Node& root(Inventory& album) { return album.child(Inventory::kLayoutRootTag); }
     engine::Node& book(Inventory& album) { return root(album).child(174); }
     engine::Node* runningScene() { return engine::Engine::stage().runningScene(); }
+
+    static constexpr int kMenuButton = 129;
+    static constexpr int kMenuContainer = 300;
+    static constexpr int kMenuAlbum = 304;
+    static constexpr int kMenuClose = 305;
+    static constexpr std::array<int, 2> kLevelBadge{33, 249};
 };
 
 TEST_F(AlbumTour, EveryPageOfEveryMapAGridAndAnItem) {
@@ -113,17 +124,32 @@ TEST_F(AlbumTour, ClosedByButtonOrByBackTheAlbumLeavesTheMapAlive) {
     ScrollMap& map = enterDayMap();
     for (const char* way : {"button", "back"}) {
         Inventory& album = openAlbum(map);
-        EXPECT_FALSE(ScrollMap::buttonclickAble);
+        EXPECT_TRUE(ScrollMap::inventoryClicked);
         if (std::string(way) == "button") {
             tap(book(album).child(212));
         } else {
-            EXPECT_TRUE(album.backPressed());
+            run("back");
         }
         wait(0.5);
         EXPECT_EQ(Inventory::openOnLayer(map), nullptr) << way;
-        EXPECT_TRUE(ScrollMap::buttonclickAble) << way;
         EXPECT_FALSE(ScrollMap::inventoryClicked) << way;
+        EXPECT_TRUE(map.playerMenu().isVisible()) << "the menu that opened it is still there";
+        closeMenu(map);
+        EXPECT_TRUE(ScrollMap::buttonclickAble) << way;
     }
+
+    // The level badge opens the album on the player's profile.
+    tap(map.layoutRootChild(kLevelBadge[0]).child(kLevelBadge[1]));
+    wait(0.8);
+    Inventory* profile = Inventory::openOnLayer(map);
+    ASSERT_NE(profile, nullptr) << "the level badge opens the album";
+    EXPECT_TRUE(book(*profile).child(179).isVisibleOnScreen());
+    shot("album-from-badge");
+    run("back");
+    wait(0.5);
+    EXPECT_EQ(Inventory::openOnLayer(map), nullptr);
+    EXPECT_TRUE(ScrollMap::buttonclickAble);
+
     // The map takes a city tap again: Chicago's play panel opens.
     map.cityScrollView().jumpToPercentVertical(11);
     wait(0.2);

@@ -5,6 +5,7 @@
 #include "scenarios/RoundScenario.h"
 
 #include "engine/base/Engine.h"
+#include "engine/render/FrameStore.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Label.h"
 #include "game/client/VizirClient.h"
@@ -16,9 +17,9 @@
 #include "game/maps/ScrollMap.h"
 #include "game/popups/CongratsScreen.h"
 #include "game/popups/LevelUp.h"
-#include "game/popups/QuitGame.h"
 #include "game/popups/SecondChance.h"
 #include "game/vizir/GameOver.h"
+#include "game/vizir/GameOverRules.h"
 #include "game/vizir/PlayVizir.h"
 
 #include <algorithm>
@@ -290,8 +291,8 @@ TEST_F(RoomEnd, ASecondChanceKeepsTheItemAndLeadsToTheResults) {
     openOverTheRoom<SecondChance>(SecondChance::kTag, 6, false);
     shot("second-chance");
     // Chicago's cards cost 2 chips; the second chance asks twice that.
-    EXPECT_EQ(text(find({520, 526})), "4");
-    press(find({520, 525}));
+    EXPECT_EQ(text(findIn(findFirst<SecondChance>(), {520, 526})), "4");
+    press(findIn(findFirst<SecondChance>(), {520, 525}));
     wait(1);
     EXPECT_TRUE(profile->getIsSecondChanceActive());
     EXPECT_EQ(profile->getPreviousShadowCardTag(), 6);
@@ -306,7 +307,7 @@ TEST_F(RoomEnd, NoSecondChanceForgetsTheOffer) {
     profile->setIsSecondChanceActive(true);
     profile->setPreviousShadowCardTag(2);
     openOverTheRoom<SecondChance>(SecondChance::kTag, 6, false);
-    press(find({520, 524}));
+    press(findIn(findFirst<SecondChance>(), {520, 524}));
     wait(1);
     EXPECT_FALSE(profile->getIsSecondChanceActive());
     EXPECT_EQ(profile->getPreviousShadowCardTag(), 2) << "No leaves the kept item as it was";
@@ -322,8 +323,9 @@ TEST_F(RoomEnd, AnItemEarnedShowsTheItemAndTheResultsCreditIt) {
     wait(1);
     shot("item-earned");
     EXPECT_EQ(popup->itemFrameName(), "Chicago_items/8.png");
-    EXPECT_TRUE(find({123, 128})->isVisibleOnScreen()) << "share is offered off the VIP map";
-    press(find({123, 127}));
+    EXPECT_TRUE(findIn(findFirst<ItemEarnedPop>(), {123, 128})->isVisibleOnScreen())
+        << "share is offered off the VIP map";
+    press(findIn(findFirst<ItemEarnedPop>(), {123, 127}));
     wait(11);
     ASSERT_NE(results(), nullptr);
     EXPECT_EQ(text(find({140, 22, 8, 8})), "1");
@@ -331,65 +333,49 @@ TEST_F(RoomEnd, AnItemEarnedShowsTheItemAndTheResultsCreditIt) {
     expectNoProblems();
 }
 
-/// A player who bought two cards in Chicago leaves the room, before or after the room charged them.
-class Leaving : public RoundScenario {
-  protected:
-    void leaveRoom(bool charged) {
-        signIn();
-        latency(3);
-        chooseDayMapCity(kChicago);
-        VizirClient* client = VizirClient::getInstance();
-        client->sceneManager->loadScene(SceneManager::GameSceneManager::PLAY_VIZIR, false, 0, 0);
-        wait(1);
-        PlayerProfileManager* profile = PlayerProfileManager::getInstance();
-        const long long before = profile->getVizirCredits();
-        // Two cards at 2 chips, taken from the chips on the screen at once.
-        profile->setVizirCredits(profile->getVizirCredits() - 4);
-        int uncharged = 4;
-        if (charged) {
-            VizirClient::PLAYER_SERVER_PROFILE_DATA charge;
-            charge.chips = -4;
-            client->updatePlayerProfileDataToServer(charge, VizirClient::GAMEPLAY_DATA);
-            uncharged = 0;
-        }
-        bool stopped = false;
-        bool opened = false;
-        auto popup =
-            QuitGame::create({.takeUnchargedChips = [&uncharged] { return std::exchange(uncharged, 0); },
-                              .stopRound = [&stopped] { stopped = true; },
-                              .openInput = [&opened] { opened = true; },
-                              .returningToMap = [] {}});
-        engine::Engine::stage().runningScene()->addChild(popup, QuitGame::kZOrder, QuitGame::kTag);
-        wait(0.5);
-        shot(charged ? "quit-charged" : "quit");
-        press(find({24, 27}));
-        wait(1);
-        EXPECT_TRUE(stopped);
-        EXPECT_TRUE(opened);
-        EXPECT_EQ(profile->getVizirCredits(), charged ? before - 4 : before);
-        wait(3);
-        EXPECT_NE(dayMap(), nullptr) << "back to the day map";
-        const AccountView screen = shown(kChicago);
-        signOut();
-        signIn();
-        EXPECT_EQ(shown(kChicago), screen);
-    }
-};
+/// The popups of a collection opened elsewhere than after a round: over the album or the slot
+/// machine, they close to where the player was.
+class OverAScreen : public RoundEnd {};
 
-TEST_F(Leaving, BeforeTheChargeGivesTheChipsBack) {
-    leaveRoom(false);
+TEST_F(OverAScreen, AnItemEarnedAtTheSlotsPopsBackToTheMachine) {
+    signIn();
+    chooseDayMapCity(kChicago);
+    CityDataManager::getInstance()->setCurrentShadowCardIndex(2);
+    // The opener loads the collection's sheet, as the slot machine loads its city's.
+    engine::FrameStore::shared().addSheet(collectionSheetBase(CityDataManager::MAP_VIZIR, "Chicago_items/") +
+                                          ".plist");
+    ItemEarnedPop::fromSlots = true;
+    engine::Engine::stage().pushScene(ItemEarnedPop::createScene());
+    wait(1.5);
+    EXPECT_EQ(engine::Engine::stage().runningScene()->tag(), ItemEarnedPop::kSceneTag);
+    press(findIn(findFirst<ItemEarnedPop>(), {123, 127}));
+    wait(1);
+    EXPECT_FALSE(ItemEarnedPop::fromSlots);
+    EXPECT_NE(dayMap(), nullptr) << "the scene below runs again";
+    EXPECT_EQ(findFirst<GameOver>(), nullptr);
+    expectNoProblems();
 }
 
-TEST_F(Leaving, AfterTheChargeGivesNothingBack) {
-    leaveRoom(true);
-}
+TEST_F(OverAScreen, ACollectionCompletedInTheAlbumClosesToTheAlbumOrToAPendingLevelUp) {
+    signIn();
+    chooseDayMapCity(kChicago);
+    PlayerProfileManager* profile = PlayerProfileManager::getInstance();
+    auto album = engine::Node::create();
+    engine::Engine::stage().runningScene()->addChild(album, 5, CollectionComplete::kInventoryTag);
+    album->addChild(CollectionComplete::create(), 1, CollectionComplete::kTag);
+    wait(1);
+    press(findIn(album.get(), {3919, 3926}));
+    wait(0.5);
+    EXPECT_EQ(album->findChild(CollectionComplete::kTag), nullptr) << "closed, back in the album";
+    EXPECT_NE(dayMap(), nullptr);
 
-TEST(QuitDestination, IsTheMapThePlayerCameFrom) {
-    using Scenes = SceneManager::GameSceneManager;
-    EXPECT_EQ(quitDestination("daymap", "chicago"), Scenes::VIZIR_MAP);
-    EXPECT_EQ(quitDestination("adult", "vip"), Scenes::VIP_MAP);
-    EXPECT_EQ(quitDestination("highroller", "highroller"), Scenes::HIGH_ROLLER_MAP);
-    EXPECT_EQ(quitDestination("slots", "limited"), Scenes::SLOTS_MAP);
-    EXPECT_EQ(quitDestination("slots", "Hearts"), Scenes::VIZIR_MAP) << "nothing names a map: the day map";
-    EXPECT_EQ(quitDestination("", ""), Scenes::VIZIR_MAP);
+    profile->setIsUserLevelUp(true);
+    profile->setLevelUpCount(1);
+    album->addChild(CollectionComplete::create(), 1, CollectionComplete::kTag);
+    wait(1);
+    press(findIn(album.get(), {3919, 3925}));
+    wait(1);
+    EXPECT_NE(findFirst<LevelUp>(), nullptr) << "a pending level-up comes first";
+    EXPECT_FALSE(profile->getIsUserLevelUp());
+    EXPECT_FALSE(findIn(album.get(), {3919})->isVisible());
 }

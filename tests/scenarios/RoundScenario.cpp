@@ -62,7 +62,8 @@ void RoundScenario::TearDown() {
 
 void RoundScenario::signIn() {
     ASSERT_EQ(driver, nullptr) << "signed in already";
-    driver = std::make_unique<drive::Driver>(drive::DriverOptions{.dataDir = folder_.path()});
+    driver = std::make_unique<drive::Driver>(
+        drive::DriverOptions{.dataDir = folder_.path(), .seed = seed_, .phone = phone});
     if (!enteredBefore_) {
         enteredBefore_ = true;
         enterDayMap();
@@ -95,12 +96,16 @@ engine::Node* RoundScenario::findFirstMatching(const std::function<bool(engine::
 }
 
 engine::Node* RoundScenario::find(std::initializer_list<int> path) {
-    if (path.size() == 0) {
+    return findIn(engine::Engine::stage().runningScene(), path);
+}
+
+engine::Node* RoundScenario::findIn(engine::Node* root, std::initializer_list<int> path) {
+    if (!root || path.size() == 0) {
         return nullptr;
     }
-    // The first tag is looked for anywhere on the scene, the rest among each one's children.
+    // The first tag is looked for anywhere below the root, the rest among each one's children.
     const int first = *path.begin();
-    engine::Node* node = findFirstMatching([first](engine::Node& n) { return n.tag() == first; });
+    engine::Node* node = firstMatching(*root, [first](engine::Node& n) { return n.tag() == first; });
     for (auto tag = path.begin() + 1; node && tag != path.end(); ++tag) {
         node = node->findChild(*tag);
     }

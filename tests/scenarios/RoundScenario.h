@@ -6,6 +6,7 @@
 #include "scenarios/Scenario.h"
 #include "support/Headless.h"
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <ostream>
@@ -38,6 +39,8 @@ class RoundScenario : public Scenario {
 
     /// The node found by a path of tags, the first anywhere on the running scene; or nullptr.
     static engine::Node* find(std::initializer_list<int> path);
+    /// The same under a node: the first tag anywhere below it.
+    static engine::Node* findIn(engine::Node* root, std::initializer_list<int> path);
     /// The first node of a class anywhere in the running scene, or nullptr.
     template <class T>
     static T* findFirst() {
@@ -48,14 +51,21 @@ class RoundScenario : public Scenario {
     void press(engine::Node* node);
     void expectNoProblems() { EXPECT_EQ(problems(), std::vector<std::string>{}); }
 
+    /// The game reports a phone's screen rather than a tablet's, from the next sign-in on.
+    bool phone = false;
+
     /// Makes `city` of the day map the chosen one, as a tap on it does.
     void chooseDayMapCity(int city);
     /// The account as the game shows it now, with the collection of a day-map city.
     static AccountView shown(int city);
+
+    /// The seed of the run (and of the local server's draws), before signIn().
+    void useSeed(std::uint64_t seed) { seed_ = seed; }
 
   private:
     static engine::Node* findFirstMatching(const std::function<bool(engine::Node&)>& match);
 
     support::TempFolder folder_;
     bool enteredBefore_ = false;
+    std::uint64_t seed_ = 1;
 };

@@ -57,7 +57,7 @@ def main():
         button('ItemClicked/ask.png', 240, 72, 'blue', 'ASK FRIENDS', fs=32),
         emblem('ItemClicked/hint_gift.png', 80, 'red', 'wrapped-gift'),
         emblem('ItemClicked/hint_play.png', 80, 'violet', 'pool-8-ball'),
-        badge('ItemClicked/hint_free.png', 60, 'green', 'FREE', fs=28),
+        badge('ItemClicked/hint_gift_n.png', 60, 'green', 'GIFT', fs=28),
         badge('ItemClicked/hint_win.png', 60, 'orange', 'WIN', fs=30),
     ]
     write_manifest('assets/ui/album', 'album.manifest', "The collections album's own interface pieces.", lines,

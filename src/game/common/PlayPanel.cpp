@@ -119,6 +119,8 @@ void PlayPanel::buildMenu() {
     play->setTag(kPlayItem);
     play->setPosition({568, 75});
     play->setScale(1.5f);
+    closeItem_ = close.get();
+    playItem_ = play.get();
     for (const engine::MenuItemSpritePtr& item : {close, play}) {
         item->setAnchorPoint({0.5f, 0.5f});
         item->setCallback([this](engine::MenuItem& sender) {

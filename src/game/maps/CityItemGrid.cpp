@@ -200,11 +200,6 @@ void CityItemGrid::initItemsView() {
     }
 }
 
-engine::Sprite* CityItemGrid::cell(int item) const {
-    return item >= 0 && item < static_cast<int>(itemCells.size()) ? itemCells[static_cast<std::size_t>(item)]
-                                                                  : nullptr;
-}
-
 void CityItemGrid::collectableslicked() {
     for (engine::Sprite* cellSprite : itemCells) {
         engine::TouchListener listener;

@@ -44,10 +44,6 @@ class CityItemGrid : public engine::Layer {
     /// Writes the count badges again from `cityRecord`, which the album has just renewed.
     void updateUI(float unused);
 
-    bool isBuilt() const { return layoutRoot != nullptr; }
-    /// The cell of an item, once built.
-    engine::Sprite* cell(int item) const;
-
     CITYINVENTORYDATA cityRecord;
     CITYDATA cityRules;
 

@@ -12,11 +12,11 @@
 #include "game/common/PressAnimation.h"
 #include "game/core/CityDataManager.h"
 #include "game/core/PlayerProfileManager.h"
+#include "game/maps/AlbumRules.h"
 #include "game/maps/ScrollMap.h"
 #include "game/popups/LevelUp.h"
 #include "game/popups/PopupParts.h"
 #include "game/vizir/GameOver.h"
-#include "game/vizir/GameOverRules.h"
 #include "game/vizir/rules/CollectionReward.h"
 
 namespace {
@@ -59,12 +59,16 @@ bool CollectionComplete::init() {
     const CityDataManager::MAPNAME map = cityData->getSelectedInvontoryMapTag();
     cityData->loadMapAssetsInfoData(map, CityDataManager::OWNER_SELF);
     const CitiesItems::CITYINVENTORYDATA collection = popups::ownCollection(ScrollMap::cityTag);
-    paidInCoins_ = map == CityDataManager::MAP_SLOTS;
-    const std::string rulesKey =
-        paidInCoins_ ? std::string("slots") : sharedRulesKey(map).value_or(collection.CityName);
+    std::string rulesKey = album::groupRulesKey(map);
+    if (rulesKey.empty()) {
+        rulesKey = collection.CityName;
+    }
     CitiesItems::CITYDATA rules;
     cityData->loadCityGamePlayData(rulesKey, rules);
-    reward_ = paidInCoins_ ? rules.cityPayout : rules.cityCompletionCoinsReward;
+    const game::vizir::CollectionReward reward = game::vizir::collectionReward(
+        map == CityDataManager::MAP_SLOTS, rules.cityPayout, rules.cityCompletionCoinsReward);
+    reward_ = reward.amount;
+    paidInCoins_ = reward.currency == game::vizir::Currency::Coins;
 
     popups::addShade(*this);
     engine::Node& root = engine::addLayout(*this, kLayout);
@@ -132,8 +136,7 @@ bool CollectionComplete::init() {
         profile->setVizirCredits(profile->getVizirCredits() + reward_);
         change.chips = reward_;
     }
-    client->updatePlayerProfileDataToServer(
-        change, paidInCoins_ ? client->statusTypes.slotsGamePlay : client->statusTypes.gamePlay);
+    client->updatePlayerProfileDataToServer(change, std::string(reward.status));
     return true;
 }
 

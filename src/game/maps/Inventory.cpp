@@ -78,7 +78,10 @@ Inventory* Inventory::openOnLayer(const engine::Node& layer) {
 }
 
 engine::ScenePtr Inventory::createScene() {
-    return engine::Scene::with(engine::make<Inventory>());
+    auto album = engine::make<Inventory>();
+    // No screen lies under a scene of its own to take the Back key for it.
+    album->addKeyListener({.released = [raw = album.get()](engine::Key) { raw->backPressed(); }});
+    return engine::Scene::with(album);
 }
 
 Inventory::Inventory() : Inventory(Opening{}) {}

@@ -72,7 +72,6 @@ class Inventory : public engine::Layer {
     /// (false) while the item popup or a collection-complete popup is open over it.
     bool close();
 
-    bool isBuilt() const { return layoutRoot != nullptr; }
     const std::vector<CitiesItems::CITYINVENTORYDATA>& cityRecords() const { return cities; }
 
     /// A friend's collections are shown (set by the social screens before they push the scene).
@@ -148,7 +147,6 @@ class Inventory : public engine::Layer {
     bool mapTapsEnabled = true;
     engine::Button* closeButton = nullptr;
     std::vector<engine::Sprite*> dauberPictures;
-    std::vector<engine::Node*> achievementRows;
 
     engine::PageView* cityPages = nullptr;
     engine::Button* previousPage = nullptr;

@@ -178,7 +178,6 @@ void Inventory::achievementsNow() {
     auto& view = page(kAchievementsPage).child<engine::ScrollView>(kAwardsView);
     view.removeAllChildren();
     view.setTouchEnabled(true);
-    achievementRows.clear();
 
     loadData();
     const CityDataManager::MAPNAME map = shownMap();
@@ -228,6 +227,6 @@ void Inventory::achievementsNow() {
         // run over the icon.
         row->addChild(rowLabel(std::to_string(pay.amount), 558, 3, 88, engine::TextAlign::Left));
 
-        achievementRows.push_back(&view.addChild(row));
+        view.addChild(row);
     }
 }

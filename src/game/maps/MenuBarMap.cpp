@@ -9,8 +9,8 @@
 #include "game/common/TapRule.h"
 #include "game/core/GameSceneManager.h"
 #include "game/core/PlayerProfileManager.h"
+#include "game/maps/MenuUp.h"
 #include "game/maps/ScrollMap.h"
-#include "game/popups/MenuUp.h"
 
 namespace {
 

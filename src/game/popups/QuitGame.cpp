@@ -1,14 +1,11 @@
 #include "game/popups/QuitGame.h"
 
 #include "engine/assets/Layout.h"
-#include "engine/base/Log.h"
 #include "engine/ui/Button.h"
-#include "game/client/VizirClient.h"
 #include "game/core/CityDataManager.h"
-#include "game/core/PlayerProfileManager.h"
-#include "game/popups/MenuUp.h"
-#include "game/maps/ScrollMap.h"
 #include "game/popups/PopupParts.h"
+#include "game/vizir/FourCard.h"
+#include "game/vizir/PlayVizir.h"
 
 namespace {
 
@@ -23,23 +20,8 @@ bool onSlotsMap() {
 
 }  // namespace
 
-SceneManager::GameSceneManager::SCENE_STACK quitDestination(std::string_view mapName,
-                                                            std::string_view cityName) {
-    using Scenes = SceneManager::GameSceneManager;
-    if (mapName == "daymap") {
-        return Scenes::VIZIR_MAP;
-    }
-    if (mapName == "adult") {
-        return Scenes::VIP_MAP;
-    }
-    if (mapName == "highroller") {
-        return Scenes::HIGH_ROLLER_MAP;
-    }
-    return cityName == "limited" ? Scenes::SLOTS_MAP : Scenes::VIZIR_MAP;
-}
-
-std::shared_ptr<QuitGame> QuitGame::create(Room room) {
-    return engine::make<QuitGame>(std::move(room));
+std::shared_ptr<QuitGame> QuitGame::create() {
+    return engine::make<QuitGame>();
 }
 
 QuitGame::~QuitGame() {
@@ -55,8 +37,9 @@ bool QuitGame::init() {
 }
 
 void QuitGame::stay() {
-    if (!onSlotsMap() && room_.openInput) {
-        room_.openInput();
+    if (!onSlotsMap()) {
+        FourCard::canClick = true;
+        PlayVizir::canPlay = true;
     }
     removeFromParent();
 }
@@ -65,25 +48,9 @@ void QuitGame::leave() {
     if (onSlotsMap()) {
         return;
     }
-    // Chips the server has charged are gone there too: giving them back here would show chips
-    // that the next answer takes away again.
-    PlayerProfileManager* profile = PlayerProfileManager::getInstance();
-    const int uncharged = room_.takeUnchargedChips ? room_.takeUnchargedChips() : 0;
-    profile->setVizirCredits(profile->getVizirCredits() + uncharged);
-
-    VizirClient* client = VizirClient::getInstance();
-    client->callUserExitGameInstance();
-    client->callUserExitsRoomInstance();
-    client->setUserExitsCurrentGameInstance(true);
-    if (room_.stopRound) {
-        room_.stopRound();
+    // The room's way out gives back only the chips it has not charged to the server: chips the
+    // server has taken would come back on the screen and vanish with its next answer.
+    if (auto* room = dynamic_cast<PlayVizir*>(parent())) {
+        room->leaveRoom();
     }
-    if (room_.openInput) {
-        room_.openInput();
-    }
-    if (room_.returningToMap) {
-        room_.returningToMap();
-    }
-    engine::log::info("CITY TO RETURN {} ", ScrollMap::cityName);
-    client->sceneManager->loadScene(quitDestination(MenuUp::mapName, ScrollMap::cityName), true, 0, 0);
 }

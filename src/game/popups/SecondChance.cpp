@@ -12,9 +12,9 @@
 #include "game/core/CityDataManager.h"
 #include "game/core/GameSceneManager.h"
 #include "game/core/PlayerProfileManager.h"
+#include "game/maps/AlbumRules.h"
 #include "game/maps/ScrollMap.h"
 #include "game/popups/PopupParts.h"
-#include "game/vizir/GameOverRules.h"
 
 namespace {
 
@@ -41,9 +41,10 @@ SecondChance::~SecondChance() {
 bool SecondChance::init() {
     CityDataManager* cityData = CityDataManager::getInstance();
     const CitiesItems::CITYINVENTORYDATA collection = popups::ownCollection(ScrollMap::cityTag);
-    std::string rulesKey = collection.CityName;
-    if (auto shared = sharedRulesKey(cityData->getSelectedMapTag())) {
-        rulesKey = *shared;
+    std::string rulesKey = album::groupRulesKey(cityData->getSelectedMapTag());
+    if (rulesKey.empty()) {
+        rulesKey = collection.CityName;
+    } else {
         ScrollMap::cityName = rulesKey;
     }
     CitiesItems::CITYDATA rules;

@@ -13,11 +13,13 @@
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/PowerKind.h"
 #include "game/core/SchedClass.h"
+#include "game/maps/AlbumRules.h"
 #include "game/maps/CollectionComplete.h"
 #include "game/maps/ScrollMap.h"
 #include "game/popups/CongratsScreen.h"
 #include "game/popups/LevelUp.h"
 #include "game/popups/PopupParts.h"
+#include "game/vizir/FourCard.h"
 #include "game/vizir/GameOverRules.h"
 
 #include <algorithm>
@@ -93,9 +95,12 @@ bool GameOver::init() {
     reloadCollection();
 
     CityDataManager* cityData = CityDataManager::getInstance();
-    std::string rulesKey = playedCollection_.CityName;
-    if (auto shared = sharedRulesKey(cityData->getSelectedMapTag())) {
-        rulesKey = *shared;
+    // The high-roller, VIP and limited maps share one set of rules each; the day map's cities
+    // have their own.
+    std::string rulesKey = album::groupRulesKey(cityData->getSelectedMapTag());
+    if (rulesKey.empty()) {
+        rulesKey = playedCollection_.CityName;
+    } else {
         ScrollMap::cityName = rulesKey;
     }
     cityData->loadCityGamePlayData(rulesKey, cityRules_);
@@ -253,6 +258,7 @@ void GameOver::continuePressed() {
 
 void GameOver::startNextRound() {
     PlayerProfileManager::getInstance()->resetGameInstanceData();
+    FourCard::gameOver = false;
     SceneManager::GameSceneManager::getInstance()->loadScene(SceneManager::GameSceneManager::PLAY_VIZIR,
                                                              false, 0, 0);
 }

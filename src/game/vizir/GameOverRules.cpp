@@ -13,16 +13,3 @@ std::string collectionSheetBase(CityDataManager::MAPNAME map, std::string_view i
     const std::string prefix = map == CityDataManager::MAP_VIZIR ? "Cities_Items/" : "";
     return prefix + std::string(folder) + "/" + std::string(last);
 }
-
-std::optional<std::string> sharedRulesKey(CityDataManager::MAPNAME map) {
-    switch (map) {
-        case CityDataManager::MAP_HIGHROLLER:
-            return "highroller";
-        case CityDataManager::MAP_VIP:
-            return "vip";
-        case CityDataManager::MAP_LIMITED:
-            return "limited";
-        default:
-            return std::nullopt;
-    }
-}

@@ -1,15 +1,10 @@
 #pragma once
-// Where the results find a city's rules and a collection's item pictures.
+// Where the results find a collection's item pictures.
 
 #include "game/core/CityDataManager.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
-
-/// The key of the rules that a whole map shares ("highroller", "vip", "limited"); nothing on the
-/// day map and the slots map, whose cities have rules of their own.
-std::optional<std::string> sharedRulesKey(CityDataManager::MAPNAME map);
 
 /// The base path (without ".plist" or ".png") of the sheet that holds a collection's item frames,
 /// from its item folder ("Italy_items/" gives "Cities_Items/Italy_items/Italy_items" on the day

@@ -39,6 +39,9 @@
 #include <vector>
 
 class AnimationManager;
+class Hud;
+class PlayerMenu;
+class PowerShop;
 class CityDataManager;
 class ConnectingCircle;
 class FourCard;
@@ -111,6 +114,7 @@ class PlayVizir : public engine::Layer {
     void changeMap();
     void inventoryBackClicked();
     void roundOverAnimation();
+    void keepUnplayedPower();
     void removeUpperLayer();
     void callGameOver(float dt);
     void restartRoom();
@@ -182,6 +186,10 @@ class PlayVizir : public engine::Layer {
     // ---- Panels and menus (PlayVizirPanels.cpp) ----
     void createTopBar();
     void refreshTopBar();
+    void createPlayerMenu();
+    void showRoomTitle();
+    void menuEntry(int entry);
+    void askToLeave();
     void onButtonClickUi(engine::Node& sender);
     void wayToWinGame();
     void changeWaytoWinTexture(float dt);
@@ -214,6 +222,9 @@ class PlayVizir : public engine::Layer {
     engine::RadialProgressPtr progressPower;
     engine::MenuItemSpritePtr joker;
     engine::NodePtr leaderboardCloseMenu;
+    std::unique_ptr<Hud> hud;
+    std::unique_ptr<PowerShop> shop;
+    std::unique_ptr<PlayerMenu> menu;
     std::array<engine::Sprite*, 3> podiumPictures{};
 
     // The city and its rules.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 namespace albumtest {
 
@@ -192,5 +193,13 @@ void AlbumFixture::drag(engine::Vec2 from, engine::Vec2 to) {
 void AlbumFixture::settleAll() {
     for (int i = 0; i < 3; ++i) {
         settle();
+    }
+}
+
+void AlbumFixture::shot(const std::string& name) {
+    if (const char* folder = std::getenv("VIZIR_SHOTS")) {
+        std::filesystem::create_directories(folder);
+        headless->renderStage();
+        headless->savePng(std::filesystem::path(folder) / ("album-test-" + name + ".png"));
     }
 }

@@ -69,6 +69,8 @@ class AlbumFixture : public DrawingFixture {
     void drag(engine::Vec2 from, engine::Vec2 to);
     /// Lets the background loads finish and delivers them, loads that they start included.
     void settleAll();
+    /// Saves a picture of the screen when VIZIR_SHOTS names a folder for them.
+    void shot(const std::string& name);
 
     std::shared_ptr<engine::Layer> screen;
     CityDataManager* cities = nullptr;

@@ -3,6 +3,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureStore.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -13,6 +14,7 @@
 #include "game/client/VizirClient.h"
 #include "game/common/Tags.h"
 #include "game/core/PlayerProfileManager.h"
+#include "game/social/FacebookManager.h"
 
 using albumtest::City;
 using albumtest::cityOf;
@@ -135,6 +137,7 @@ TEST_F(AlbumPages, TheGridShowsEachItemAsHeldAndWhatTheCollectionPays) {
     EXPECT_TRUE(cell(1).child(0).isVisible());
     EXPECT_EQ(cell(2).describePicture(), "Chicago_items/2_locked.png");
     EXPECT_FALSE(cell(2).child(0).isVisible());
+    shot("grid");
 
     // Only the first reward is offered: it stands alone in the middle of its box.
     EXPECT_EQ(rewards().child<engine::Label>(242).string(), "100");
@@ -284,6 +287,7 @@ TEST_F(AlbumPages, UnlockedVipItemsAnimateWhereTheyHaveAnimations) {
     EXPECT_TRUE(picture.isVisible());
     EXPECT_GT(picture.runningActionCount(), 0u);
     EXPECT_NE(picture.describePicture().find("burlesque/0/"), std::string::npos) << picture.describePicture();
+    shot("vip-item");
     EXPECT_EQ(engine::problems::take(), std::vector<std::string>{});
 }
 
@@ -302,6 +306,7 @@ TEST_F(AlbumPages, TheAwardsListEveryCollectionOfTheMap) {
     EXPECT_EQ(rows.child(27).child(1).describeText(), "Belgium Collections");
     EXPECT_EQ(rows.child(0).child(0).color(), (engine::Color3{255, 165, 0}));
     EXPECT_EQ(rows.child(1).child(0).color(), (engine::Color3{0, 0, 0}));
+    shot("awards");
     EXPECT_TRUE(rows.isTouchEnabled());
 
     tap(layoutRoot().child(194));
@@ -349,4 +354,20 @@ TEST_F(AlbumPages, TheProfileShowsTheGameServersFigures) {
     EXPECT_EQ(book().child(179).child(208).describeText(), "Bertolin...");
     EXPECT_EQ(at(book(), {179, 201, 203, 301}).describeText(), "31");
     Inventory::openFriendInventory = false;
+}
+
+TEST_F(AlbumPages, ASignedInPlayerSeesTheirOwnNameAndPictureOnce) {
+    setCollections(MAP_VIZIR, 1, cityOf(MAP_VIZIR));
+    social().loggedIn = true;
+    FacebookManager::getInstance()->ownFirstName = "Zoe";
+    openAlbum(MAP_VIZIR, {Inventory::Page::Profile, {}});
+    EXPECT_EQ(book().findChild(654), nullptr) << "no picture until it has come";
+    FacebookManager::getInstance()->ownPicture = engine::TextureStore::shared().load("Default/Sprite.png");
+    run(0.5f);
+    int pictures = 0;
+    for (const engine::NodePtr& part : book().children()) {
+        pictures += part->tag() == 654 ? 1 : 0;
+    }
+    EXPECT_EQ(pictures, 1);
+    EXPECT_EQ(at(book(), {179, 208}).describeText(), "Zoe");
 }

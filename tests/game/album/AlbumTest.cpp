@@ -217,6 +217,35 @@ TEST_F(Album, ClosingGivesTheScreenItsInputBackAndLeavesNothing) {
     EXPECT_EQ(givenBack, 1);
 }
 
+TEST_F(Album, AFriendsAlbumIsAScenePoppedByItsCloseOrByBack) {
+    setCollections(MAP_VIZIR, 2, cityOf(MAP_VIZIR));
+    setCollections(MAP_VIZIR, {City::withUnlocked(5, cityOf(MAP_VIZIR))}, CityDataManager::OWNER_FRIEND);
+    cities->setSelectedInvontoryMapTag(MAP_VIZIR);
+    for (bool byBack : {false, true}) {
+        Inventory::openFriendInventory = true;
+        client().friendInventoryMode = true;
+        client().setFriendInventoryFetchedSucess(true);
+        stage.pushScene(Inventory::createScene());
+        settleAll();
+        run(0.1f);
+        auto* friends = stage.runningScene()->findChild<Inventory>(Inventory::kTag);
+        ASSERT_NE(friends, nullptr);
+        ASSERT_EQ(friends->cityRecords().size(), 1u) << "the friend's cities";
+        EXPECT_EQ(at(*friends, {174, 211, 71, 72, 0, 0}).describeText(), "5/12");
+        if (byBack) {
+            stage.keyReleased(engine::Key::Back);
+        } else {
+            tap(at(*friends, {174, 212}));
+        }
+        run(0.1f);
+        EXPECT_EQ(stage.runningScene(), screen->scene()) << (byBack ? "back" : "button");
+        EXPECT_FALSE(Inventory::openFriendInventory);
+        EXPECT_FALSE(client().friendInventoryMode);
+        EXPECT_FALSE(client().getFriendInventoryFetchedSucess());
+        EXPECT_EQ(cities->ownCityList().size(), 2u) << "the player's own records are untouched";
+    }
+}
+
 TEST_F(Album, AMapTabShowsThatMapsCollectionsOrItsAwards) {
     setCollections(MAP_VIZIR, 4, cityOf(MAP_VIZIR));
     setCollections(MAP_HIGHROLLER, 8, cityOf(MAP_HIGHROLLER));

@@ -102,7 +102,8 @@ const std::string kEmpty = "{}";
 std::string profileJson(const game::ProfileProbe& p) {
     Json j;
     j.beginObject();
-    j.key("id").value(p.id).key("coins").value(p.coins).key("chips").value(p.chips).key("level").value(p.level);
+    j.key("id").value(p.id).key("coins").value(p.coins).key("chips").value(p.chips).key("level").value(
+        p.level);
     j.key("powers").beginArray();
     for (int n : p.powers) {
         j.value(n);
@@ -282,6 +283,14 @@ void Driver::render() {
 
 bool Driver::isQuiet() const {
     return impl_->network->inFlight() == 0 && engine::HttpClient::shared().pending() == 0;
+}
+
+int Driver::signIns() const {
+    return impl_->network->signIns();
+}
+
+bool Driver::isOnline() const {
+    return impl_->network->isOnline();
 }
 
 std::optional<game::ProfileProbe> Driver::signInAgain() {

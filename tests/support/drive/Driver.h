@@ -55,6 +55,10 @@ class Driver {
     /// The player as a fresh start of this device would find them on the server (the game's last
     /// sign-in, sent again at once); nothing while the game has not signed in or the server refuses.
     std::optional<game::ProfileProbe> signInAgain();
+    /// How many of the game's sign-ins reached the server since the driver started.
+    int signIns() const;
+    /// Whether the simulated network is on.
+    bool isOnline() const;
 
     struct Impl;
 

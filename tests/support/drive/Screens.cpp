@@ -7,6 +7,7 @@ namespace drive::screens {
 
 namespace {
 
+constexpr int kConnectButton = 2;
 constexpr int kGuestButton = 3;
 
 int countBelow(const engine::Node& node) {
@@ -17,20 +18,27 @@ int countBelow(const engine::Node& node) {
     return n;
 }
 
-}  // namespace
-
-const engine::Node* guestButton() {
+const engine::Node* titleButton(int tag) {
     const FrontScene* title = running<FrontScene>();
     if (!title) {
         return nullptr;
     }
     for (const engine::NodePtr& child : title->children()) {
-        if (const engine::Node* button = child->findChild(kGuestButton);
-            button && button->isVisibleOnScreen()) {
+        if (const engine::Node* button = child->findChild(tag); button && button->isVisibleOnScreen()) {
             return button;
         }
     }
     return nullptr;
+}
+
+}  // namespace
+
+const engine::Node* guestButton() {
+    return titleButton(kGuestButton);
+}
+
+const engine::Node* connectButton() {
+    return titleButton(kConnectButton);
 }
 
 bool titleShowsArtwork() {

@@ -26,6 +26,8 @@ T* running() {
 
 /// The title's guest button while it shows, else nullptr.
 const engine::Node* guestButton();
+/// The title's button that connects a social account, while it shows, else nullptr.
+const engine::Node* connectButton();
 /// Whether the title shows its artwork.
 bool titleShowsArtwork();
 /// Whether the sign-in has brought the player's data.

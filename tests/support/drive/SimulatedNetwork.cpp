@@ -15,6 +15,7 @@ void SimulatedNetwork::start(const engine::HttpRequest& request,
     if (request.url.find("/Api/Facebook/PostfbloginNew") != std::string::npos &&
         request.body.find("loginstatus=1") != std::string::npos) {
         lastSignIn_ = request;
+        signIns_ += online_ ? 1 : 0;
     }
     auto w = std::make_shared<Waiting>();
     w->done = std::move(done);

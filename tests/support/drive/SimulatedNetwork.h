@@ -26,6 +26,8 @@ class SimulatedNetwork final : public engine::HttpTransport {
 
     /// The game's last sign-in (not a sign-out), as it went out.
     const std::optional<engine::HttpRequest>& lastSignIn() const { return lastSignIn_; }
+    /// How many sign-ins reached the server so far.
+    int signIns() const { return signIns_; }
     /// Answers a request at once, past the latency and whether the network is on: what a second
     /// device would hear from the same server. A real server has up to `seconds` to answer.
     engine::HttpResponse answerNow(const engine::HttpRequest& request, double seconds = 10);
@@ -50,6 +52,7 @@ class SimulatedNetwork final : public engine::HttpTransport {
     bool online_ = true;
     std::deque<std::shared_ptr<Waiting>> waiting_;
     std::optional<engine::HttpRequest> lastSignIn_;
+    int signIns_ = 0;
 };
 
 }  // namespace drive

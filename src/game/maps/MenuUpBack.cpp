@@ -11,7 +11,7 @@
 #include "game/core/CityDataManager.h"
 #include "game/core/GameSceneManager.h"
 #include "game/maps/MenuBarMap.h"
-#include "game/popups/MenuUp.h"
+#include "game/maps/MenuUp.h"
 
 namespace {
 

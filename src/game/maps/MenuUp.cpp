@@ -1,4 +1,4 @@
-#include "game/popups/MenuUp.h"
+#include "game/maps/MenuUp.h"
 
 #include "engine/assets/Layout.h"
 #include "engine/base/Engine.h"
@@ -152,14 +152,7 @@ bool MenuUp::init() {
     albumClosing_ = AlbumClosing{
         .host = this,
         .albumTags = {kMenuAlbum, Tags::TAG_INVENTORY},
-        .afterwards =
-            [this] {
-                ScrollMap::inventoryClicked = false;
-                CityDataManager* cities = CityDataManager::getInstance();
-                cities->setSelectedMapTag(cities->getSelectedMapTag());
-                cities->setSelectedInvontoryMapTag(cities->getSelectedMapTag());
-                inventoryClicked = false;
-            },
+        .afterwards = [] { inventoryClicked = false; },
     };
     buildCascade();
 
@@ -225,32 +218,30 @@ void MenuUp::onEntry(int entry) {
 void MenuUp::openAlbum(int tag, bool onProfile) {
     Inventory::Opening opening;
     opening.firstPage = onProfile ? Inventory::Page::Profile : Inventory::Page::Collections;
-    // An album opened from the menu's picture leaves the open menu holding the lock.
-    opening.giveInputBack = [this] {
+    opening.giveInputBack = [this, tag] {
+        if (tag == kMenuAlbum) {
+            inventoryClicked = false;
+        }
+        // The open player menu keeps the lock until it closes itself.
         if (!menu_->isVisible()) {
-            buttonclickAble = true;
             if (engine::ScrollView* list = map_.cityScrollView()) {
                 list->setScrollBarEnabled(false);
             }
-            unlockScreen();
+            barLock().open();
         }
     };
-    auto album = engine::make<Inventory>(std::move(opening));
+    auto album = Inventory::openOn(*this, std::move(opening));
     if (!album) {
-        // No album to show: the bar goes on as it was. The profile node closed the lock for it; an
-        // entry of the player menu leaves the lock to the menu.
         if (!menu_->isVisible()) {
             barLock().open();
         }
         return;
     }
     if (tag == kMenuAlbum) {
+        album->setTag(kMenuAlbum);
         inventoryClicked = true;
-    } else {
-        ScrollMap::inventoryClicked = true;
     }
     buttonclickAble = false;
-    addChild(album, Inventory::kZOrder, tag);
 }
 
 void MenuUp::onButtonClick(engine::Widget& sender) {

@@ -66,8 +66,7 @@ SlotsGamePlay& SlotScenario::enterCity(int index) {
         }
         tap(map->cityButton(index));
         wait(0.8);
-        const engine::Rect panel = map->playPanel().worldBoundingBox();
-        tapAt({panel.origin.x + panel.size.width / 2, panel.origin.y + 75.0f / 1136.0f * panel.size.width});
+        tap(map->playPanel().playItem());
     }
     for (int i = 0; i < 20 && !machine(); ++i) {
         wait(0.25);

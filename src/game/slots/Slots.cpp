@@ -171,9 +171,7 @@ void Slots::closePanel() {
     closing_ = true;
     unschedule(kPlayersUpdate);
     if (slotsCity == "limited") {
-        cityData->loadMapAssetsInfoData(CityDataManager::MAP_SLOTS, CityDataManager::OWNER_SELF);
-        cityData->setSelectedMapTag(CityDataManager::MAP_SLOTS);
-        cityData->setSelectedInvontoryMapTag(CityDataManager::MAP_SLOTS);
+        selectMap(CityDataManager::MAP_SLOTS);
     }
     playPanel_->stopAllActions();
     playPanel_->spinShut([this] { panelClosed(); });

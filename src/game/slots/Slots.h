@@ -18,6 +18,7 @@
 #include "game/common/PlayerMenu.h"
 #include "game/common/PowerShop.h"
 #include "game/core/CitiesItems.h"
+#include "game/core/CityDataManager.h"
 
 #include <array>
 #include <memory>
@@ -116,6 +117,8 @@ class Slots : public engine::Layer {
     void buildChrome();
     void buildBackCascade();
     void openLimitedCity();
+    /// Makes a map the selected one, for play and for the collections shown.
+    void selectMap(CityDataManager::MAPNAME map);
     void switchMap(int tag);
     void openAlbum(bool onProfile);
     bool hasOnMap(int tag) const { return findChild(tag) != nullptr; }

@@ -259,9 +259,7 @@ void Slots::switchMap(int tag) {
         }
         engine::FrameStore::shared().removeSheet("slot bg 2/slots_bg_image.plist");
         engine::TextureStore::shared().removeUnused();
-        cityData->loadMapAssetsInfoData(target.map, CityDataManager::OWNER_SELF);
-        cityData->setSelectedMapTag(target.map);
-        cityData->setSelectedInvontoryMapTag(target.map);
+        selectMap(target.map);
         client->sceneManager->loadScene(target.scene, false, 0, 0);
         lockMap();
         return;
@@ -269,9 +267,7 @@ void Slots::switchMap(int tag) {
 }
 
 void Slots::openLimitedCity() {
-    cityData->loadMapAssetsInfoData(CityDataManager::MAP_LIMITED, CityDataManager::OWNER_SELF);
-    cityData->setSelectedMapTag(CityDataManager::MAP_LIMITED);
-    cityData->setSelectedInvontoryMapTag(CityDataManager::MAP_LIMITED);
+    selectMap(CityDataManager::MAP_LIMITED);
     limitedCityData = {};
     cityData->loadCityGamePlayData("limited", limitedCityData);
     engine::FrameStore::shared().addSheet(kPrinceSheet);
@@ -280,6 +276,12 @@ void Slots::openLimitedCity() {
     ScrollMap::cityTag = 0;
     ScrollMap::cityName = "limited";
     openPanel(kPrincePicture);
+}
+
+void Slots::selectMap(CityDataManager::MAPNAME map) {
+    cityData->loadMapAssetsInfoData(map, CityDataManager::OWNER_SELF);
+    cityData->setSelectedMapTag(map);
+    cityData->setSelectedInvontoryMapTag(map);
 }
 
 void Slots::buildBackCascade() {

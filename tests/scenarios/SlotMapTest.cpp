@@ -2,6 +2,7 @@
 
 #include "scenarios/SlotScenario.h"
 
+#include "game/core/CityDataManager.h"
 #include "game/slots/Slots.h"
 
 TEST_F(SlotScenario, TheSlotsMapOpensAtItsFirstCityAndBackLeavesWhatIsOpenFirst) {
@@ -37,4 +38,27 @@ TEST_F(SlotScenario, TheSlotsMapOpensAtItsFirstCityAndBackLeavesWhatIsOpenFirst)
     run("back");
     wait(1.5);
     EXPECT_NE(dayMap(), nullptr) << "Back with nothing open goes to the day map";
+}
+
+TEST_F(SlotScenario, TheMapSwitcherShowsTheLimitedCityInPlaceAndLeadsToTheOtherMaps) {
+    Slots& map = enterSlotsMap();
+    engine::Node& layout = *map.children().back()->parent()->findChild(Slots::kLayoutTag);
+    tap(layout.child(Slots::kToLimitedCity));
+    wait(0.8);
+    shot("limited");
+    EXPECT_TRUE(map.panelOpen());
+    EXPECT_EQ(Slots::slotsCity, "limited");
+    EXPECT_EQ(CityDataManager::getInstance()->getSelectedMapTag(), CityDataManager::MAP_LIMITED);
+    run("back");
+    wait(0.8);
+    EXPECT_FALSE(map.panelOpen());
+    EXPECT_EQ(CityDataManager::getInstance()->getSelectedMapTag(), CityDataManager::MAP_SLOTS)
+        << "closing the limited city's panel gives the slots map back";
+
+    tap(layout.child(Slots::kToDayMap));
+    for (int i = 0; i < 20 && !dayMap(); ++i) {
+        wait(0.25);
+    }
+    EXPECT_NE(dayMap(), nullptr);
+    EXPECT_EQ(problems(), std::vector<std::string>{});
 }

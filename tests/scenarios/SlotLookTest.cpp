@@ -1,4 +1,5 @@
-// Pictures of the slot screens, for looking at them: VIZIR_SHOTS names the folder.
+// Every slot city opens its machine, spins and shows its pay table with nothing missing; with
+// VIZIR_SHOTS naming a folder, each is pictured there.
 
 #include "scenarios/SlotScenario.h"
 
@@ -8,7 +9,7 @@
 #include "game/slots/Slots.h"
 #include "game/slots/SlotsGamePlay.h"
 
-TEST_F(SlotScenario, LookAtEveryCity) {
+TEST_F(SlotScenario, EveryCityOpensItsMachineAndPayTableWithNothingMissing) {
     enterSlotsMap();
     PlayerProfileManager::getInstance()->setUserLevel(60);
     shot("map");

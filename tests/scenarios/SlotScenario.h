@@ -1,54 +1,54 @@
 #pragma once
-// A whole game on the local server, played by touches through the driver, taken to the slots and
-// their machine: the helpers find where to touch and read what came of it.
+// A whole game on the local server taken to the slots: from the day map's slots button to the
+// slots map, into a slot city's room and its machine. The helpers find where to touch and read
+// what came of it.
 
-#include "drive/Driver.h"
-#include "engine/scene/Node.h"
+#include "scenarios/Scenario.h"
 
-#include <gtest/gtest.h>
+#include "game/slots/rules/SpinEvaluation.h"
+#include "game/slots/rules/TreasureChest.h"
 
-#include <memory>
-#include <string>
-#include <vector>
+#include <functional>
 
 class PlaySlots;
 class Slots;
 class SlotsGamePlay;
 class TreasureChest;
 
-class SlotScenario : public ::testing::Test {
+class SlotScenario : public Scenario {
   protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    std::string run(const std::string& command) { return driver->run(command); }
-    void wait(double seconds) { driver->wait(seconds); }
-    void tapAt(engine::Vec2 point);
-    /// Taps the middle of a node as the screen shows it.
-    void tap(const engine::Node& node);
-    /// Saves a picture of the screen when VIZIR_SHOTS names a folder for them.
-    void shot(const std::string& name);
-    std::vector<std::string> problems();
     long long coins();
 
-    /// Signs in as a guest and waits for the first map.
-    void signIn();
-    /// Signs in and goes to the slots map through the scene switcher.
+    /// Signs in and goes to the slots map with the day map's slots button.
     Slots& enterSlotsMap();
-    /// From the slots map: taps city `index` and its Play, and waits for its slot room.
+    /// From the slots map: taps city `index` (scrolled into view) and its Play, and waits for
+    /// its slot room.
     SlotsGamePlay& enterCity(int index);
+    /// Presses Back until the slots map is up again (a chest still to open comes first).
+    void leaveRoom();
 
     static Slots* slotsMap();
     static PlaySlots* slotRoom();
     static SlotsGamePlay* machine();
     static TreasureChest* chest();
-    /// A control of the machine's panel, by tag.
+    /// A control on the machine's panel, by tag.
     static engine::Node& control(int tag);
+    void press(int controlTag) { tap(control(controlTag)); }
 
-    /// Presses Back until the slots map is up again (a chest still to open comes first).
-    void leaveRoom();
-    /// Presses spin and waits until the spin is paid and shown, follow-ups included.
-    void spinAndSettle();
-
-    std::unique_ptr<drive::Driver> driver;
+    /// Whatever waits over the machine after a spin is taken care of, as a player would: a chest
+    /// is picked and left, a card's Continue pressed, an overlay's Continue pressed.
+    void answerWhatShows();
+    /// Answers what shows until the machine stands still with nothing left to show.
+    void settle();
+    /// The tag of the running scene.
+    static int runningTag();
+    /// A node on screen below `node` with the tag, or nullptr.
+    static engine::Node* findShownDeep(engine::Node& node, int tag);
+    /// Fixes the chance so that the chest about to open gives what `wanted` says.
+    static bool arrangeChest(int stake, const std::function<bool(const game::slots::ChestPrize&)>& wanted);
+    /// Waits until the machine stands still and has shown what the spin left, within a limit.
+    void waitUntilIdle(double seconds = 20);
+    /// Fixes the chance so that the next spin left to stop by itself pays as `wanted` says, from
+    /// the reels as they stand and the machine's stake; false when no such spin was found.
+    bool arrangeNextSpin(const std::function<bool(const game::slots::SpinResult&)>& wanted);
 };

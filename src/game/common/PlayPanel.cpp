@@ -88,7 +88,7 @@ void PlayPanel::buildInfoBox() {
     back->setPosition({88, 85});
     box->addChild(back, -1);
 
-    auto chip = pictures::sprite("scroll_scene/Vizir-icon.png");
+    auto chip = pictures::sprite(style_.infoIcon);
     chip->setPosition({40, 112});
     chip->setScale(0.58f);
     box->addChild(chip);
@@ -96,9 +96,11 @@ void PlayPanel::buildInfoBox() {
     people->setPosition({40, 32});
     people->setScale(0.14f);
     box->addChild(people);
-    box->addChild(caption("Card Cost", 24, {100, 146}));
     cardCost_ = caption("0", 35, {75, 109}, {0, 0.5f});
-    box->addChild(cardCost_);
+    if (style_.showsCardCost) {
+        box->addChild(caption("Card Cost", 24, {100, 146}));
+        box->addChild(cardCost_);
+    }
     box->addChild(caption("Players", 24, {100, 68}));
     players_ = caption("0", 35, {75, 30}, {0, 0.5f});
     box->addChild(players_);

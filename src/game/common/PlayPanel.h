@@ -19,6 +19,8 @@
 struct PlayPanelStyle {
     int menuTag = -1;            ///< the tag of the menu holding close and Play; -1: none
     std::string initialPicture;  ///< a picture file shown until a city is opened; "": none
+    bool showsCardCost = true;   ///< the slot cities charge no card, so their panel tells no price
+    std::string infoIcon = "scroll_scene/Vizir-icon.png";  ///< the picture beside the price
 };
 
 class PlayPanel : public engine::Sprite {

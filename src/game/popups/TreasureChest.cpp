@@ -12,6 +12,7 @@
 #include "game/client/VizirClient.h"
 #include "game/common/ConnectingCircle.h"
 #include "game/common/Tags.h"
+#include "game/common/TapRule.h"
 #include "game/core/CityDataManager.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/slots/Slots.h"
@@ -130,22 +131,8 @@ void TreasureChest::update(float) {
 
 void TreasureChest::chestClicked() {
     for (engine::Sprite* chestSprite : chests) {
-        chestSprite->addTouchListener(engine::TouchListener{
-            .began =
-                [chestSprite](const engine::Touch& touch) {
-                    const engine::Vec2 at = chestSprite->convertToNodeSpace(touch.location);
-                    const engine::Size size = chestSprite->contentSize();
-                    return engine::Rect{0, 0, size.width, size.height}.contains(at);
-                },
-            .ended =
-                [this, chestSprite](const engine::Touch& touch) {
-                    const engine::Vec2 at = chestSprite->convertToNodeSpace(touch.location);
-                    const engine::Size size = chestSprite->contentSize();
-                    if (engine::Rect{0, 0, size.width, size.height}.contains(at) && pickAllowed_) {
-                        pick(*chestSprite);
-                    }
-                },
-        });
+        tap::attach(*chestSprite, {.lockOpen = [this] { return pickAllowed_; },
+                                   .onTap = [this, chestSprite](engine::Node&) { pick(*chestSprite); }});
     }
 }
 

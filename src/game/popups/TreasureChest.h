@@ -49,6 +49,7 @@ class TreasureChest : public engine::Layer {
     bool pickAllowed() const { return pickAllowed_; }
     engine::Node& chest(int index) const { return *chests[static_cast<std::size_t>(index)]; }
     engine::Label& counter() const { return *coinCounter; }
+    engine::Node& layoutChild(int tag) const { return layoutRoot->child(tag); }
 
   private:
     void pick(engine::Sprite& chest);

@@ -1,17 +1,36 @@
 #include "game/slots/PlaySlots.h"
 
 #include "engine/assets/Layout.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/base/Engine.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureStore.h"
+#include "engine/scene/Stage.h"
+#include "game/common/SoundSwitches.h"
+#include "game/common/Tags.h"
+#include "game/core/GameSceneManager.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/SchedClass.h"
+#include "game/maps/Inventory.h"
+#include "game/maps/ScrollMap.h"
+#include "game/popups/RateUs.h"
 #include "game/slots/Slots.h"
 #include "game/slots/SlotsGamePlay.h"
 #include "game/social/FriendTab.h"
+#include "game/social/GiftCenter.h"
 
 namespace {
 
 constexpr const char* kTopPanel = "top_pannel/Scene.csb";
+constexpr const char* kPicturePoll = "updatePlayerImage";
+constexpr const char* kFont = "4panel/High School USA Sans.ttf";
+
+bool onRunningScene(int tag) {
+    engine::Scene* scene = engine::Engine::stage().runningScene();
+    return scene && scene->findChild(tag);
+}
 
 }  // namespace
 
@@ -40,15 +59,184 @@ bool PlaySlots::init() {
     topPanel_ = &engine::addLayout(*this, kTopPanel);
     topPanel_->child(kHiddenButton).setVisible(false);
     topPanel_->child(kMenuShade).setZOrder(1);
+    topPanel_->child(kSidePanel).child<engine::Button>(kSidePanelClose);
     topPanel_->child(kHiddenNode).setVisible(false);
+
+    buildPlayerMenu();
     checkStatus();
 
     if (auto machine = engine::make<SlotsGamePlay>()) {
         slotMachine_ = machine.get();
         topPanel_->addChild(machine, 0);
     }
+
+    if (auto gifts = GiftCenter::create()) {
+        gifts->setVisible(false);
+        addChild(gifts);
+        roomGiftCenter_ = gifts.get();
+        gifts->closeButton().setVisible(true);
+        if (auto* close = dynamic_cast<engine::Button*>(&gifts->closeButton())) {
+            close->addTouchEventListener([this](engine::Widget&, engine::TouchPhase phase) {
+                if (phase == engine::TouchPhase::Ended) {
+                    buttonClicked(GiftCenter::kCloseButton);
+                }
+            });
+        }
+    }
+
     addKeyListener(engine::KeyListener{.released = [this](engine::Key) { onKeyReleased(); }});
+    schedule(
+        kPicturePoll,
+        [this](float) {
+            menu_->refreshPicture();
+            if (menu_->pictureShown()) {
+                unschedule(kPicturePoll);
+            }
+        },
+        0.5f);
+
+    albumClosing_ = AlbumClosing{
+        .host = this,
+        .albumTags = {Tags::TAG_INVENTORY},
+        .afterwards = [] { ScrollMap::inventoryClicked = false; },
+    };
     return true;
+}
+
+ScreenLock PlaySlots::chromeLock() {
+    return ScreenLock{
+        .isOpen = [this] { return roomChromeEnabled && !onRunningScene(Tags::TAG_LEVEL_UP_POPUP); },
+        .close = [this] { roomChromeEnabled = false; },
+        .open =
+            [this] {
+                roomChromeEnabled = true;
+                menuOpen = false;
+                if (slotMachine_) {
+                    slotMachine_->playSlotsMenuClicked2();
+                }
+            },
+    };
+}
+
+void PlaySlots::buildPlayerMenu() {
+    menu_ = std::make_unique<PlayerMenu>(
+        *this, roomMenuButton(),
+        PlayerMenuHooks{
+            .lock = chromeLock(),
+            .showCover = [this] { roomMenuShade().setVisible(true); },
+            .hideCover = [this] { roomMenuShade().setVisible(false); },
+            .mayClose =
+                [this] {
+                    return !ScrollMap::inventoryClicked &&
+                           !(roomGiftCenter_ && roomGiftCenter_->isVisible()) &&
+                           !hasHere(Tags::TAG_RATE_US_POPUP) && !onRunningScene(Tags::TAG_FB_LOGIN_POPUP);
+                },
+            .switchesBlocked =
+                [this] {
+                    return hasHere(Tags::TAG_RATE_US_POPUP) || onRunningScene(Tags::TAG_FB_LOGIN_POPUP);
+                },
+            .onEntry = [this](int entry) { buttonClicked(entry); },
+            .onOpening =
+                [this] {
+                    menuOpen = true;
+                    if (slotMachine_) {
+                        slotMachine_->playSlotsMenuClicked();
+                    }
+                },
+            .onSwitch =
+                [](std::string_view key, bool on) {
+                    // The machine's sounds stop at once with their switch, and come back with it.
+                    if (key == sound::kMusic) {
+                        on ? engine::SoundPlayer::shared().resumeAll()
+                           : engine::SoundPlayer::shared().pauseAll();
+                    }
+                },
+            .placeBeforeSlide = false,
+            .linkTitle = "Privacy",
+        });
+    menu_->root().setZOrder(2);
+    addRoomEntries(menu_->root().child(PlayerMenu::kContainer));
+}
+
+void PlaySlots::addRoomEntries(engine::Node& container) {
+    auto leave = engine::Button::create("menu/Re size/Menu-copy-2_08.png");
+    leave->setScale(0.6f);
+    leave->setPosition(40, 602);
+    leave->setTouchEnabled(true);
+    leave->addTouchEventListener([this](engine::Widget&, engine::TouchPhase phase) {
+        if (phase == engine::TouchPhase::Ended) {
+            buttonClicked(kLeaveEntry);
+        }
+    });
+    container.addChild(leave, 1, kLeaveEntry);
+
+    auto title = engine::Button::create();
+    title->setContentSize({260, 36});
+    title->setPosition(200, 604);
+    title->setTitleFontName(kFont);
+    title->setTitleFontSize(22.5f);
+    title->setTitleColor({255, 246, 229, 255});
+    title->setTitleText(Slots::slotsImages);
+    container.addChild(title, 1, kCityTitle);
+}
+
+void PlaySlots::buttonClicked(int tag) {
+    const bool overlaid = hasHere(Tags::TAG_RATE_US_POPUP) || onRunningScene(Tags::TAG_FB_LOGIN_POPUP);
+    switch (tag) {
+        case kLeaveEntry:
+            if (!onRunningScene(Tags::TAG_FB_LOGIN_POPUP) &&
+                !(roomGiftCenter_ && roomGiftCenter_->isVisible()) && !hasHere(Tags::TAG_RATE_US_POPUP)) {
+                leaveRoom();
+            }
+            break;
+        case PlayerMenu::kAlbum:
+            if (!ScrollMap::inventoryClicked && !overlaid) {
+                openAlbum(false);
+            }
+            break;
+        case PlayerMenu::kPicture:
+            if (!ScrollMap::inventoryClicked && !overlaid &&
+                !(roomGiftCenter_ && roomGiftCenter_->isVisible())) {
+                openAlbum(true);
+            }
+            break;
+        case PlayerMenu::kRating:
+            if (!onRunningScene(Tags::TAG_FB_LOGIN_POPUP) && !hasHere(Tags::TAG_RATE_US_POPUP)) {
+                addChild(RateUs::create(), 3, Tags::TAG_RATE_US_POPUP);
+            }
+            break;
+        case PlayerMenu::kLink:
+            if (!overlaid) {
+                engine::UrlOpener::open(engine::Settings::shared().get("privacy_url"));
+            }
+            break;
+        case GiftCenter::kCloseButton:
+            if (roomGiftCenter_) {
+                roomGiftCenter_->setVisible(false);
+            }
+            break;
+        default:
+            // The Facebook and mail-box entries belong to the social screens.
+            break;
+    }
+}
+
+void PlaySlots::openAlbum(bool onProfile) {
+    Inventory::Opening opening;
+    opening.firstPage = onProfile ? Inventory::Page::Profile : Inventory::Page::Collections;
+    if (auto album = Inventory::openOn(*this, std::move(opening))) {
+        album->setZOrder(3);
+    }
+}
+
+void PlaySlots::closeAlbum() {
+    ::closeAlbum(albumClosing_);
+}
+
+void PlaySlots::leaveRoom() {
+    engine::SoundPlayer::shared().pauseAll();
+    SceneManager::GameSceneManager::getInstance()->loadScene(SceneManager::GameSceneManager::SLOTS_MAP, true,
+                                                             ScrollMap::cityTag, 0);
 }
 
 void PlaySlots::onKeyReleased() {}
@@ -74,14 +262,22 @@ engine::Node& PlaySlots::roomMenuShade() const {
 }
 
 void PlaySlots::closePlayerMenuByBack() {
-    if (roomPlayerMenu_) {
-        roomPlayerMenu_->setVisible(false);
+    const bool giftsShown = roomGiftCenter_ && roomGiftCenter_->isVisible();
+    if (ScrollMap::inventoryClicked || giftsShown || hasHere(Tags::TAG_RATE_US_POPUP)) {
+        if (hasHere(Tags::TAG_RATE_US_POPUP)) {
+            removeChildByTag(Tags::TAG_RATE_US_POPUP);
+        } else if (giftsShown) {
+            roomGiftCenter_->setVisible(false);
+        } else if (hasHere(Tags::TAG_INVENTORY)) {
+            closeAlbum();
+        }
+        return;
     }
-    menuOpen = false;
-    roomChromeEnabled = true;
-    if (slotMachine_) {
-        slotMachine_->playSlotsMenuClicked2();
+    if (hasHere(Tags::TAG_FB_CONNECT_POPUP)) {
+        removeChildByTag(Tags::TAG_FB_CONNECT_POPUP);
+        return;
     }
+    menu_->close();
 }
 
 PlaySlots::~PlaySlots() {

@@ -6,9 +6,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/common/AlbumClosing.h"
+#include "game/common/PlayerMenu.h"
+#include "game/common/ScreenLock.h"
 
 #include <memory>
 
+class GiftCenter;
 class PlayerProfileManager;
 class SlotsGamePlay;
 
@@ -25,8 +29,11 @@ class PlaySlots : public engine::Layer {
     static constexpr int kMenuButton = 370;
     static constexpr int kMenuShade = 371;
     static constexpr int kHiddenNode = 369;
-    static constexpr int kChromeGroup = 366;
-    static constexpr int kChromeButton = 367;
+    static constexpr int kSidePanel = 366;
+    static constexpr int kSidePanelClose = 367;
+    // The room's own entries of the player menu: leave the room, and the city's name.
+    static constexpr int kLeaveEntry = 195;
+    static constexpr int kCityTitle = 196;
 
     static engine::ScenePtr createScene();
     static std::shared_ptr<PlaySlots> create();
@@ -39,18 +46,22 @@ class PlaySlots : public engine::Layer {
     void onKeyReleased();
     /// Writes the level, coins, chips and power-up count into the top panel.
     void checkStatus();
+    /// The chrome's buttons: the menu's entries, the room's own two and the gift centre's close.
+    void buttonClicked(int tag);
 
     SlotsGamePlay* slotMachine() const { return slotMachine_; }
     engine::Node& topPanel() const { return *topPanel_; }
     engine::Button& roomMenuButton() const;
     engine::Label& roomCoinsText() const;
     engine::Node& roomMenuShade() const;
+    /// The player menu's root, or nullptr while the room has none.
+    engine::Node* roomPlayerMenu() const { return menu_ ? &menu_->root() : nullptr; }
+    PlayerMenu* playerMenu() const { return menu_.get(); }
+    GiftCenter* roomGiftCenter() const { return roomGiftCenter_; }
     /// Back while the player menu is out: closes what is over the menu, or the menu itself.
     void closePlayerMenuByBack();
-    /// The player menu, or nullptr while the room has none.
-    engine::Node* roomPlayerMenu() const { return roomPlayerMenu_; }
-    /// The gift centre, or nullptr while the room has none.
-    engine::Node* roomGiftCenter() const { return roomGiftCenter_; }
+    /// Closes the album opened over the room, or the popup on top of it.
+    void closeAlbum();
 
     /// The chrome takes taps (no chrome panel is open).
     bool roomChromeEnabled = true;
@@ -58,9 +69,17 @@ class PlaySlots : public engine::Layer {
     bool menuOpen = false;
 
   private:
+    ScreenLock chromeLock();
+    void buildPlayerMenu();
+    void addRoomEntries(engine::Node& container);
+    void openAlbum(bool onProfile);
+    void leaveRoom();
+    bool hasHere(int tag) const { return findChild(tag) != nullptr; }
+
     PlayerProfileManager* profile;
     engine::Node* topPanel_ = nullptr;
-    engine::Node* roomPlayerMenu_ = nullptr;
-    engine::Node* roomGiftCenter_ = nullptr;
+    std::unique_ptr<PlayerMenu> menu_;
+    GiftCenter* roomGiftCenter_ = nullptr;
     SlotsGamePlay* slotMachine_ = nullptr;
+    AlbumClosing albumClosing_;
 };

@@ -51,8 +51,11 @@ void Reel::build(std::string_view folder, const ReelStrip& order) {
         sprite.setName(std::to_string(symbol));
         bySymbol_[static_cast<std::size_t>(symbol)] = &sprite;
     }
-    bottomY_ = bySymbol_[static_cast<std::size_t>(order[0])]->position().y;
-    stepHeight_ = bySymbol_[static_cast<std::size_t>(order[1])]->position().y - bottomY_;
+    if (stepHeight_ == 0) {
+        // The rows are where the layout put the first two sprites.
+        bottomY_ = bySymbol_[static_cast<std::size_t>(order[0])]->position().y;
+        stepHeight_ = bySymbol_[static_cast<std::size_t>(order[1])]->position().y - bottomY_;
+    }
     strip_ = order;
     place();
 }

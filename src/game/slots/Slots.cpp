@@ -23,8 +23,6 @@ constexpr const char* kLayout = "slots/Scene.csb";
 constexpr const char* kInNow = "INNOW";
 constexpr const char* kPlayersUpdate = "updatePlayersInRoom";
 constexpr std::uint8_t kTappedOpacity = 45;
-constexpr const char* kPlayPicture = "scroll_scene/Playbutton-iPad-hd.png";
-constexpr const char* kPadlockPicture = "misc/padlock.png";
 
 }  // namespace
 
@@ -64,6 +62,7 @@ bool Slots::init() {
 
     createButtons();
     addKeyListener(engine::KeyListener{.released = [this](engine::Key) { onKeyReleased(); }});
+    cityScrollView_->setScrollBarEnabled(false);
 
     const bool inNow = engine::KeyValueStore::shared().getBool(kInNow, false);
     if (slotCityTag >= 1 || inNow) {
@@ -72,6 +71,7 @@ bool Slots::init() {
     } else {
         cityScrollView_->setInnerContainerPosition({0, kFirstVisitPosition});
     }
+    buildChrome();
     return true;
 }
 
@@ -89,24 +89,8 @@ void Slots::createButtons() {
 
 void Slots::buttonsClicked() {
     for (engine::Node* button : cityButtons_) {
-        button->addTouchListener(engine::TouchListener{
-            .began =
-                [button](const engine::Touch& touch) {
-                    const engine::Vec2 at = button->convertToNodeSpace(touch.location);
-                    const engine::Size size = button->contentSize();
-                    return button->isVisibleOnScreen() &&
-                           engine::Rect{0, 0, size.width, size.height}.contains(at);
-                },
-            .ended =
-                [this, button](const engine::Touch& touch) {
-                    const engine::Vec2 at = button->convertToNodeSpace(touch.location);
-                    const engine::Size size = button->contentSize();
-                    if (buttonclickAble && isTap(touch) &&
-                        engine::Rect{0, 0, size.width, size.height}.contains(at)) {
-                        cityTapped(button->tag(), button->name());
-                    }
-                },
-        });
+        tap::attach(*button, {.lockOpen = [] { return buttonclickAble; },
+                              .onTap = [this](engine::Node& city) { cityTapped(city.tag(), city.name()); }});
     }
 }
 
@@ -115,90 +99,33 @@ void Slots::cityTapped(int tag, const std::string& iconFile) {
         return;
     }
     cityButtons_[static_cast<std::size_t>(tag)]->setOpacity(kTappedOpacity);
-    dimLayer->setVisible(true);
     slotsCity = iconFile;
     slotCityTag = tag;
     profile->setCurrentCityTag(tag);
     slotsImages = std::string(kSlotCities[static_cast<std::size_t>(tag)].name);
-    playPanel_->setFrameName("slot bg 2/" + slotsCity);
+    openPanel("slot bg 2/" + slotsCity);
+}
+
+void Slots::openPanel(const std::string& picture) {
+    dimLayer->setVisible(true);
     playPanel_->stopAllActions();
-    playPanel_->runAction(engine::spawn({engine::scaleTo(0.5f, 0.5f), engine::rotateBy(0.5f, 360)}));
-    playPanel_->setVisible(true);
+    playPanel_->openFor(picture, slotsCity == "limited" ? "Prince" : slotsImages, 0);
     panelOpen_ = true;
     closing_ = false;
     checkVisibility();
-    buttonclickAble = false;
-    cityScrollView_->setTouchEnabled(false);
+    lockMap();
     schedule(
         kPlayersUpdate, [this](float dt) { updatePlayersInRoom(dt); }, kPlayersInterval);
 }
 
 void Slots::createPlayPannel() {
-    using namespace engine;
-    auto panel = Sprite::createWithFrame("slot bg 2/" + slotsCity);
-    panel->setPosition(568, 320);
-    panel->setScale(0.1f);
-    panel->setVisible(false);
-    addChild(panel, 2);
-    playPanel_ = panel.get();
-
-    auto counter = GradientLayer::create({150, 200, 255, 255}, {139, 105, 20, 255}, Size{176, 170});
-    counter->setScale(1.5f);
-    panel->addChild(counter);
-    auto coin = Sprite::create("scroll_scene/daller.png");
-    coin->setPosition(46, 112);
-    coin->setScale(0.58f);
-    counter->addChild(coin);
-    auto people = Sprite::create("misc/people.png");
-    people->setPosition(42, 27);
-    people->setScale(0.09f);
-    counter->addChild(people);
-    auto caption = Label::create("Players", "daily_slots/MAXWELL BOLD.ttf", 30);
-    caption->setTextColor({0, 0, 0, 255});
-    caption->setAnchorPoint({0.5f, 0.5f});
-    caption->setPosition(88, 63);
-    counter->addChild(caption);
-    auto players = Label::create("0", "daily_slots/MAXWELL BOLD.ttf", 35);
-    players->setTextColor({0, 0, 0, 255});
-    players->setAnchorPoint({0, 0.5f});
-    players->setPosition(75, 24);
-    counter->addChild(players);
-    playersLabel_ = players.get();
-
-    auto onItem = [this](MenuItem& item) { playClicked(item.tag()); };
-    auto close = MenuItemSprite::createWithPictures("scroll_scene/cross-hd.png", "scroll_scene/cross-hd.png",
-                                                    {}, onItem);
-    close->setPosition(1060, 560);
-    close->setTag(kCloseItem);
-    auto playImage = Sprite::create(kPlayPicture);
-    playButtonImage = playImage.get();
-    auto play = MenuItemSprite::create(playImage, nullptr, nullptr, onItem);
-    play->setPosition(568, 75);
-    play->setTag(kPlayItem);
-    auto menu = Menu::create({close, play});
-    menu->setPosition(0, 0);
-    panel->addChild(menu);
-
-    auto loading = Label::create("Loading Game Data...", "daily_slots/MAXWELL BOLD.ttf", 100);
-    loading->setTextColor({255, 255, 0, 255});
-    loading->setAnchorPoint({0.5f, 0.5f});
-    loading->setPosition(568, -50);
-    loading->setVisible(false);
-    panel->addChild(loading, 1000, kLoadingLabel);
-    loadingLabel = loading.get();
+    playPanel_ =
+        PlayPanel::create(PlayPanelStyle{.showsCardCost = false, .infoIcon = "scroll_scene/daller.png"});
+    playPanel_->setHandler([this](int item) { playClicked(item); });
+    addChild(playPanel_, 2);
 }
 
 void Slots::checkVisibility() {
-    using namespace engine;
-    if (unlockLine) {
-        unlockLine->removeFromParent();
-    }
-    auto line = Sprite::create("misc/line.png");
-    line->setPosition(568, 300);
-    line->setScale(4.46f, 1.5f);
-    playPanel_->addChild(line, 0, kUnlockLine);
-    unlockLine = line.get();
-
     int level = 0;
     const CityDataManager::MAPNAME map = cityData->getSelectedMapTag();
     if (map == CityDataManager::MAP_SLOTS) {
@@ -207,32 +134,13 @@ void Slots::checkVisibility() {
         if (slotCityTag >= 0 && slotCityTag < static_cast<int>(rules.slotsUnlockLevels.size())) {
             level = rules.slotsUnlockLevels[static_cast<std::size_t>(slotCityTag)];
         } else {
-            log::warn("the slot cities' unlock levels have no entry for city {}; it is shown open",
-                      slotCityTag);
+            engine::log::warn("the slot cities' unlock levels have no entry for city {}; it is shown open",
+                              slotCityTag);
         }
+    } else if (map == CityDataManager::MAP_LIMITED && !limitedCityData.limitedUnlockLevels.empty()) {
+        level = limitedCityData.limitedUnlockLevels.front();
     }
-
-    if (unlockLabel_) {
-        unlockLabel_->removeFromParent();
-    }
-    auto label = Label::create("Unlocks at level " + std::to_string(level), "fonts/arial.ttf", 50);
-    label->setAnchorPoint({0.5f, 0.5f});
-    label->setTextColor({255, 255, 255, 255});
-    label->setPosition(568, 300);
-    label->setVisible(false);
-    playPanel_->addChild(label);
-    unlockLabel_ = label.get();
-
-    const bool locked = profile->getUserLevel() < level;
-    if (locked) {
-        playButtonImage->setPicture(kPadlockPicture);
-        playButtonImage->setPositionX(50);
-    } else {
-        playButtonImage->setPicture(kPlayPicture);
-        playButtonImage->setPositionX(0);
-    }
-    unlockLabel_->setVisible(locked);
-    unlockLine->setVisible(locked);
+    playPanel_->showUnlock(profile->getUserLevel(), level);
 }
 
 void Slots::playClicked(int itemTag) {
@@ -243,10 +151,10 @@ void Slots::playClicked(int itemTag) {
     if (itemTag == kPlayItem) {
         slotYScrollPos = cityScrollView_->innerContainerPosition().y;
         engine::KeyValueStore::shared().setBool(kInNow, true);
-        if (playButtonImage->describePicture() != kPlayPicture) {
+        if (!playPanel_->showsPlay()) {
             return;
         }
-        loadingLabel->setVisible(true);
+        playPanel_->showLoading(true);
         auto* switcher = SceneManager::GameSceneManager::getInstance();
         if (slotsCity == "limited") {
             switcher->loadScene(SceneManager::GameSceneManager::PLAY_VIZIR, false, 0, 0);
@@ -262,53 +170,26 @@ void Slots::playClicked(int itemTag) {
 void Slots::closePanel() {
     closing_ = true;
     unschedule(kPlayersUpdate);
-    if (unlockLabel_) {
-        unlockLabel_->removeFromParent();
-        unlockLabel_ = nullptr;
-    }
     if (slotsCity == "limited") {
-        cityData->loadMapAssetsInfoData(CityDataManager::MAP_SLOTS, CityDataManager::OWNER_SELF);
-        cityData->setSelectedMapTag(CityDataManager::MAP_SLOTS);
-        cityData->setSelectedInvontoryMapTag(CityDataManager::MAP_SLOTS);
+        selectMap(CityDataManager::MAP_SLOTS);
     }
     playPanel_->stopAllActions();
-    playPanel_->runAction(engine::rotateBy(0.5f, 360));
-    playPanel_->runAction(
-        engine::sequence({engine::scaleTo(0.5f, 0.1f), engine::callFunc([this] { panelClosed(); })}));
+    playPanel_->spinShut([this] { panelClosed(); });
 }
 
 void Slots::panelClosed() {
-    loadingLabel->setVisible(false);
-    playPanel_->setVisible(false);
-    if (unlockLine) {
-        unlockLine->removeFromParent();
-        unlockLine = nullptr;
-    }
-    cityScrollView_->setTouchEnabled(true);
     for (engine::Node* button : cityButtons_) {
         button->setOpacity(255);
     }
     dimLayer->setVisible(false);
-    playPanel_->setScale(0.1f);
-    buttonclickAble = true;
+    unlockMap();
     panelOpen_ = false;
     closing_ = false;
 }
 
 void Slots::updatePlayersInRoom(float) {
     client->requestLobbyPlayerCount();
-    playersLabel_->setString(std::to_string(client->getTotalLobbyPlayersCount()));
-}
-
-void Slots::onKeyReleased() {
-    if (panelOpen_) {
-        if (!closing_) {
-            closePanel();
-        }
-        return;
-    }
-    SceneManager::GameSceneManager::getInstance()->loadScene(SceneManager::GameSceneManager::VIZIR_MAP, false,
-                                                             0, 0);
+    playPanel_->setPlayers(client->getTotalLobbyPlayersCount());
 }
 
 Slots::~Slots() {

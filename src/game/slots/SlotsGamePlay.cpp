@@ -13,6 +13,7 @@
 #include "engine/scene/Stage.h"
 #include "game/client/VizirClient.h"
 #include "game/common/ConnectingCircle.h"
+#include "game/common/LoginPopup.h"
 #include "game/common/Tags.h"
 #include "game/core/AnimationManager.h"
 #include "game/core/CityDataManager.h"
@@ -26,6 +27,7 @@
 #include "game/slots/Slots.h"
 #include "game/slots/rules/Paylines.h"
 #include "game/slots/rules/ReelStops.h"
+#include "game/social/ChatScreen.h"
 
 #include <fmt/format.h>
 
@@ -260,8 +262,14 @@ void SlotsGamePlay::chatPannel() {
     chatButton->setScale(1.44f);
     chatButton->setPosition(27, 27);
     bindButton(*chatButton);
-    // The room chat is hosted here once it exists; until then the button opens nothing.
-    chatScreen = nullptr;
+    if (auto chat = ChatScreen::create()) {
+        chat->setVisible(false);
+        addChild(chat);
+        chatScreen = chat.get();
+        bindButton(chat->child(ChatScreen::kRootTag)
+                       .child(ChatScreen::kPanel)
+                       .child<engine::Button>(ChatScreen::kCloseButton));
+    }
 }
 
 void SlotsGamePlay::changeSlotsUI() {
@@ -399,19 +407,13 @@ void SlotsGamePlay::update(float) {
 }
 
 void SlotsGamePlay::backButtonHard() {
-    engine::Scene* scene = engine::Engine::stage().runningScene();
     PlaySlots* slotRoom = room();
     if (chatScreen && chatScreen->isVisible()) {
         closeChat();
         return;
     }
-    if (engine::Node* login = scene ? scene->findChild(Tags::TAG_FB_LOGIN_POPUP) : nullptr) {
-        engine::Node* holder = login->findChild(321);
-        if (engine::Node* connect = holder ? holder->findChild(Tags::TAG_FB_CONNECT_POPUP) : nullptr) {
-            connect->removeFromParent();
-        } else {
-            login->removeFromParent();
-        }
+    if (loginPopup::isOpen()) {
+        loginPopup::closeTopmost();
         return;
     }
     if (payTablePage1_->isVisible()) {

@@ -157,6 +157,10 @@ class SlotsGamePlay : public engine::Layer {
     /// The spin last paid.
     const game::slots::SpinResult& lastResult() const { return lastResult_; }
     bool hasFollowUps() const { return !followUps_.empty(); }
+    /// Spins charged and spins paid since the machine was built.
+    int spinsCharged() const { return spinsCharged_; }
+    int spinsPaid() const { return spinsPaid_; }
+    const game::slots::CityPayTable& payTable() const { return payTable_; }
     Reel& reel(int index) const { return *reels_[static_cast<std::size_t>(index)]; }
     engine::Node& machineLayout() const { return *machineLayout_; }
     engine::Node& payTablePage(int page) const { return page == 1 ? *payTablePage1_ : *payTablePage2_; }
@@ -243,8 +247,8 @@ class SlotsGamePlay : public engine::Layer {
     bool payTableOpen_ = false;
     bool winOverlayPending_ = false;
     bool overlayUp_ = false;
-    int highlightedSpin_ = 0;
-    int spinCount_ = 0;
+    int spinsCharged_ = 0;
+    int spinsPaid_ = 0;
     engine::Sprite* winOverlay_ = nullptr;
     engine::MenuItem* continueItem_ = nullptr;
     engine::MenuItem* shareItem_ = nullptr;

@@ -190,35 +190,40 @@ void SlotsGamePlay::turnAutoSpinOff() {
     setAutoFace(false);
 }
 
+namespace {
+
+/// The faces of the spin and auto-spin buttons in one look.
+struct Faces {
+    const char* spin;
+    const char* stop;
+    const char* autoSpin;
+    engine::PictureSource stopSource;
+    engine::PictureSource source;
+};
+
+constexpr Faces kOwnFaces{"NightSlotGamePlay/Slot slice/change_04.png", "misc/change_06.png",
+                          "NightSlotGamePlay/Slot slice/change_02.png", engine::PictureSource::File,
+                          engine::PictureSource::File};
+constexpr Faces kSecondFaces{"Seventies 70/3/spin.png", "Seventies 70/3/stop.png",
+                             "Seventies 70/3/auto_spin.png", engine::PictureSource::Frame,
+                             engine::PictureSource::Frame};
+
+}  // namespace
+
 void SlotsGamePlay::setSpinFace(bool spinning) {
-    using engine::PictureSource;
-    if (secondLook_) {
-        const char* face = spinning ? "Seventies 70/3/stop.png" : "Seventies 70/3/spin.png";
-        spinButton->loadTextureNormal(face, PictureSource::Frame);
-        spinButton->loadTexturePressed(face, PictureSource::Frame);
-    } else if (spinning) {
-        spinButton->loadTextureNormal("misc/change_06.png", PictureSource::File);
-        spinButton->loadTexturePressed("misc/change_06.png", PictureSource::File);
-    } else {
-        spinButton->loadTextureNormal("NightSlotGamePlay/Slot slice/change_04.png", PictureSource::File);
-        spinButton->loadTexturePressed("NightSlotGamePlay/Slot slice/change_04.png", PictureSource::File);
-    }
+    const Faces& faces = secondLook_ ? kSecondFaces : kOwnFaces;
+    const char* face = spinning ? faces.stop : faces.spin;
+    const engine::PictureSource source = spinning ? faces.stopSource : faces.source;
+    spinButton->loadTextureNormal(face, source);
+    spinButton->loadTexturePressed(face, source);
 }
 
 void SlotsGamePlay::setAutoFace(bool running) {
-    using engine::PictureSource;
-    if (secondLook_) {
-        const char* face = running ? "Seventies 70/3/stop.png" : "Seventies 70/3/auto_spin.png";
-        autoSpinButton->loadTextureNormal(face, PictureSource::Frame);
-        autoSpinButton->loadTextureDisabled(face, PictureSource::Frame);
-    } else if (running) {
-        autoSpinButton->loadTextureNormal("misc/change_06.png", PictureSource::File);
-        autoSpinButton->loadTextureDisabled("misc/change_06.png", PictureSource::File);
-    } else {
-        autoSpinButton->loadTextureNormal("NightSlotGamePlay/Slot slice/change_02.png", PictureSource::File);
-        autoSpinButton->loadTextureDisabled("NightSlotGamePlay/Slot slice/change_02.png",
-                                            PictureSource::File);
-    }
+    const Faces& faces = secondLook_ ? kSecondFaces : kOwnFaces;
+    const char* face = running ? faces.stop : faces.autoSpin;
+    const engine::PictureSource source = running ? faces.stopSource : faces.source;
+    autoSpinButton->loadTextureNormal(face, source);
+    autoSpinButton->loadTextureDisabled(face, source);
 }
 
 void SlotsGamePlay::openPayTable() {
@@ -295,20 +300,8 @@ void SlotsGamePlay::playSlotsMenuClicked2() {
 }
 
 void SlotsGamePlay::inventoryBackClicked() {
-    engine::Scene* scene = engine::Engine::stage().runningScene();
-    if (engine::Node* item = scene ? scene->findChild(Tags::TAG_ITEM_POPUP) : nullptr) {
-        if (engine::Node* request = scene->findChild(Tags::TAG_REQUEST_ITEM_POPUP)) {
-            request->removeFromParent();
-        } else if (engine::Node* gift = scene->findChild(Tags::TAG_GIFT_POPUP)) {
-            gift->removeFromParent();
-        } else {
-            item->removeFromParent();
-        }
-        return;
-    }
-    ScrollMap::inventoryClicked = false;
     if (PlaySlots* slotRoom = room()) {
-        slotRoom->removeChildByTag(Tags::TAG_INVENTORY);
+        slotRoom->closeAlbum();
     }
 }
 

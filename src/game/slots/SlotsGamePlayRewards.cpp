@@ -12,10 +12,13 @@
 #include "game/common/Tags.h"
 #include "game/core/CityDataManager.h"
 #include "game/core/PlayerProfileManager.h"
+#include "game/maps/CollectionComplete.h"
+#include "game/maps/ItemEarnedPop.h"
 #include "game/maps/ScrollMap.h"
+#include "game/popups/LevelUp.h"
 #include "game/popups/TreasureChest.h"
-#include "game/slots/SlotPopups.h"
 #include "game/slots/Slots.h"
+#include "game/social/FacebookManager.h"
 
 #include <fmt/format.h>
 
@@ -68,8 +71,8 @@ void SlotsGamePlay::checkPopus(float) {
     }
     engine::Scene* scene = runningScene();
     if (profile->getIsUserLevelUp() && scene && !levelUpShowing()) {
-        if (engine::NodePtr popup = SlotPopups::levelUpPopup()) {
-            profile->setIsUserLevelUp(false);
+        profile->setIsUserLevelUp(false);
+        if (auto popup = LevelUp::create()) {
             scene->addChild(popup, 1, Tags::TAG_LEVEL_UP_POPUP);
         }
     }
@@ -105,11 +108,6 @@ void SlotsGamePlay::openChest(int stake) {
 }
 
 void SlotsGamePlay::showCard(int card) {
-    engine::ScenePtr scene = SlotPopups::itemEarnedScene();
-    if (!scene) {
-        engine::log::info("card {} of {} joins the collection", card, Slots::slotsImages);
-        return;
-    }
     ScrollMap::cityTag = Slots::slotCityTag;
     ScrollMap::cityName = Slots::slotsCity;
     std::vector<CitiesItems::CITYINVENTORYDATA> fresh;
@@ -118,7 +116,8 @@ void SlotsGamePlay::showCard(int card) {
     const std::string sheet = fmt::format("night_cities_collectives/{0}/{0}.plist", Slots::slotsImages);
     engine::FrameStore::shared().addSheet(sheet);
     engine::log::debug("Slot Plist Loaded :: {}", sheet);
-    engine::Engine::stage().pushScene(scene);
+    ItemEarnedPop::fromSlots = true;
+    engine::Engine::stage().pushScene(ItemEarnedPop::createScene());
 }
 
 int SlotsGamePlay::totalUnlockedItemsInCity(const CitiesItems::CITYINVENTORYDATA& city) {
@@ -143,10 +142,6 @@ void SlotsGamePlay::checkIfRoomCompleted(float) {
         if (!complete) {
             continue;
         }
-        engine::NodePtr popup = SlotPopups::collectionCompletePopup();
-        if (!popup) {
-            return;  // its reward is paid by the popup, so the completion waits for one
-        }
         engine::log::debug("COMPLETION COUNT IS {} ", city.CompletionCount);
         engine::log::debug("COMPLETION REWARD  COUNT IS {} ", city.CompletionReward);
         const int city_ = static_cast<int>(i);
@@ -156,7 +151,9 @@ void SlotsGamePlay::checkIfRoomCompleted(float) {
         profile->setIsUserLevelUp(false);
         ScrollMap::cityTag = city_;
         setTag(Tags::TAG_INVENTORY);
-        addChild(popup, 1, Tags::TAG_COLLECTION_COMPLETE);
+        if (auto popup = CollectionComplete::create()) {
+            addChild(popup, 1, Tags::TAG_COLLECTION_COMPLETE);
+        }
         return;
     }
 }
@@ -164,7 +161,7 @@ void SlotsGamePlay::checkIfRoomCompleted(float) {
 void SlotsGamePlay::afterCaptureScreenShot(bool succeeded, const std::string& path) {
     engine::log::debug("After Capture Screen Slots Play");
     if (succeeded) {
-        engine::log::info("big win picture saved at {}", path);
+        FacebookManager::getInstance()->onSharePhoto(path, FacebookManager::storeLink());
     } else if (shareItem_) {
         // Nothing was shared: the player may try again, or go on.
         shareItem_->setEnabled(true);

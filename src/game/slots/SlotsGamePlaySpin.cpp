@@ -50,20 +50,21 @@ void SlotsGamePlay::initScroll() {
     lastResult_ = {};
     setSpinFace(true);
     machineIdle_ = false;
-    ++spinCount_;
 
+    // Where each reel comes to rest if the player lets it: its stop rules, decided as it starts.
     engine::Random& random = engine::Random::shared();
+    game::slots::Reels landing{};
+    for (int r = 0; r < game::slots::kReelCount; ++r) {
+        landing[static_cast<std::size_t>(r)] = reels_[static_cast<std::size_t>(r)]->strip();
+    }
     const game::slots::SpinDraw draw = game::slots::drawSpin(random);
     engine::log::debug("wild chance {}", draw.wildChance);
+    game::slots::spinReels(landing, draw, random);
     for (int r = 0; r < game::slots::kReelCount; ++r) {
-        Reel& reel = *reels_[static_cast<std::size_t>(r)];
-        const int steps = draw.steps[static_cast<std::size_t>(r)];
-        // Where the reel comes to rest if the player lets it: its stop rules, decided now.
-        game::slots::ReelStrip landing = reel.strip();
-        game::slots::turnReel(landing, steps);
-        game::slots::settleReel(landing, r, draw.wildSpin(), random);
-        reel.spin(steps, landing, [this](Reel&) { reelStopped(); });
+        const auto i = static_cast<std::size_t>(r);
+        reels_[i]->spin(draw.steps[i], landing[i], [this](Reel&) { reelStopped(); });
     }
+    ++spinsCharged_;
     postUpdateOnServer(0, 0, -stake_.total());
 }
 
@@ -97,6 +98,7 @@ void SlotsGamePlay::settleSpin() {
         return;
     }
     lastResult_ = *result;
+    ++spinsPaid_;
     winAmount_ = result->win;
     profile->setVizirCoins(profile->getVizirCoins() + winAmount_);
     showCoins();

@@ -29,6 +29,8 @@ constexpr const char* kContinuePicture = "CompleteCollection/Collection/continue
 constexpr const char* kSharePicture = "CompleteCollection/Collection/f_share.png";
 constexpr const char* kWinSound = "sounds/SlotBigWinSoundEffect.mp3";
 constexpr const char* kShareFile = "screen.png";
+/// Where the overlay's buttons stand on screen.
+constexpr float kButtonsHeight = 110;
 
 engine::FiniteActionPtr pulse() {
     return engine::repeat(engine::sequence({engine::scaleTo(kPulseHalf, kPulseScale),
@@ -109,7 +111,8 @@ void SlotsGamePlay::runWinAnimations() {
     winOverlay_ = overlay.get();
 
     auto amount = engine::Label::create("", "fonts/arial.ttf", 50);
-    amount->setAnchorPoint({0.5f, 0.5f});
+    // It hangs below its place, under the animation's words.
+    amount->setAnchorPoint({0.5f, 1.0f});
     amount->setTextColor({255, 246, 229, 255});
     amount->enableOutline({42, 20, 99, 255}, 3);
     amount->setPosition(289, 152);
@@ -142,16 +145,17 @@ void SlotsGamePlay::runWinAnimations() {
         engine::SoundPlayer::shared().playEffect(kWinSound, true);
     }
 
-    // The two buttons side by side under the animation, in its own space.
+    // The two buttons side by side under the animation, at the same height on screen whatever the
+    // overlay's scale.
     const float buttonScale = superBig ? 0.5f : 0.8f;
     continueItem->setScale(buttonScale);
     shareItem->setScale(buttonScale);
     const engine::Size art = overlay->contentSize();
     const float width = continueItem->contentSize().width * buttonScale;
-    const float height = continueItem->contentSize().height * buttonScale;
     const float gap = 12;
-    continueItem->setPosition(art.width / 2 - width / 2 - gap, height / 2 + 6);
-    shareItem->setPosition(art.width / 2 + width / 2 + gap, height / 2 + 6);
+    const float y = (kButtonsHeight - 320) / overlay->scaleY() + art.height / 2;
+    continueItem->setPosition(art.width / 2 - width / 2 - gap, y);
+    shareItem->setPosition(art.width / 2 + width / 2 + gap, y);
 }
 
 void SlotsGamePlay::stopEveryAnimation() {

@@ -1,0 +1,350 @@
+// The chrome around the slots map's cities: the status strip, the player menu and its entries, the
+// power-up shop, the guest's side panel, the map switcher with the limited city shown in place,
+// and the Back key.
+
+#include "engine/audio/SoundPlayer.h"
+#include "engine/base/Engine.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/render/FrameStore.h"
+#include "engine/render/TextureStore.h"
+#include "engine/scene/Stage.h"
+#include "game/client/VizirClient.h"
+#include "game/common/ConnectingCircle.h"
+#include "game/common/FriendsPanelClosing.h"
+#include "game/common/LoginPopup.h"
+#include "game/common/Tags.h"
+#include "game/core/CityDataManager.h"
+#include "game/core/GameSceneManager.h"
+#include "game/core/PlayerProfileManager.h"
+#include "game/maps/Inventory.h"
+#include "game/maps/ScrollMap.h"
+#include "game/popups/RateUs.h"
+#include "game/slots/Slots.h"
+#include "game/social/FacebookManager.h"
+
+namespace {
+
+/// The slots map's strip, in "slots/Scene.csb".
+const HudLayout kSlotsMapHud{
+    .levelBadge = {188, 295},
+    .levelText = {188, 295, 296, 297},
+    .levelBar = {188, 295, 711},
+    .barContainer = {188, 295},
+    .raisedAboveBar = {{188, 295, 710}, {188, 295, 296}},
+    .coinsText = {188, 189, 190},
+    .chipsText = {188, 191, 192},
+    .powersBox = {188, 196},
+    .powersText = {188, 196, 197},
+    .barFillSeconds = 2.0f,
+};
+
+constexpr engine::Vec2 kSidePanelIn{98, 320};
+constexpr engine::Vec2 kSidePanelOut{-773, 360};
+constexpr const char* kStatusPoll = "updateHudData";
+constexpr const char* kPrinceSheet = "princeResources/prince_bg.plist";
+constexpr const char* kPrincePicture = "princeResources/princeBg.png";
+
+using SceneManager::GameSceneManager;
+
+engine::Node* onScene(int tag) {
+    engine::Scene* scene = engine::Engine::stage().runningScene();
+    return scene ? scene->findChild(tag) : nullptr;
+}
+
+bool shownOnScene(int tag) {
+    const engine::Node* node = onScene(tag);
+    return node && node->isVisible();
+}
+
+}  // namespace
+
+ScreenLock Slots::mapLock() {
+    return ScreenLock{.isOpen = [] { return buttonclickAble; },
+                      .close = [this] { lockMap(); },
+                      .open = [this] { unlockMap(); }};
+}
+
+void Slots::lockMap() {
+    buttonclickAble = false;
+    cityScrollView_->setTouchEnabled(false);
+}
+
+void Slots::unlockMap() {
+    buttonclickAble = true;
+    cityScrollView_->setTouchEnabled(true);
+}
+
+void Slots::buildChrome() {
+    auto showCover = [this] { dimLayer->setVisible(true); };
+    auto hideCover = [this] { dimLayer->setVisible(false); };
+
+    hud_ = std::make_unique<Hud>(*layoutRoot, kSlotsMapHud);
+    hud_->fillBar();
+    hud_->makeTappable(
+        mapLock(), [this] { openAlbum(true); }, [this] { shop_->open(); });
+
+    auto route = [this](engine::Node& node) {
+        if (auto* button = dynamic_cast<engine::Button*>(&node)) {
+            button->addTouchEventListener([this](engine::Widget& sender, engine::TouchPhase phase) {
+                if (phase == engine::TouchPhase::Ended) {
+                    onButtonClick(sender);
+                }
+            });
+        }
+    };
+    route(layoutRoot->child(kGiftButton));
+    route(layoutRoot->child(kFriendsButton));
+
+    engine::Node& sidePanel = layoutRoot->child(kSidePanel);
+    sidePanel.setZOrder(1);
+    route(sidePanel.child(kSidePanelClose));
+    engine::Node& block = layoutRoot->child(kFacebookBlock);
+    block.setZOrder(1);
+    // The connect button of the side panel belongs to the social screens.
+    block.child(kFacebookConnect);
+    sidePanel_ = std::make_unique<GuestSidePanel>(
+        SidePanelParts{.panel = &sidePanel,
+                       .block = &block,
+                       .caption = &block.child(kFacebookText),
+                       .friendsButton = &layoutRoot->child(kFriendsButton),
+                       .in = kSidePanelIn,
+                       .out = kSidePanelOut},
+        SidePanelHooks{.lock = mapLock(), .showCover = showCover, .hideCover = hideCover});
+
+    for (int tag : {kToVipMap, kToLimitedCity, kToHighRollerMap, kToSlotsMap, kToDayMap}) {
+        layoutRoot->child<engine::Button>(tag).addTouchEventListener(
+            [this](engine::Widget& sender, engine::TouchPhase phase) {
+                if (phase == engine::TouchPhase::Began) {
+                    otherButtonsClick(sender.tag());
+                }
+            });
+    }
+
+    menu_ = std::make_unique<PlayerMenu>(
+        *this, layoutRoot->child<engine::Button>(kMenuButton),
+        PlayerMenuHooks{
+            .lock = mapLock(),
+            .interceptEntry = [this] { return hasOnMap(Tags::TAG_INVENTORY); },
+            .showCover = showCover,
+            .hideCover = hideCover,
+            .mayClose =
+                [this] {
+                    return !ScrollMap::inventoryClicked && !hasOnMap(Tags::TAG_RATE_US_POPUP) &&
+                           !loginPopup::isOpen();
+                },
+            .switchesBlocked = [this] { return hasOnMap(Tags::TAG_RATE_US_POPUP) || loginPopup::isOpen(); },
+            .onEntry =
+                [this](int entry) {
+                    onButtonClick(menu_->root().child(PlayerMenu::kContainer).child(entry));
+                },
+            .onOpening = [] { engine::SoundPlayer::shared().stopAllEffects(); },
+            .placeBeforeSlide = false,
+            .linkTitle = "Privacy",
+        });
+    menu_->root().setZOrder(3);
+
+    shop_ = std::make_unique<PowerShop>(
+        *this, PowerShopStyle{.packs = &kSlotsMapPacks, .countedKinds = 8},
+        PowerShopHooks{.lock = mapLock(), .showCover = showCover, .hideCover = hideCover});
+
+    albumClosing_ = AlbumClosing{
+        .host = this,
+        .albumTags = {Tags::TAG_INVENTORY},
+        .afterwards = [] { ScrollMap::inventoryClicked = false; },
+    };
+    buildBackCascade();
+    schedule(
+        kStatusPoll, [this](float dt) { updateHudData(dt); }, kStatusInterval);
+}
+
+void Slots::updateHudData(float) {
+    shop_->wire();
+    if (findChild(ConnectingCircle::kTag)) {
+        removeChildByTag(ConnectingCircle::kTag);
+    }
+    shop_->refreshCounts();
+    hud_->refresh();
+    menu_->refreshPicture();
+}
+
+void Slots::onButtonClick(engine::Node& sender) {
+    if (hasOnMap(Tags::TAG_INVENTORY)) {
+        return;
+    }
+    const bool overlaid = hasOnMap(Tags::TAG_RATE_US_POPUP) || loginPopup::isOpen();
+    switch (sender.tag()) {
+        case kFriendsButton:
+            if (buttonclickAble && !FacebookManager::isLoggedIntoFacebook()) {
+                sidePanel_->open();
+            }
+            break;
+        case kSidePanelClose:
+            if (!hasOnMap(Tags::TAG_FB_CONNECT_POPUP) && sidePanel_->isOpen()) {
+                sidePanel_->close();
+            }
+            break;
+        case PlayerMenu::kAlbum:
+            if (!ScrollMap::inventoryClicked && !overlaid) {
+                openAlbum(false);
+            }
+            break;
+        case PlayerMenu::kPicture:
+            if (!ScrollMap::inventoryClicked && !overlaid) {
+                openAlbum(true);
+            }
+            break;
+        case PlayerMenu::kRating:
+            if (!loginPopup::isOpen()) {
+                lockMap();
+                addChild(RateUs::create(), 4, Tags::TAG_RATE_US_POPUP);
+            }
+            break;
+        case PlayerMenu::kLink:
+            if (!overlaid) {
+                engine::UrlOpener::open(engine::Settings::shared().get("privacy_url"));
+            }
+            break;
+        default:
+            // The gift button and the Facebook and mail-box entries belong to the social screens.
+            break;
+    }
+}
+
+void Slots::openAlbum(bool onProfile) {
+    Inventory::Opening opening;
+    opening.firstPage = onProfile ? Inventory::Page::Profile : Inventory::Page::Collections;
+    // An album opened from the player menu leaves the menu holding the lock.
+    opening.giveInputBack = [this] {
+        if (!menu_->isVisible()) {
+            unlockMap();
+        }
+    };
+    if (auto album = Inventory::openOn(*this, std::move(opening))) {
+        album->setZOrder(4);
+    } else if (!menu_->isVisible()) {
+        unlockMap();
+    }
+}
+
+void Slots::inventoryBackClicked() {
+    closeAlbum(albumClosing_);
+}
+
+void Slots::otherButtonsClick(int tag) {
+    if (tag == kToSlotsMap || !buttonclickAble) {
+        return;
+    }
+    if (tag == kToLimitedCity) {
+        openLimitedCity();
+    } else {
+        switchMap(tag);
+    }
+}
+
+void Slots::switchMap(int tag) {
+    struct Target {
+        int button;
+        CityDataManager::MAPNAME map;
+        GameSceneManager::SCENE_STACK scene;
+    };
+    static constexpr Target kTargets[] = {
+        {kToDayMap, CityDataManager::MAP_VIZIR, GameSceneManager::VIZIR_MAP},
+        {kToHighRollerMap, CityDataManager::MAP_HIGHROLLER, GameSceneManager::HIGH_ROLLER_MAP},
+        {kToVipMap, CityDataManager::MAP_VIP, GameSceneManager::VIP_MAP},
+    };
+    for (const Target& target : kTargets) {
+        if (target.button != tag) {
+            continue;
+        }
+        engine::FrameStore::shared().removeSheet("slot bg 2/slots_bg_image.plist");
+        engine::TextureStore::shared().removeUnused();
+        selectMap(target.map);
+        client->sceneManager->loadScene(target.scene, false, 0, 0);
+        lockMap();
+        return;
+    }
+}
+
+void Slots::openLimitedCity() {
+    selectMap(CityDataManager::MAP_LIMITED);
+    limitedCityData = {};
+    cityData->loadCityGamePlayData("limited", limitedCityData);
+    engine::FrameStore::shared().addSheet(kPrinceSheet);
+    slotsCity = "limited";
+    profile->setCurrentCityTag(0);
+    ScrollMap::cityTag = 0;
+    ScrollMap::cityName = "limited";
+    openPanel(kPrincePicture);
+}
+
+void Slots::selectMap(CityDataManager::MAPNAME map) {
+    cityData->loadMapAssetsInfoData(map, CityDataManager::OWNER_SELF);
+    cityData->setSelectedMapTag(map);
+    cityData->setSelectedInvontoryMapTag(map);
+}
+
+void Slots::buildBackCascade() {
+    auto removeFromMap = [this](int tag) {
+        return [this, tag] {
+            if (engine::Node* node = findChild(tag)) {
+                node->removeFromParent();
+            }
+        };
+    };
+    menuCascade_ = BackCascade({
+        {"rating popup", [this] { return hasOnMap(Tags::TAG_RATE_US_POPUP); },
+         removeFromMap(Tags::TAG_RATE_US_POPUP)},
+        {"login popup", [] { return loginPopup::isOpen(); }, [] { loginPopup::closeTopmost(); }},
+        {"album", [this] { return albumIsOpen(albumClosing_); }, [this] { inventoryBackClicked(); }},
+        {"connect confirmation", [this] { return hasOnMap(Tags::TAG_FB_CONNECT_POPUP); },
+         removeFromMap(Tags::TAG_FB_CONNECT_POPUP)},
+        {"player menu", [] { return true; }, [this] { menu_->close(); }},
+    });
+    backCascade_ = BackCascade({
+        {"power-up shop", [this] { return shop_->isOpen(); }, [this] { shop_->close(); }},
+        {"side panel",
+         [this] { return layoutRoot->child(kFacebookBlock).isVisible() || sidePanel_->isOpen(); },
+         [this, removeFromMap] {
+             if (hasOnMap(Tags::TAG_FB_CONNECT_POPUP)) {
+                 removeFromMap(Tags::TAG_FB_CONNECT_POPUP)();
+             } else {
+                 sidePanel_->close();
+             }
+         }},
+        {"invite panel", [] { return onScene(Tags::TAG_INVITE_FRIENDS) != nullptr; },
+         [] { onScene(Tags::TAG_INVITE_FRIENDS)->removeFromParent(); }},
+        {"play panel", [this] { return panelOpen_; },
+         [this] {
+             if (!closing_) {
+                 closePanel();
+             }
+         }},
+        {"friends panel", [] { return shownOnScene(Tags::TAG_FRIENDS_PANEL); },
+         [this] {
+             slideFriendsPanelAway(*onScene(Tags::TAG_FRIENDS_PANEL), [this] {
+                 unlockMap();
+                 dimLayer->setVisible(false);
+             });
+         }},
+        {"player menu", [this] { return menu_->isVisible(); }, [this] { menuCascade_.press(); }},
+        {"album", [this] { return albumIsOpen(albumClosing_); }, [this] { inventoryBackClicked(); }},
+        {"login popup", [] { return loginPopup::isOpen(); },
+         [this] {
+             dimLayer->setVisible(false);
+             unlockMap();
+             loginPopup::closeTopmost();
+         }},
+    });
+}
+
+void Slots::onKeyReleased() {
+    backButtonHard();
+}
+
+void Slots::backButtonHard() {
+    if (!backCascade_.press().empty()) {
+        return;
+    }
+    client->sceneManager->loadScene(GameSceneManager::VIZIR_MAP, false, 0, 0);
+}

@@ -98,6 +98,7 @@ bool ScrollMap::init() {
     createButtons();
     createPlayPannel();
     buildChrome();
+    buildSocial();
 
     arrowDown = &layoutRoot->child(kArrowDown);
     arrowUp = &layoutRoot->child(kArrowUp);

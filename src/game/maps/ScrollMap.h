@@ -21,6 +21,7 @@
 #include <vector>
 
 class CityDataManager;
+class GiftCenter;
 class PlayerProfileManager;
 class VizirClient;
 
@@ -68,6 +69,14 @@ class ScrollMap : public engine::Layer {
     void onKeyReleased();
     void backButtonHard();
 
+    // ---- The social buttons (the gift centre, friends, connecting, the leaderboards) ----
+    void buildSocial();
+    /// Acts on a social button or side-menu entry; answers whether the tag was one.
+    bool socialButtonClicked(engine::Node& sender);
+    void leaderBoardMenuClicked();
+    void createLeaderBoard();
+    GiftCenter& giftCenter() { return *giftCentre_; }
+
     engine::ScrollView& cityScrollView() { return *cityScrollView_; }
     PlayPanel& playPanel() { return *playPanel_; }
     PowerShop& powerShop() { return *shop_; }
@@ -110,4 +119,16 @@ class ScrollMap : public engine::Layer {
     std::unique_ptr<Hud> hud_;
     std::unique_ptr<PlayerMenu> menu_;
     std::unique_ptr<PowerShop> shop_;
+    std::shared_ptr<GiftCenter> giftCentre_;
+
+    void openGiftCentre(bool raise);
+    void closeGiftCentre();
+    void openSidePanel();
+    void closeSidePanel();
+    void closeFriendsPanel();
+    /// The social steps of the Back cascade, in their places among the map's own.
+    bool socialBackBeforeShop();
+    bool socialBackAfterShop();
+    bool socialBackWithMenu();
+    bool socialBackLast();
 };

@@ -89,12 +89,13 @@ void ScrollMap::popOutMenuLayer() {
     menu_->open();
 }
 
-void ScrollMap::onButtonClick(engine::Node& /*sender*/) {
-    // The gift centre, the friends panel, the slots map, the album and the side menu's entries
-    // arrive with the social screens, the slots and the collections.
+void ScrollMap::onButtonClick(engine::Node& sender) {
+    // The slots map, the album and the other side-menu entries arrive with the slots and the
+    // collections.
     if (findChild(Tags::TAG_INVENTORY)) {
         return;
     }
+    socialButtonClicked(sender);
 }
 
 void ScrollMap::checkScrollStatus(float /*dt*/) {
@@ -119,8 +120,11 @@ void ScrollMap::backButtonHard() {
         std::function<void()> close;
     };
     const std::vector<Step> cascade{
+        {[this] { return socialBackBeforeShop(); }, [] {}},
         {[this] { return shop_->isOpen(); }, [this] { shop_->close(); }},
+        {[this] { return socialBackAfterShop(); }, [] {}},
         {[this] { return playPanel_->isVisible(); }, [this] { playClicked(PlayPanel::kCloseItem); }},
+        {[this] { return menu_->isVisible() && socialBackWithMenu(); }, [] {}},
         {[this] { return menu_->isVisible(); },
          [this] {
              if (!inventoryClicked && !findChild(Tags::TAG_RATE_US_POPUP) &&
@@ -134,6 +138,9 @@ void ScrollMap::backButtonHard() {
             step.close();
             return;
         }
+    }
+    if (socialBackLast()) {
+        return;
     }
     if (FacebookManager::isLoggedIntoFacebook()) {
         engine::Engine::stage().end();

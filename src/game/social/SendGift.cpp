@@ -1,5 +1,6 @@
 #include "game/social/SendGift.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/assets/Layout.h"
 #include "engine/base/Random.h"
 #include "engine/platform/MessageBox.h"
@@ -148,10 +149,11 @@ bool SendGift::init() {
     }
     schedule(
         "page", [this](float dt) { imagePopulating(dt); }, 0.1f);
+    // Back closes the panel alone: it goes at the next frame, so that the screen under it, which
+    // hears the same key, still finds it open and leaves its own panels be.
     addKeyListener({.released = [this](engine::Key key) {
         if (key == engine::Key::Back) {
-            engine::NodePtr keep = self();
-            removeFromParent();
+            runAction(engine::removeSelf());
         }
     }});
     return true;

@@ -15,8 +15,8 @@ constexpr const char* kLayout = "leaderBoard/prizes.csb";
 constexpr int kHidden = 329, kPanel = 181, kClose = 182, kRows = 183;
 constexpr int kRowIcon = 1, kRowAmount = 2;
 constexpr const char* kFont = "leaderBoard/UI/impact.ttf";
-constexpr float kTextWidth = 740;
-constexpr float kTextTop = 524;
+constexpr float kTextWidth = 790;
+constexpr float kTextTop = 500;
 constexpr float kTextGap = 8;
 
 const std::array<std::string, 4> kInformation{
@@ -55,11 +55,11 @@ bool PrizeScreen::init() {
     // The lines stand one under the other, each as high as its text needs.
     float top = kTextTop;
     for (const std::string& text : kInformation) {
-        auto label = engine::Label::create(text, kFont, 20, {kTextWidth, 0}, engine::TextAlign::Left,
+        auto label = engine::Label::create(text, kFont, 18, {kTextWidth, 0}, engine::TextAlign::Left,
                                            engine::TextVAlign::Top);
         label->setTextColor({42, 20, 99, 255});
         label->setAnchorPoint({0, 1});
-        label->setPosition(80, top);
+        label->setPosition(60, top);
         panel.addChild(label);
         top -= label->contentSize().height + kTextGap;
     }

@@ -113,7 +113,8 @@ TEST_F(Together, TwoPlayersConnectSeeEachOtherOnlineJoinAndDisconnect) {
     // Ann disconnects from the player menu and goes on as a guest.
     annsMap.popOutMenuLayer();
     wait(1);
-    annsMap.onButtonClick(annsMap.playerMenu().root().child(PlayerMenu::kContainer).child(PlayerMenu::kFacebook));
+    annsMap.onButtonClick(
+        annsMap.playerMenu().root().child(PlayerMenu::kContainer).child(PlayerMenu::kFacebook));
     wait(1);
     auto* confirmation = annsMap.findChild<Fb_Popups>(Fb_Popups::kTag);
     ASSERT_NE(confirmation, nullptr);

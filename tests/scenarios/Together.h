@@ -11,6 +11,14 @@
 #include <string>
 
 class Together : public Scenario {
+  public:
+    /// The first node on screen (the overlay's boxes included) with the tag, searched depth first.
+    static engine::Node* shown(int tag);
+    /// The same below a node.
+    static engine::Node* shownBelow(engine::Node& root, int tag);
+    /// The button of the box the stage shows with this title.
+    static engine::Node* dialogButton(const std::string& title);
+
   protected:
     struct Player {
         std::string name;
@@ -32,12 +40,6 @@ class Together : public Scenario {
     /// name box; then waits for the day map of the connected player.
     ScrollMap& connect(const std::string& name);
 
-    /// The first node on screen (the overlay's boxes included) with the tag, searched depth first.
-    static engine::Node* shown(int tag);
-    /// The same below a node.
-    static engine::Node* shownBelow(engine::Node& root, int tag);
-    /// The button of the box the stage shows with this title.
-    static engine::Node* dialogButton(const std::string& title);
     /// Waits up to `seconds` for something to come true.
     bool waitFor(const std::function<bool()>& done, double seconds);
 

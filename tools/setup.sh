@@ -112,12 +112,13 @@ setup_build() {
     fi
 }
 
-# Bakes assets/ into build/assets/ with the preset's baker. With "lenient", faults in some sources
-# are reported and the rest of the assets still serve (the game reports what it misses).
+# Bakes assets/ into build/assets/ with the preset's baker. Faults in some sources are reported and
+# the rest of the assets still serve (the game reports what it misses); the status says whether
+# everything baked.
 setup_bake() {
-    local preset="$1" lenient="${2:-}"
+    local preset="$1"
     if ! "$ROOT/build/$preset/bin/bake" --root "$ROOT" -j "$(nproc)" | sed -u 's/^/• /'; then
-        [ "$lenient" = lenient ] || fail "the bake failed"
         say "bake: the faults above leave some assets out"
+        return 1
     fi
 }

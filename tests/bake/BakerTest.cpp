@@ -373,4 +373,21 @@ TEST(Baker, EveryErrorNamesItsManifestLineOrSourceFile) {
         }
         EXPECT_TRUE(box.hasOutput("good.png")) << c.what;
     }
+
+    // A sheet leaves out the frames that fail, each named, and still holds the rest.
+    BakeSandbox box(false);
+    box.writeSource("broken.svg",
+                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect/");
+    box.writeSource(
+        "sheet.manifest",
+        "sheet s.plist s.png density=2\n    fine icon:star\n    broken broken.svg\n    missing icon:nope\n"
+        "    \"other%d\" icon:heart density=1 range=1..2\n");
+    const auto report = box.bake();
+    ASSERT_EQ(report.errors.size(), 1u);
+    for (const char* line : {"sheet.manifest:3", "sheet.manifest:4", "sheet.manifest:5"}) {
+        EXPECT_NE(report.errors[0].find(line), std::string::npos) << report.errors[0];
+    }
+    EXPECT_EQ(framesOf(box.readOutput("s.plist")).size(), 1u);
+    // Failing, it is tried again next time.
+    EXPECT_EQ(box.bake().errors.size(), 1u);
 }

@@ -5,8 +5,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dialog.h"
 #include "game/client/VizirClient.h"
+#include "game/common/NodePath.h"
+#include "game/common/Tags.h"
 #include "game/core/FrontScene.h"
 #include "game/maps/ScrollMap.h"
+#include "game/popups/DailySpin.h"
 #include "game/social/Fb_Popups.h"
 
 #include <unistd.h>
@@ -41,6 +44,19 @@ void Together::turn(const Player& player) {
     driver.reset();
     driver = std::make_unique<drive::Driver>(
         drive::DriverOptions{.dataDir = folder(player), .seed = player.seed, .sharedServer = server.get()});
+}
+
+void Together::wait(double seconds) {
+    for (double waited = 0; waited < seconds - 1e-9; waited += 0.25) {
+        driver->wait(std::min(0.25, seconds - waited));
+        engine::Scene* scene = engine::Engine::stage().runningScene();
+        auto* spin = scene ? scene->findChild<DailySpin>(Tags::TAG_DAILY_SPIN) : nullptr;
+        if (spin && spin->isBuilt()) {
+            driver->wait(0.5);
+            tap(nodeAt(*spin, {DailySpin::kLayoutRoot, DailySpin::kCloseButton}));
+            driver->wait(0.6);
+        }
+    }
 }
 
 bool Together::waitFor(const std::function<bool()>& done, double seconds) {

@@ -40,6 +40,9 @@ class Together : public Scenario {
     /// name box; then waits for the day map of the connected player.
     ScrollMap& connect(const std::string& name);
 
+    /// Runs the game for a while; the daily spin that a map offers meanwhile is closed at once, as a
+    /// player who came to play with friends would.
+    void wait(double seconds);
     /// Waits up to `seconds` for something to come true.
     bool waitFor(const std::function<bool()>& done, double seconds);
 

@@ -53,6 +53,8 @@ def picture(spec, colours, locked, reel_tag=None, motion=None):
         kv.update(motion)
     if spec.startswith('draw '):
         words = spec.split()
+        # A reel mark covers the medallion's lower part: the drawing shrinks and rises above it.
+        kv.update(fit=1 if reel_tag is None else 0.78, fy=0 if reel_tag is None else -16)
         kv.update(dict(word.split('=', 1) for word in words[2:]))
         return 'kit/draw/%s.svg' % words[1], kv
     if spec.startswith('place '):

@@ -182,22 +182,56 @@ def milan(sc):
     sky(sc, '5a8fd8', 'f2d8c0')
     clouds(sc, 4, 50, 180)
     skyline(sc, 0, W, 470, 60, 140, 'b8a6a0', None, 40, 90)
-    # the cathedral front with its forest of spires
     x0, x1, base = 560, 1100, 520
-    P(sc, 'M%d %d V330 L%d 230 L%d 330 V%d Z' % (x0, base, (x0 + x1) / 2, x1, base), 'f1e6de')
-    for k in range(17):
-        x = x0 + 10 + k * (x1 - x0 - 20) / 16
-        top = 330 - (100 - abs(k - 8) * 12) + 40
-        P(sc, 'M%.1f %d L%.1f %d L%.1f %d Z' % (x - 7, top + 60, x, top - 30 - (k % 2) * 20, x + 7, top + 60), 'e6d8cc')
-        R(sc, x - 5, top + 50, 10, base - top - 50, 'e6d8cc')
-    P(sc, 'M%d %d V200 L%d 150 L%d 200 V%d Z' % ((x0 + x1) / 2 - 6, base, (x0 + x1) / 2, (x0 + x1) / 2 + 6, base), 'e6d8cc')
-    C(sc, (x0 + x1) / 2, 142, 8, 'ffcf3a')
-    arch_row(sc, x0 + 40, 430, x1 - x0 - 80, 90, 5, 'f1e6de', '8a6a5e')
+    mid = (x0 + x1) / 2
+
+    def spire(x, foot, top, w, colour):
+        # a slender pinnacle: a shaft, a pointed cap and a little statue on its tip
+        R(sc, x - w / 2, top + w * 3, w, foot - top - w * 3, colour)
+        P(sc, 'M%.1f %.1f L%.1f %.1f L%.1f %.1f Z' % (x - w * 0.8, top + w * 3.2, x, top, x + w * 0.8, top + w * 3.2), colour)
+        C(sc, x, top - 3, w * 0.35, colour)
+
+    # the forest of spires along the roofs behind the front, pale with distance
+    for k in range(26):
+        x = x0 - 20 + k * (x1 - x0 + 40) / 25
+        spire(x, 360, 250 + (k % 3) * 22 + abs(x - mid) * 0.12, 7, 'd8cec6')
+    # the crossing's tall spire with its golden statue
+    R(sc, mid - 14, 200, 28, 160, 'e2d6cc')
+    P(sc, 'M%.1f 204 L%.1f 96 L%.1f 204 Z' % (mid - 16, mid, mid + 16), 'e2d6cc')
+    for dy in (130, 160, 188):
+        P(sc, 'M%.1f %d h-12 l6 -22 Z M%.1f %d h12 l-6 -22 Z' % (mid - 12, dy, mid + 12, dy), 'd8cec6')
+    P(sc, 'M%.1f 96 l-5 -6 l5 -22 l5 22 Z' % mid, 'ffcf3a')
+    C(sc, mid, 70, 5, 'ffcf3a')
+    # the gabled front of white marble
+    P(sc, 'M%d %d V330 L%.1f 262 L%d 330 V%d Z' % (x0, base, mid, x1, base), 'f4ece4')
+    P(sc, 'M%d 330 L%.1f 262 L%d 330' % (x0, mid, x1), 'none', ' stroke="#d8ccc0" stroke-width="6"')
+    # little pinnacles stepping up the two slopes of the gable
+    for k in range(1, 12):
+        t = k / 12
+        for x in (x0 + t * (mid - x0), x1 - t * (x1 - mid)):
+            y = 330 - t * 68
+            spire(x, y + 4, y - 34, 5, 'ece2da')
+    # six piers up the front, each running on into a tall spire above the roofline
+    for k in range(6):
+        x = x0 + 12 + k * (x1 - x0 - 24) / 5
+        top = 190 + abs(k - 2.5) * 26
+        R(sc, x - 11, 300, 22, base - 300, 'e4d8ce')
+        spire(x, 300, top, 12, 'e4d8ce')
+    # pointed doorways, lancet windows and the great window over the middle door
     for k in range(5):
-        x = x0 + 80 + k * 95
-        C(sc, x, 380, 18, '9ab0d8'); C(sc, x, 380, 12, 'c8d8f0')
+        xa = x0 + 12 + k * (x1 - x0 - 24) / 5
+        xb = x0 + 12 + (k + 1) * (x1 - x0 - 24) / 5
+        cx, half = (xa + xb) / 2, (xb - xa) / 2 - 18
+        doorway = 120 if k == 2 else 92
+        P(sc, 'M%.1f %d V%d Q%.1f %d %.1f %d Q%.1f %d %.1f %d V%d Z'
+          % (cx - half, base, base - doorway + half, cx - half, base - doorway, cx, base - doorway - half * 0.8,
+             cx + half, base - doorway, cx + half, base - doorway + half, base), '7a5a50')
+        for w in (() if k == 2 else (-0.45, 0.45)):
+            wx = cx + w * half * 1.4
+            P(sc, 'M%.1f 400 V360 Q%.1f 346 %.1f 336 Q%.1f 346 %.1f 360 V400 Z' % (wx - 7, wx - 7, wx, wx + 7, wx + 7), '9ab0d8')
+    C(sc, mid, 330, 26, '9ab0d8'); C(sc, mid, 330, 18, 'c8d8f0')
     ground(sc, base, 'd8c8b8', 'a8988a')
-    # the glass arcade on the left
+    # the glass-roofed arcade on the left
     arch_row(sc, 40, 400, 380, 120, 3, 'c9a27a', '6a4a3a')
     P(sc, 'M40 400 Q230 300 420 400 Z', '9ec8e0', ' fill-opacity="0.7" stroke="#6a4a3a" stroke-width="6"')
     vignette(sc, opacity=0.2)
@@ -640,6 +674,14 @@ def jamaica(sc):
     # a striped beach hut in black, green and gold
     R(sc, 400, 470, 160, 100, '2fae3a'); R(sc, 400, 500, 160, 20, 'ffcf3a'); R(sc, 400, 540, 160, 10, '1a1a1a')
     P(sc, 'M380 474 L480 410 L580 474 Z', '8a5a2a')
+    # the island's flag over the hut: a gold saltire between green and black triangles
+    R(sc, 586, 330, 6, 240, '5a3a1a')
+    fx, fy, fw, fh = 592, 334, 120, 70
+    P(sc, 'M%d %d h%d v%d h-%d Z' % (fx, fy, fw, fh, fw), '1a9a3a')
+    P(sc, 'M%d %d L%d %d L%d %d Z M%d %d L%d %d L%d %d Z' % (fx, fy, fx + fw / 2, fy + fh / 2, fx, fy + fh,
+                                                           fx + fw, fy, fx + fw / 2, fy + fh / 2, fx + fw, fy + fh), '1a1a1a')
+    P(sc, 'M%d %d L%d %d M%d %d L%d %d' % (fx, fy, fx + fw, fy + fh, fx + fw, fy, fx, fy + fh), 'none',
+      ' stroke="#ffcf1a" stroke-width="12"')
     icon(sc, 'guitar', 640, 610, 80)
     vignette(sc, opacity=0.2)
 

@@ -235,7 +235,8 @@ def main():
               shine=0.35, edge=DARK, ew=4),
         tab('invantory/new/san/rt.png', 180, 64, 'gold'),
         tab('invantory/new/san/e.png', 180, 64, 'violet'),
-        emblem('invantory/Inventry Data/award.png', 64, 'white', 'sports-medal'),
+        # A picture alone, so that the album's tint (black until earned, orange once earned) keeps its shape.
+        picture('invantory/Inventry Data/award.png', 64, 'sports-medal', size=92),
         button('invantory/Dauber/active.png', 160, 56, 'grey', 'IN USE', fs=28),
         button('invantory/Dauber/blue.png', 160, 56, 'blue', '', fs=28),
         panel('invantory/Interfaced - Collectibles/Interfaced---Collectibles_05.png', 200, 200, 'cream', r=20, rimw=16),

@@ -1,5 +1,6 @@
 #include "bake/BakeContext.h"
 
+#include <atomic>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
@@ -19,8 +20,10 @@ void BakeContext::write(const std::string& path, std::string_view bytes) const {
         }
     }
     std::filesystem::create_directories(target.parent_path(), error);
+    // A name of its own for every write, so that no two writes ever share a temporary file.
+    static std::atomic<unsigned> serial{0};
     std::filesystem::path temporary = target;
-    temporary += ".part";
+    temporary += ".part" + std::to_string(serial++);
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
         file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

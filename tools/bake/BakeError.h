@@ -18,6 +18,8 @@ class BakeError : public std::runtime_error {
   public:
     BakeError(const Origin& where, const std::string& what)
         : std::runtime_error(where.text() + ": " + what) {}
+    /// Several faults at once, each message naming its own place, one a line.
+    explicit BakeError(const std::string& messages) : std::runtime_error(messages) {}
     /// A further place on the way to the fault, e.g. the manifest line that asked for a broken template.
     BakeError(const BakeError& inner, const Origin& via)
         : std::runtime_error(std::string(inner.what()) + " (from " + via.text() + ")") {}

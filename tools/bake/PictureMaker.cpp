@@ -91,41 +91,48 @@ PreparedPicture PictureMaker::prepare(const BakeContext& context, const Source& 
     return picture;
 }
 
-std::pair<int, int> PictureMaker::pixelSize(const BakeContext& context, const PreparedPicture& picture) {
-    double w = picture.w.value_or(0);
-    double h = picture.h.value_or(0);
-    if (!picture.w || !picture.h) {
-        std::optional<std::pair<double, double>> own;
-        try {
-            own = SvgRenderer::intrinsicSize(picture.svg, baseOf(context));
-        } catch (const std::runtime_error& fault) {
-            throw BakeError(picture.origin, fault.what());
-        }
-        if (!own) {
-            throw BakeError(picture.origin, "give w= and h=: the drawing states no size of its own");
-        }
-        const double aspect = own->first / own->second;
-        if (picture.w) {
-            h = w / aspect;
-        } else if (picture.h) {
-            w = h * aspect;
-        } else {
-            w = own->first;
-            h = own->second;
-        }
-    }
+namespace {
+
+std::pair<int, int> pixels(const PreparedPicture& picture, double w, double h) {
     const int width = std::max(1, static_cast<int>(std::lround(w * picture.density)));
     const int height = std::max(1, static_cast<int>(std::lround(h * picture.density)));
-    if (width > kMaxSide || height > kMaxSide) {
+    if (width > PictureMaker::kMaxSide || height > PictureMaker::kMaxSide) {
         throw BakeError(picture.origin, "the picture would be " + std::to_string(width) + "x" +
                                             std::to_string(height) + " pixels; the limit is " +
-                                            std::to_string(kMaxSide));
+                                            std::to_string(PictureMaker::kMaxSide));
     }
     return {width, height};
 }
 
+}  // namespace
+
+std::pair<int, int> PictureMaker::pixelSize(const BakeContext& context, const PreparedPicture& picture) {
+    std::optional<std::pair<double, double>> own;
+    try {
+        own = SvgRenderer::intrinsicSize(picture.svg, baseOf(context));
+    } catch (const std::runtime_error& fault) {
+        throw BakeError(picture.origin, fault.what());
+    }
+    if (picture.w && picture.h) {
+        return pixels(picture, *picture.w, *picture.h);
+    }
+    if (!own) {
+        throw BakeError(picture.origin, "give w= and h=: the drawing states no size of its own");
+    }
+    const double aspect = own->first / own->second;
+    if (picture.w) {
+        return pixels(picture, *picture.w, *picture.w / aspect);
+    }
+    if (picture.h) {
+        return pixels(picture, *picture.h * aspect, *picture.h);
+    }
+    return pixels(picture, own->first, own->second);
+}
+
 Picture PictureMaker::render(const BakeContext& context, const PreparedPicture& picture) {
-    const auto [width, height] = pixelSize(context, picture);
+    // With both sides given there is no need to read the document twice.
+    const auto [width, height] =
+        picture.w && picture.h ? pixels(picture, *picture.w, *picture.h) : pixelSize(context, picture);
     try {
         return SvgRenderer::render(picture.svg, baseOf(context), width, height);
     } catch (const std::runtime_error& fault) {

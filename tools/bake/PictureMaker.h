@@ -28,7 +28,7 @@ class PictureMaker {
     /// Expands the source and hashes what the pixels depend on. Throws BakeError.
     static PreparedPicture prepare(const BakeContext& context, const Source& source, const Params& params,
                                    const PictureKeys& keys, double density, const Origin& origin);
-    /// The picture's size in pixels. Throws BakeError.
+    /// The picture's size in pixels, the document read to be sure it can be. Throws BakeError.
     static std::pair<int, int> pixelSize(const BakeContext& context, const PreparedPicture& picture);
     static Picture render(const BakeContext& context, const PreparedPicture& picture);
 };

@@ -56,10 +56,14 @@ std::uint64_t SheetJob::prepare(const BakeContext& context) {
                                               at->second.text());
         }
     }
-    // A sheet has one density: the sheet line's, or else the one its frames agree on.
+    // A sheet has one density: the sheet line's, or else the first its frames give. A frame that
+    // asks for another is left out.
+    frameFaults_.clear();
     std::optional<double> density = line_.keys.density;
     const Origin* densityOrigin = &origin();
-    for (const Frame& frame : frames_) {
+    std::set<std::size_t> otherDensity;
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+        const Frame& frame = frames_[i];
         if (!frame.keys.density) {
             continue;
         }
@@ -67,9 +71,12 @@ std::uint64_t SheetJob::prepare(const BakeContext& context) {
             density = frame.keys.density;
             densityOrigin = &frame.origin;
         } else if (*density != *frame.keys.density) {
-            throw BakeError(frame.origin, "a sheet has one density: this frame asks for " +
-                                              Expression::format(*frame.keys.density) + ", but " +
-                                              densityOrigin->text() + " for " + Expression::format(*density));
+            otherDensity.insert(i);
+            frameFaults_.push_back(BakeError(frame.origin, "a sheet has one density: this frame asks for " +
+                                                               Expression::format(*frame.keys.density) +
+                                                               ", but " + densityOrigin->text() + " for " +
+                                                               Expression::format(*density))
+                                       .what());
         }
     }
     density_ = density.value_or(PictureMaker::kDefaultDensity);
@@ -78,12 +85,15 @@ std::uint64_t SheetJob::prepare(const BakeContext& context) {
     hash.field(kBakerVersion).field("sheet").field(line_.picture).field(line_.first).field(line_.padding);
     hash.field(line_.count.value_or(0)).field(format_ == PictureFormat::Jpg ? "jpg" : "png");
     hash.field(line_.keys.quality.value_or(kDefaultQuality));
-    prepared_.clear();
-    frameDrawing_.clear();
     drawings_.clear();
+    frameDrawing_.clear();
     std::map<std::uint64_t, std::size_t> byKey;
     for (std::size_t i = 0; i < frames_.size(); ++i) {
         const Frame& frame = frames_[i];
+        if (otherDensity.contains(i)) {
+            hash.field(frame.name).field("left out");
+            continue;
+        }
         Params params = line_.params;
         for (const auto& [key, value] : frame.params) {
             params[key] = value;
@@ -92,26 +102,43 @@ std::uint64_t SheetJob::prepare(const BakeContext& context) {
         keys.w = keys.w ? keys.w : line_.keys.w;
         keys.h = keys.h ? keys.h : line_.keys.h;
         keys.density = density_;
-        prepared_.push_back(
-            PictureMaker::prepare(context, frame.source, params, keys, density_, frame.origin));
-        const auto [at, fresh] = byKey.emplace(prepared_.back().key, drawings_.size());
-        if (fresh) {
-            drawings_.push_back(i);
+        try {
+            PreparedPicture drawing =
+                PictureMaker::prepare(context, frame.source, params, keys, density_, frame.origin);
+            const std::uint64_t key = drawing.key;
+            const auto [at, fresh] = byKey.emplace(key, drawings_.size());
+            if (fresh) {
+                drawings_.push_back(std::move(drawing));
+            }
+            frameDrawing_.push_back({i, at->second});
+            hash.field(frame.name).field(key);
+        } catch (const BakeError& fault) {
+            frameFaults_.emplace_back(fault.what());
+            hash.field(frame.name).field("left out");
         }
-        frameDrawing_.push_back(at->second);
-        hash.field(frame.name).field(prepared_.back().key);
     }
     return hash.value();
 }
 
-std::optional<Packing> SheetJob::packPart(const Part& part, const std::vector<std::size_t>& frameSlots,
+void SheetJob::reportFaults(std::vector<std::string> faults) const {
+    if (faults.empty()) {
+        return;
+    }
+    std::string message;
+    for (const auto& fault : faults) {
+        message += (message.empty() ? "" : "\n") + fault;
+    }
+    throw BakeError(message);
+}
+
+std::optional<Packing> SheetJob::packPart(const Part& part, const std::vector<Placed>& placed,
                                           const std::vector<PackSize>& sizes,
                                           std::vector<std::size_t>& partSlots) const {
     partSlots.clear();
     std::set<std::size_t> seen;
     for (std::size_t i = part.first; i < part.end; ++i) {
-        if (seen.insert(frameSlots[i]).second) {
-            partSlots.push_back(frameSlots[i]);
+        if (seen.insert(placed[i].slot).second) {
+            partSlots.push_back(placed[i].slot);
         }
     }
     std::vector<PackSize> padded;
@@ -122,16 +149,16 @@ std::optional<Packing> SheetJob::packPart(const Part& part, const std::vector<st
     return SheetPacker::pack(padded, kMaxSheetSide + line_.padding % 2);
 }
 
-std::vector<SheetJob::Part> SheetJob::partition(const std::vector<std::size_t>& frameSlots,
+std::vector<SheetJob::Part> SheetJob::partition(const std::vector<Placed>& placed,
                                                 const std::vector<PackSize>& sizes) const {
-    const std::size_t count = frameSlots.size();
+    const std::size_t count = placed.size();
     if (count == 0) {
         // A sheet without frames is still made, empty, under each name it has.
         return std::vector<Part>(
             NumberPattern::find(line_.plist) ? static_cast<std::size_t>(line_.count.value_or(1)) : 1);
     }
     std::vector<std::size_t> scratch;
-    auto fits = [&](Part part) { return packPart(part, frameSlots, sizes, scratch).has_value(); };
+    auto fits = [&](Part part) { return packPart(part, placed, sizes, scratch).has_value(); };
     const std::string limit = std::to_string(kMaxSheetSide) + "x" + std::to_string(kMaxSheetSide);
 
     if (!NumberPattern::find(line_.plist)) {
@@ -151,7 +178,7 @@ std::vector<SheetJob::Part> SheetJob::partition(const std::vector<std::size_t>& 
         }
         std::vector<double> area(count + 1, 0);
         for (std::size_t i = 0; i < count; ++i) {
-            const PackSize& size = sizes[frameSlots[i]];
+            const PackSize& size = sizes[placed[i].slot];
             area[i + 1] = area[i] + static_cast<double>(size.width) * size.height;
         }
         std::size_t start = 0;
@@ -180,7 +207,8 @@ std::vector<SheetJob::Part> SheetJob::partition(const std::vector<std::size_t>& 
     std::size_t start = 0;
     while (start < count) {
         if (!fits({start, start + 1})) {
-            throw BakeError(frames_[start].origin, "the frame is larger than a sheet of " + limit);
+            throw BakeError(frames_[placed[start].frame].origin,
+                            "the frame is larger than a sheet of " + limit);
         }
         std::size_t good = start + 1;
         std::size_t step = 1;
@@ -205,31 +233,61 @@ std::vector<SheetJob::Part> SheetJob::partition(const std::vector<std::size_t>& 
 }
 
 void SheetJob::check(const BakeContext& context) {
-    std::vector<PackSize> sizes;
-    for (std::size_t frame : drawings_) {
-        const auto [w, h] = PictureMaker::pixelSize(context, prepared_[frame]);
-        sizes.push_back({w, h});
+    std::vector<std::string> faults = frameFaults_;
+    std::vector<std::optional<PackSize>> sizes(drawings_.size());
+    for (std::size_t k = 0; k < drawings_.size(); ++k) {
+        try {
+            const auto [w, h] = PictureMaker::pixelSize(context, drawings_[k]);
+            sizes[k] = PackSize{w, h};
+        } catch (const BakeError& fault) {
+            faults.emplace_back(fault.what());
+        }
     }
-    partition(frameDrawing_, sizes);
+    std::vector<Placed> placed;
+    std::vector<PackSize> known;
+    for (const Placed& frame : frameDrawing_) {
+        if (sizes[frame.slot]) {
+            placed.push_back(frame);
+        }
+    }
+    for (const auto& size : sizes) {
+        known.push_back(size.value_or(PackSize{1, 1}));
+    }
+    partition(placed, known);
+    reportFaults(std::move(faults));
 }
 
 std::vector<Made> SheetJob::make(const BakeContext& context) {
     // Draw each distinct drawing once, on every thread there is.
     std::vector<std::unique_ptr<Picture>> drawn(drawings_.size());
+    std::vector<std::string> drawFaults(drawings_.size());
     {
         ThreadPool::Group group(context.pool);
         for (std::size_t k = 0; k < drawings_.size(); ++k) {
             group.run([&, k] {
-                drawn[k] = std::make_unique<Picture>(PictureMaker::render(context, prepared_[drawings_[k]]));
+                try {
+                    drawn[k] = std::make_unique<Picture>(PictureMaker::render(context, drawings_[k]));
+                } catch (const std::exception& fault) {
+                    drawFaults[k] = fault.what();
+                }
             });
         }
         group.wait();
+    }
+    std::vector<std::string> faults = frameFaults_;
+    for (const auto& fault : drawFaults) {
+        if (!fault.empty()) {
+            faults.push_back(fault);
+        }
     }
     // Drawings with other inputs may still come out alike (the first frames of an animation).
     std::vector<std::size_t> slotOfDrawing(drawn.size());
     std::vector<std::size_t> slotPicture;  // the drawing each slot shows
     std::multimap<std::uint64_t, std::size_t> byPixels;
     for (std::size_t k = 0; k < drawn.size(); ++k) {
+        if (!drawn[k]) {
+            continue;
+        }
         const std::uint64_t hash = drawn[k]->pixelHash();
         std::optional<std::size_t> same;
         for (auto [at, end] = byPixels.equal_range(hash); at != end; ++at) {
@@ -245,24 +303,25 @@ std::vector<Made> SheetJob::make(const BakeContext& context) {
         }
         slotOfDrawing[k] = *same;
     }
-    std::vector<std::size_t> frameSlots;
+    std::vector<Placed> placed;
     std::vector<PackSize> sizes;
-    frameSlots.reserve(frameDrawing_.size());
+    placed.reserve(frameDrawing_.size());
     sizes.reserve(slotPicture.size());
-    for (std::size_t drawing : frameDrawing_) {
-        frameSlots.push_back(slotOfDrawing[drawing]);
+    for (const Placed& frame : frameDrawing_) {
+        if (drawn[frame.slot]) {
+            placed.push_back({frame.frame, slotOfDrawing[frame.slot]});
+        }
     }
     for (std::size_t drawing : slotPicture) {
         sizes.push_back({drawn[drawing]->width(), drawn[drawing]->height()});
     }
 
-    const double density = density_;
     const int inset = line_.padding / 2;
     std::vector<Made> made;
-    const auto parts = partition(frameSlots, sizes);
+    const auto parts = partition(placed, sizes);
     for (std::size_t p = 0; p < parts.size(); ++p) {
         std::vector<std::size_t> partSlots;
-        const Packing packing = *packPart(parts[p], frameSlots, sizes, partSlots);
+        const Packing packing = *packPart(parts[p], placed, sizes, partSlots);
         std::map<std::size_t, PackPlace> placeOfSlot;
         // Every cell is padding wider than its frame; the frame sits `inset` in, its edges stretched out.
         const int trim = line_.padding - 2 * inset;
@@ -278,9 +337,9 @@ std::vector<Made> SheetJob::make(const BakeContext& context) {
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
             "    <key>frames</key>\n    <dict>\n";
         for (std::size_t i = parts[p].first; i < parts[p].end; ++i) {
-            const PackPlace place = placeOfSlot.at(frameSlots[i]);
-            const PackSize size = sizes[frameSlots[i]];
-            text += "        <key>" + escapeXml(frames_[i].name) + "</key>\n        <dict>\n";
+            const PackPlace place = placeOfSlot.at(placed[i].slot);
+            const PackSize size = sizes[placed[i].slot];
+            text += "        <key>" + escapeXml(frames_[placed[i].frame].name) + "</key>\n        <dict>\n";
             text += "            <key>frame</key>\n            <string>{" + pair(place.x, place.y) + "," +
                     pair(size.width, size.height) + "}</string>\n";
             text += "            <key>offset</key>\n            <string>{0,0}</string>\n";
@@ -291,7 +350,7 @@ std::vector<Made> SheetJob::make(const BakeContext& context) {
         const auto relative =
             std::filesystem::path(picture).lexically_relative(std::filesystem::path(plist).parent_path());
         text += "    </dict>\n    <key>metadata</key>\n    <dict>\n";
-        text += "        <key>density</key>\n        <real>" + Expression::format(density) + "</real>\n";
+        text += "        <key>density</key>\n        <real>" + Expression::format(density_) + "</real>\n";
         text +=
             "        <key>size</key>\n        <string>" + pair(sheet.width(), sheet.height()) + "</string>\n";
         text += "        <key>textureFileName</key>\n        <string>" +
@@ -306,8 +365,10 @@ std::vector<Made> SheetJob::make(const BakeContext& context) {
             throw BakeError(origin(), fault.what());
         }
         made.push_back({plist, std::nullopt});
-        made.push_back({picture, density});
+        made.push_back({picture, density_});
     }
+    // The sheet stands without the frames that failed; the bake still fails, naming each.
+    reportFaults(std::move(faults));
     return made;
 }
 

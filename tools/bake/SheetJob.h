@@ -1,7 +1,8 @@
 #pragma once
 // A packed sheet: its frames drawn, identical ones stored once, placed on one picture (or, when the
 // manifest numbers the sheets, on as many as needed or asked for), with a property list that names
-// every frame's place.
+// every frame's place. A frame that cannot be made is left out and reported; the rest still make
+// the sheet.
 
 #include "bake/Job.h"
 #include "bake/Manifest.h"
@@ -32,27 +33,33 @@ class SheetJob : public Job {
     std::vector<Made> make(const BakeContext& context) override;
 
   private:
-    /// Frames [first, end) of the manifest that share one sheet.
+    /// The frames that go on the sheets, in manifest order: which frame, and which picture it shows.
+    struct Placed {
+        std::size_t frame = 0;
+        std::size_t slot = 0;
+    };
+    /// Entries [first, end) of the placed frames that share one sheet.
     struct Part {
         std::size_t first = 0;
         std::size_t end = 0;
     };
-    /// How the frames, each showing one of `sizes` (in pixels), are parted into sheets.
-    std::vector<Part> partition(const std::vector<std::size_t>& frameSlots,
-                                const std::vector<PackSize>& sizes) const;
-    std::optional<Packing> packPart(const Part& part, const std::vector<std::size_t>& frameSlots,
+    /// How the placed frames, showing pictures of `sizes` (in pixels), are parted into sheets.
+    std::vector<Part> partition(const std::vector<Placed>& placed, const std::vector<PackSize>& sizes) const;
+    std::optional<Packing> packPart(const Part& part, const std::vector<Placed>& placed,
                                     const std::vector<PackSize>& sizes,
                                     std::vector<std::size_t>& partSlots) const;
     std::string sheetName(const std::string& pattern, std::size_t index) const;
+    /// Throws the faults gathered so far, if any.
+    void reportFaults(std::vector<std::string> faults) const;
 
     SheetLine line_;
     std::vector<Frame> frames_;
     PictureFormat format_;
     double density_ = PictureMaker::kDefaultDensity;
-    std::vector<PreparedPicture> prepared_;
-    /// For each frame, the distinct drawing it shows (frames with the same inputs share one).
-    std::vector<std::size_t> frameDrawing_;
-    std::vector<std::size_t> drawings_;  ///< a frame index for each distinct drawing
+    std::vector<std::string> frameFaults_;  ///< frames left out while preparing
+    /// The distinct drawings (frames with the same inputs share one) and the frames that show each.
+    std::vector<PreparedPicture> drawings_;
+    std::vector<Placed> frameDrawing_;  ///< slot = index into drawings_
 };
 
 }  // namespace bake

@@ -76,6 +76,10 @@ std::optional<std::pair<double, double>> SvgRenderer::intrinsicSize(std::string_
     return std::nullopt;
 }
 
+void SvgRenderer::read(std::string_view svg, const std::filesystem::path& base) {
+    open(svg, base);
+}
+
 std::string SvgRenderer::version() {
     return std::to_string(LIBRSVG_MAJOR_VERSION) + "." + std::to_string(LIBRSVG_MINOR_VERSION) + "." +
            std::to_string(LIBRSVG_MICRO_VERSION) + "/" + cairo_version_string();

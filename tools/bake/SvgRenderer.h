@@ -20,6 +20,9 @@ class SvgRenderer {
     static std::optional<std::pair<double, double>> intrinsicSize(std::string_view svg,
                                                                   const std::filesystem::path& base);
 
+    /// Reads the document without drawing it. Throws std::runtime_error with librsvg's reason.
+    static void read(std::string_view svg, const std::filesystem::path& base);
+
     /// The library's version, part of every picture's inputs.
     static std::string version();
 };

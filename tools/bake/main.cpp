@@ -19,7 +19,8 @@ int run(int argc, char** argv) {
     std::filesystem::path root;
     bake::BakeOptions options;
     bool verbose = false;
-    app.add_option("--root", root, "The project folder: sets every path below to its usual place in it");
+    app.add_option("--root", root,
+                   "The project folder: puts every path below not given in its usual place in it");
     app.add_option("--assets", options.assets, "The sources")->capture_default_str();
     app.add_option("--out", options.out, "Where the baked assets go")->capture_default_str();
     app.add_option("--cache", options.cache, "Scratch space")->capture_default_str();
@@ -35,12 +36,19 @@ int run(int argc, char** argv) {
     }
     CLI11_PARSE(app, argc, argv);
 
+    // --root puts every path in its usual place under the project, unless a flag names it.
     if (!root.empty()) {
-        options.assets = root / "assets";
-        options.out = root / "build" / "assets";
-        options.cache = root / "build" / "cache";
-        options.state = root / "build" / "bake-state.txt";
-        options.icons = root / "build" / "cache" / "icons" / "icons.json";
+        const auto place = [&](const char* flag, std::filesystem::path& path,
+                               const std::filesystem::path& usual) {
+            if (app.count(flag) == 0) {
+                path = root / usual;
+            }
+        };
+        place("--assets", options.assets, "assets");
+        place("--out", options.out, "build/assets");
+        place("--cache", options.cache, "build/cache");
+        place("--state", options.state, "build/bake-state.txt");
+        place("--icons", options.icons, "build/cache/icons/icons.json");
     }
     if (verbose) {
         options.progress = &std::cout;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetPath.h"
 #include "engine/base/Log.h"
+#include "engine/base/WorkCounts.h"
 #include "engine/render/FrameStore.h"
 
 #include <algorithm>
@@ -34,6 +35,7 @@ int LayoutReader::File::lineOf(const pugi::xml_node& node) const {
 }
 
 std::unique_ptr<LayoutReader::File> LayoutReader::open(std::string_view path) {
+    WorkCounts::shared().layoutsRead.fetch_add(1, std::memory_order_relaxed);
     auto text = AssetPath::read(path);
     if (!text) {
         return nullptr;

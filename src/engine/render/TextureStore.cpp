@@ -3,6 +3,7 @@
 #include "engine/assets/AssetPath.h"
 #include "engine/base/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/base/WorkCounts.h"
 #include "engine/render/PictureDensities.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Stage.h"
@@ -27,6 +28,7 @@ constexpr unsigned kWorkers = 3;
 
 /// Decodes a picture into the pixel format textures are made from; safe on any thread.
 SDL_Surface* decode(const fs::path& file) {
+    WorkCounts::shared().picturesDecoded.fetch_add(1, std::memory_order_relaxed);
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
+#include "engine/base/WorkCounts.h"
 #include "engine/scene/Scene.h"
 
 #include <cxxabi.h>
@@ -37,7 +38,9 @@ std::string demangle(const char* name) {
 
 }  // namespace
 
-Node::Node() = default;
+Node::Node() {
+    WorkCounts::shared().nodesMade.fetch_add(1, std::memory_order_relaxed);
+}
 
 Node::~Node() {
     for (auto& c : children_) {

@@ -107,7 +107,12 @@ class Node : public std::enable_shared_from_this<Node> {
         if (auto* found = dynamic_cast<T*>(findChild(tag))) {
             return *found;
         }
-        return static_cast<T&>(standIn(tag, typeid(T).name(), [] { return std::make_shared<T>(); }));
+        // The stand-in is initialised like any node, so that containers have their inner parts.
+        return static_cast<T&>(standIn(tag, typeid(T).name(), [] {
+            auto node = std::make_shared<T>();
+            node->init();
+            return node;
+        }));
     }
 
     /// The scene this node is in, or nullptr.

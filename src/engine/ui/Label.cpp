@@ -1,6 +1,7 @@
 #include "engine/ui/Label.h"
 
 #include "engine/base/Engine.h"
+#include "engine/base/WorkCounts.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/FontStore.h"
@@ -373,6 +374,7 @@ const std::vector<NodePtr>& Label::lookupChildren() const {
 // ---- Pixels -----------------------------------------------------------------------------------
 
 void Label::rasterise(Renderer& renderer) {
+    WorkCounts::shared().textRasters.fetch_add(1, std::memory_order_relaxed);
     rasterDirty_ = false;
     rasterScale_ = scale_;
     texture_.reset();

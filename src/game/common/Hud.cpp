@@ -84,21 +84,21 @@ void Hud::fillBar() {
 }
 
 void Hud::makeTappable(ScreenLock lock, std::function<void()> onLevel, std::function<void()> onPowers) {
-    auto attach = [&lock](engine::Node& target, std::function<void()> action) {
+    auto attach = [&lock](engine::Node& target, const Pulse& pulse, std::function<void()> action) {
         tap::attach(target, {
                                 .mayBegin = lock.isOpen,
                                 .lockOpen = lock.isOpen,
                                 .onTap =
-                                    [lock, action](engine::Node& node) {
+                                    [lock, pulse, action](engine::Node& node) {
                                         lock.close();
-                                        playPulse(node, pulses::kHudBox, action);
+                                        playPulse(node, pulse, action);
                                     },
                             });
     };
     if (!layout_.levelBadge.empty() && onLevel) {
-        attach(nodeAt(root_, layout_.levelBadge), std::move(onLevel));
+        attach(nodeAt(root_, layout_.levelBadge), layout_.levelPulse, std::move(onLevel));
     }
     if (onPowers) {
-        attach(nodeAt(root_, layout_.powersBox), std::move(onPowers));
+        attach(nodeAt(root_, layout_.powersBox), pulses::kHudBox, std::move(onPowers));
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RadialProgress.h"
 #include "game/common/NodePath.h"
+#include "game/common/PressAnimation.h"
 #include "game/common/ScreenLock.h"
 
 #include <functional>
@@ -24,6 +25,7 @@ struct HudLayout {
     float barScaleX = 0.8f;
     float barFillSeconds = 0.2f;
     const char* barFrame = "scroll_scene/icon/bace.png";
+    Pulse levelPulse = pulses::kHudBox;  ///< the badge's squeeze before it acts
 };
 
 /// The day map's strip, in "scroll_scene/Scene.csb".
@@ -38,6 +40,21 @@ inline const HudLayout kDayMapHud{
     .powersBox = {33, 54},
     .powersText = {33, 54, 59},
     .barFillSeconds = 0.2f,
+};
+
+/// The menu bar's strip, in "MenuUP/Scene.csb".
+inline const HudLayout kMenuBarHud{
+    .levelBadge = {303, 316},
+    .levelText = {303, 316, 317, 318},
+    .levelBar = {303, 316, 764},
+    .barContainer = {303, 316},
+    .raisedAboveBar = {{303, 316, 763}, {303, 316, 317}},
+    .coinsText = {303, 304, 305},
+    .chipsText = {303, 307, 308},
+    .powersBox = {303, 313},
+    .powersText = {303, 313, 314},
+    .barFillSeconds = 2.0f,
+    .levelPulse = pulses::kProfileNode,
 };
 
 class Hud {

@@ -4,6 +4,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "game/common/Pictures.h"
 #include "game/common/Tags.h"
+#include "game/common/UnlockLevel.h"
 
 #include <string>
 
@@ -36,7 +37,7 @@ PlayPanel::PlayPanel(PlayPanelStyle style) : style_(std::move(style)) {}
 
 bool PlayPanel::init() {
     if (!style_.initialPicture.empty()) {
-        setPicture(style_.initialPicture);
+        pictures::show(*this, style_.initialPicture);
     }
     setContentSize({1136, 640});
     setPosition(kCentre);
@@ -116,6 +117,8 @@ void PlayPanel::buildMenu() {
     play->setTag(kPlayItem);
     play->setPosition({568, 75});
     play->setScale(1.5f);
+    closeItem_ = close.get();
+    playItem_ = play.get();
     for (const engine::MenuItemSpritePtr& item : {close, play}) {
         item->setAnchorPoint({0.5f, 0.5f});
         item->setCallback([this](engine::MenuItem& sender) {
@@ -149,7 +152,9 @@ void PlayPanel::showUnlock(int playerLevel, int unlockLevel) {
     unlockLine_->setPosition({568, 300});
     unlockLine_->setScale(1.8f);
     addChild(unlockLine_, 6, kUnlockLine);
-    unlockLabel_ = engine::Label::create("Unlocks at level " + std::to_string(unlockLevel), kTextFont, 50);
+    const std::string text = unlockLevel == kNeverUnlocks ? std::string("Locked")
+                                                          : "Unlocks at level " + std::to_string(unlockLevel);
+    unlockLabel_ = engine::Label::create(text, kTextFont, 50);
     unlockLabel_->setTextColor({255, 255, 255, 255});
     unlockLabel_->setAnchorPoint({0.5f, 0.5f});
     unlockLabel_->setPosition({568, 300});

@@ -61,6 +61,9 @@ class PlayPanel : public engine::Sprite {
     engine::Label* unlockLabel() { return unlockLabel_.get(); }
     engine::Label& loadingLabel() { return *loading_; }
     engine::Sprite& playButtonImage() { return *playImage_; }
+    /// The close cross and Play, as a touch finds them.
+    engine::Node& closeItem() { return *closeItem_; }
+    engine::Node& playItem() { return *playItem_; }
 
   private:
     void buildInfoBox();
@@ -75,5 +78,7 @@ class PlayPanel : public engine::Sprite {
     engine::LabelPtr unlockLabel_;
     engine::SpritePtr unlockLine_;
     engine::SpritePtr playImage_;
+    engine::Node* closeItem_ = nullptr;
+    engine::Node* playItem_ = nullptr;
     bool showsPlay_ = true;
 };

@@ -39,7 +39,7 @@ void showSwitch(engine::Node& node, bool on) {
 PlayerMenu::PlayerMenu(engine::Node& screen, engine::Button& menuButton, PlayerMenuHooks hooks)
     : screen_(screen), menuButton_(menuButton), hooks_(std::move(hooks)) {
     menuButton_.addTouchEventListener([this](engine::Widget&, engine::TouchPhase phase) {
-        if (phase == engine::TouchPhase::Ended && hooks_.lock.isOpen()) {
+        if (acts(phase) && hooks_.lock.isOpen()) {
             open();
         }
     });
@@ -51,17 +51,26 @@ PlayerMenu::PlayerMenu(engine::Node& screen, engine::Button& menuButton, PlayerM
     for (int entry : {kAlbum, kFacebook, kRating, kLink, kMailBox}) {
         container_->child<engine::Button>(entry).addTouchEventListener(
             [this, entry](engine::Widget&, engine::TouchPhase phase) {
-                if (phase == engine::TouchPhase::Ended && hooks_.onEntry) {
+                if (acts(phase) && hooks_.onEntry) {
                     hooks_.onEntry(entry);
                 }
             });
+    }
+    if (auto* linkTitle = container_->findChild<engine::Label>(kLinkTitle)) {
+        linkTitle->setString(hooks_.linkTitle);
     }
     if (FacebookManager::isLoggedIntoFacebook()) {
         container_->child<engine::Button>(kFacebook).loadTextures("misc/Fb.png", "misc/Fb.png", {});
     }
     closeButton_ = &container_->child<engine::Button>(kClose);
     closeButton_->addTouchEventListener([this](engine::Widget&, engine::TouchPhase phase) {
-        if (phase == engine::TouchPhase::Ended && (!hooks_.mayClose || hooks_.mayClose())) {
+        if (!acts(phase)) {
+            return;
+        }
+        if (hooks_.onCloseButton) {
+            hooks_.onCloseButton();
+        }
+        if (!hooks_.mayClose || hooks_.mayClose()) {
             close();
         }
     });
@@ -88,6 +97,15 @@ PlayerMenu::PlayerMenu(engine::Node& screen, engine::Button& menuButton, PlayerM
     levelLabel_ =
         Hud::labelOver(levelText, PlayerProfileManager::getInstance()->getUserLevel(), Hud::kLevelBoxWidth);
     levelLabel_->setZOrder(2);
+}
+
+bool PlayerMenu::acts(engine::TouchPhase phase) const {
+    const engine::TouchPhase wanted =
+        hooks_.actOnTouchBegan ? engine::TouchPhase::Began : engine::TouchPhase::Ended;
+    if (hooks_.interceptEntry && hooks_.interceptEntry()) {
+        return false;
+    }
+    return phase == wanted;
 }
 
 void PlayerMenu::wireSwitch(engine::Node& sprite, std::string_view key) {
@@ -132,6 +150,9 @@ void PlayerMenu::close() {
     if (hooks_.hideCover) {
         hooks_.hideCover();
     }
+    // A close while the menu still slides in turns it round where it is.
+    root_->stopAllActions();
+    closeButton_->setEnabled(true);
     root_->runAction(engine::sequence({
         engine::moveTo(kSlideSeconds, {-kOutX, 0}),
         engine::callFunc([this] {
@@ -155,4 +176,9 @@ void PlayerMenu::refreshPicture() {
         picture->setTexture(facebook->ownPicture);
         picture->setName(kPictureShown);
     }
+}
+
+bool PlayerMenu::pictureShown() const {
+    const engine::Node* picture = container_->findChild(kPicture);
+    return picture && picture->name() == kPictureShown;
 }

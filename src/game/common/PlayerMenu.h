@@ -16,6 +16,13 @@
 
 struct PlayerMenuHooks {
     ScreenLock lock;
+    /// The menu bar's button and entries act as the touch begins; the maps' as it ends.
+    bool actOnTouchBegan = false;
+    /// Asked before an entry or the menu button acts; true takes the touch and does nothing else
+    /// (the menu bar while its profile album is open).
+    std::function<bool()> interceptEntry;
+    /// Runs on every press of the close button, before `mayClose` is asked.
+    std::function<void()> onCloseButton;
     std::function<void()> showCover;
     std::function<void()> hideCover;
     /// Whether the close button may act now (no album, gift centre, rating or login popup over it).
@@ -31,6 +38,9 @@ struct PlayerMenuHooks {
     std::function<void(std::string_view key, bool on)> onSwitch;
     /// The day map places the menu at its start before each slide; the slots map does not.
     bool placeBeforeSlide = true;
+    /// What the link entry opens, in the screen's words: the day map's contact page, the other
+    /// screens' privacy policy.
+    const char* linkTitle = "Contact";
 };
 
 class PlayerMenu {
@@ -43,6 +53,7 @@ class PlayerMenu {
     static constexpr int kRating = 307;
     static constexpr int kLink = 308;
     static constexpr int kMailBox = 309;
+    static constexpr int kLinkTitle = 310;
     static constexpr int kBarHolder = 315;
     static constexpr int kBarPlaceholder = 844;
     static constexpr int kLevelHolder = 316;
@@ -62,6 +73,7 @@ class PlayerMenu {
     PlayerMenu(engine::Node& screen, engine::Button& menuButton, PlayerMenuHooks hooks);
 
     void open();
+    /// Slides the menu out; once it is gone the lock opens again.
     void close();
     /// The menu is out, or on its way in or out; it stays set for a moment after it has closed.
     bool isOpen() const { return menuOpen_; }
@@ -69,9 +81,13 @@ class PlayerMenu {
     engine::Node& root() { return *root_; }
     /// Shows the player's social picture once it is there.
     void refreshPicture();
+    /// Whether the social picture is shown.
+    bool pictureShown() const;
 
   private:
     void wireSwitch(engine::Node& sprite, std::string_view key);
+    /// Whether a touch event of a button should act: the hooks' phase, and no interception.
+    bool acts(engine::TouchPhase phase) const;
 
     engine::Node& screen_;
     engine::Button& menuButton_;

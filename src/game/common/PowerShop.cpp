@@ -40,6 +40,18 @@ PowerShop::PowerShop(engine::Node& screen, PowerShopStyle style, PowerShopHooks 
     : style_(style), hooks_(std::move(hooks)) {
     root_ = &engine::addLayout(screen, kLayout);
     root_->setVisible(false);
+    // Only the kinds this screen counts are shown, centred on the page.
+    constexpr int kSlots = 8;
+    if (style_.countedKinds < kSlots) {
+        const float step =
+            page().child(kFirstCount + 1).position().x - page().child(kFirstCount).position().x;
+        const float shift = step * static_cast<float>(kSlots - style_.countedKinds) / 2;
+        for (int kind = 0; kind < kSlots; ++kind) {
+            engine::Node& slot = page().child(kFirstCount + kind);
+            slot.setVisible(kind < style_.countedKinds);
+            slot.setPositionX(slot.position().x + shift);
+        }
+    }
     // The buttons say what this screen's packs hold.
     for (const PowerPack& pack : *style_.packs) {
         engine::Node& button = page().child(pack.button);

@@ -6,7 +6,7 @@ namespace {
 
 int entryOf(const std::vector<int>& levels, int index) {
     return index >= 0 && index < static_cast<int>(levels.size()) ? levels[static_cast<std::size_t>(index)]
-                                                                 : 0;
+                                                                 : kNeverUnlocks;
 }
 
 }  // namespace

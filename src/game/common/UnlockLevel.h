@@ -6,10 +6,15 @@
 #include "game/core/CitiesItems.h"
 #include "game/core/CityDataManager.h"
 
+#include <climits>
+
 enum class UnlockRule { DayMap, HighRoller, Vip };
+
+/// The level of a city that the rules do not list: no level opens it.
+constexpr int kNeverUnlocks = INT_MAX;
 
 /// `opened` are the rules loaded for the opened city (on the day map also the limited city's when
 /// the limited map is selected); `limited` the limited city's rules, which the high-roller and VIP
-/// maps read when they show it. A list without the entry asked for opens the city at once.
+/// maps read when they show it. A list without the entry asked for keeps the city locked.
 int unlockLevel(UnlockRule rule, CityDataManager::MAPNAME selectedMap, const CitiesItems::CITYDATA& opened,
                 int cityTag, const CitiesItems::CITYDATA& limited);

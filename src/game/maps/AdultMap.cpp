@@ -1,5 +1,34 @@
 #include "game/maps/AdultMap.h"
 
-engine::ScenePtr AdultMap::createScene() {
-    return engine::Scene::with(engine::make<AdultMap>());
+namespace {
+
+MenuBarMapStyle vipStyle() {
+    return {
+        .layout = "Adult_map/Scene.csb",
+        .layoutTag = AdultMap::kLayoutTag,
+        .cityContainer = {},
+        .cityCount = 3,
+        .dimTag = 189,
+        .rulesKey = "vip",
+        .unlockRule = UnlockRule::Vip,
+        .map = CityDataManager::MAP_VIP,
+        .cityNameAtPlay = "vip",
+        .scrolls = false,
+        .seedsAtPlay = true,
+        .panelShowsFirstCity = true,
+        .titles = {"Burlesque", "Honeymoon", "Adults In Uniform"},
+    };
 }
+
+}  // namespace
+
+engine::ScenePtr AdultMap::createScene() {
+    auto scene = engine::Scene::create();
+    auto map = std::make_shared<AdultMap>();
+    if (map->init()) {
+        scene->addChild(map);
+    }
+    return scene;
+}
+
+AdultMap::AdultMap() : MenuBarMap(vipStyle()) {}

@@ -1,12 +1,13 @@
 #pragma once
-// The VIP map.
-// Its screen is still to be built; for now the scene is empty.
+// The VIP map: three cities of the night, a cabaret, a honeymoon beach and a harbour of uniforms,
+// side by side on one boulevard under the menu bar.
 
-#include "engine/scene/Scene.h"
+#include "game/maps/MenuBarMap.h"
 
-#include <string>
-
-class AdultMap : public engine::Layer {
+class AdultMap : public MenuBarMap {
   public:
+    static constexpr int kLayoutTag = 591;
+
     static engine::ScenePtr createScene();
+    AdultMap();
 };

@@ -1,5 +1,35 @@
 #include "game/maps/HighRoller.h"
 
-engine::ScenePtr HighRoller::createScene() {
-    return engine::Scene::with(engine::make<HighRoller>());
+namespace {
+
+MenuBarMapStyle highRollerStyle() {
+    return {
+        .layout = "highRoller/Scene.csb",
+        .layoutTag = HighRoller::kLayoutTag,
+        .cityContainer = {MenuBarMap::kScrollView, 101},
+        .cityCount = 8,
+        .dimTag = 279,
+        .rulesKey = "highroller",
+        .unlockRule = UnlockRule::HighRoller,
+        .map = CityDataManager::MAP_HIGHROLLER,
+        .cityNameAtPlay = "highroller",
+        .scrolls = true,
+        .seedsAtPlay = false,
+        .panelShowsFirstCity = false,
+        .titles = {"Royal Family", "Cleopatra", "Bonnie & Clyde", "Wicked Garden", "Romeo & Juliet",
+                   "Tarv Amusement Park", "Olympus", "Zodiac"},
+    };
 }
+
+}  // namespace
+
+engine::ScenePtr HighRoller::createScene() {
+    auto scene = engine::Scene::create();
+    auto map = std::make_shared<HighRoller>();
+    if (map->init()) {
+        scene->addChild(map);
+    }
+    return scene;
+}
+
+HighRoller::HighRoller() : MenuBarMap(highRollerStyle()) {}

@@ -1,12 +1,13 @@
 #pragma once
-// The high-roller map.
-// Its screen is still to be built; for now the scene is empty.
+// The high-roller map: eight cities of high stakes along a golden road that climbs from a palace
+// garden to the stars, scrolled up and down under the menu bar.
 
-#include "engine/scene/Scene.h"
+#include "game/maps/MenuBarMap.h"
 
-#include <string>
-
-class HighRoller : public engine::Layer {
+class HighRoller : public MenuBarMap {
   public:
+    static constexpr int kLayoutTag = 219;
+
     static engine::ScenePtr createScene();
+    HighRoller();
 };

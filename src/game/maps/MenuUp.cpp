@@ -1,3 +1,271 @@
 #include "game/maps/MenuUp.h"
 
+#include "engine/assets/Layout.h"
+#include "engine/base/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/render/TextureStore.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
+#include "game/core/CityDataManager.h"
+#include "game/core/SchedClass.h"
+#include "game/maps/Inventory.h"
+#include "game/maps/MenuBarMap.h"
+#include "game/maps/ScrollMap.h"
+#include "game/popups/RateUs.h"
+#include "game/social/FacebookManager.h"
+
+namespace {
+
+constexpr const char* kLayout = "MenuUP/Scene.csb";
+constexpr int kDailyButton = 302;
+constexpr int kDailyBadge = 490;
+constexpr int kConnectCaption = 1292;
+constexpr engine::Vec2 kInviteIn{98, 320};
+constexpr engine::Vec2 kInviteOut{-615, 320};
+constexpr const char* kPicturePoll = "picture";
+
+bool onScene(int tag) {
+    engine::Scene* scene = engine::Engine::stage().runningScene();
+    return scene && scene->findChild(tag);
+}
+
+}  // namespace
+
 std::string MenuUp::mapName;
+bool MenuUp::buttonclickAble = true;
+bool MenuUp::inventoryClicked = false;
+
+MenuUp::MenuUp(MenuBarMap& map) : map_(map) {}
+
+MenuUp::~MenuUp() {
+    engine::TextureStore::shared().removeUnused();
+}
+
+ScreenLock MenuUp::barLock() {
+    return {.isOpen = [] { return buttonclickAble; },
+            .close =
+                [this] {
+                    buttonclickAble = false;
+                    map_.lockScreen();
+                },
+            .open =
+                [this] {
+                    buttonclickAble = true;
+                    unlockScreen();
+                }};
+}
+
+void MenuUp::unlockScreen() {
+    map_.unlockScreen();
+}
+
+bool MenuUp::init() {
+    setTag(kTag);
+    if (auto watchdog = engine::make<SchedClass>()) {
+        addChild(watchdog);
+    }
+    buttonclickAble = true;
+    engine::log::debug("menu bar on {}", mapName);
+    layoutRoot_ = &engine::addLayout(*this, kLayout);
+    shade_ = &layoutRoot_->child(kShade);
+    auto showShade = [this] { shade_->setVisible(true); };
+    auto hideShade = [this] { shade_->setVisible(false); };
+
+    hud_ = std::make_unique<Hud>(*layoutRoot_, kMenuBarHud);
+    hud_->fillBar();
+    hud_->makeTappable(
+        barLock(), [this] { openAlbum(Tags::TAG_INVENTORY, true); }, [this] { shop_->open(); });
+
+    auto route = [this](engine::Node& node) {
+        if (auto* button = dynamic_cast<engine::Button*>(&node)) {
+            button->addTouchEventListener([this](engine::Widget& sender, engine::TouchPhase phase) {
+                if (phase == engine::TouchPhase::Ended) {
+                    onButtonClick(sender);
+                }
+            });
+        }
+    };
+    route(layoutRoot_->child(kGiftButton));
+    route(layoutRoot_->child(kSlotsButton));
+
+    shop_ = std::make_unique<PowerShop>(
+        *this, PowerShopStyle{.packs = &kMenuBarPacks, .countedKinds = 7},
+        PowerShopHooks{.lock = barLock(), .showCover = showShade, .hideCover = hideShade});
+
+    for (int tag : {kToDayMap, kToSlotsMap, kToHighRollerMap, kToLimitedCity, kToVipMap}) {
+        layoutRoot_->child<engine::Button>(tag).addTouchEventListener(
+            [this](engine::Widget& sender, engine::TouchPhase phase) {
+                if (phase == engine::TouchPhase::Ended) {
+                    otherButtonsClick(sender.tag());
+                }
+            });
+    }
+
+    route(layoutRoot_->child(kFriendsButton));
+    engine::Node& invite = layoutRoot_->child(kInvitePanel);
+    invite.setZOrder(1);
+    route(invite.child(kInviteClose));
+    engine::Node& connect = layoutRoot_->child(kConnectNode);
+    connect.setZOrder(1);
+    invitePanel_ = std::make_unique<GuestSidePanel>(
+        SidePanelParts{.panel = &invite,
+                       .block = &connect,
+                       .caption = &connect.child(kConnectCaption),
+                       .friendsButton = &layoutRoot_->child(kFriendsButton),
+                       .in = kInviteIn,
+                       .out = kInviteOut,
+                       .hideBlockAtOnce = true},
+        SidePanelHooks{.lock = barLock(), .showCover = showShade, .hideCover = hideShade});
+
+    menu_ = std::make_unique<PlayerMenu>(
+        *this, layoutRoot_->child<engine::Button>(kMenuButton),
+        PlayerMenuHooks{
+            .lock = barLock(),
+            .actOnTouchBegan = true,
+            // While the profile album is open, a touch on the menu only forgets the menu's album.
+            .interceptEntry =
+                [this] {
+                    if (!hasOnBar(Tags::TAG_INVENTORY)) {
+                        return false;
+                    }
+                    inventoryClicked = false;
+                    return true;
+                },
+            .onCloseButton = [this] { reloadSelectedMap(); },
+            .showCover = showShade,
+            .hideCover = hideShade,
+            .mayClose = [this] { return !inventoryClicked && !blocked(); },
+            .switchesBlocked =
+                [this] { return hasOnBar(Tags::TAG_RATE_US_POPUP) || onScene(Tags::TAG_FB_LOGIN_POPUP); },
+            .onEntry = [this](int entry) { onEntry(entry); },
+            .placeBeforeSlide = false,
+            .linkTitle = "Privacy",
+        });
+    schedule(
+        kPicturePoll, [this](float dt) { updatePlayerImage(dt); }, 0.5f);
+
+    layoutRoot_->child(kDailyBadge).setVisible(false);
+    layoutRoot_->child(kDailyButton).setVisible(false);
+
+    albumClosing_ = AlbumClosing{
+        .host = this,
+        .albumTags = {kMenuAlbum, Tags::TAG_INVENTORY},
+        .afterwards = [] { inventoryClicked = false; },
+    };
+    buildCascade();
+
+    scheduleUpdate();
+    addKeyListener({.released = [this](engine::Key) { onKeyReleased(); }});
+    return true;
+}
+
+void MenuUp::update(float /*dt*/) {
+    shop_->wire();
+    shop_->refreshCounts();
+    hud_->refresh();
+}
+
+void MenuUp::updatePlayerImage(float /*dt*/) {
+    menu_->refreshPicture();
+    if (menu_->pictureShown()) {
+        unschedule(kPicturePoll);
+    }
+}
+
+bool MenuUp::blocked() const {
+    return hasOnBar(Tags::TAG_RATE_US_POPUP) || onScene(Tags::TAG_FB_LOGIN_POPUP);
+}
+
+void MenuUp::reloadSelectedMap() {
+    CityDataManager* cities = CityDataManager::getInstance();
+    const CityDataManager::MAPNAME map = cities->getSelectedMapTag();
+    cities->loadMapAssetsInfoData(map, CityDataManager::OWNER_SELF);
+    cities->setSelectedMapTag(map);
+    cities->setSelectedInvontoryMapTag(map);
+}
+
+void MenuUp::onEntry(int entry) {
+    switch (entry) {
+        case PlayerMenu::kAlbum:
+            if (!blocked()) {
+                openAlbum(kMenuAlbum, false);
+            }
+            break;
+        case PlayerMenu::kPicture:
+            if (!ScrollMap::inventoryClicked && !blocked()) {
+                openAlbum(Tags::TAG_INVENTORY, true);
+            }
+            break;
+        case PlayerMenu::kRating:
+            if (!inventoryClicked && !onScene(Tags::TAG_FB_LOGIN_POPUP)) {
+                buttonclickAble = false;
+                addChild(RateUs::create(), 0, Tags::TAG_RATE_US_POPUP);
+            }
+            break;
+        case PlayerMenu::kLink:
+            if (!blocked()) {
+                engine::UrlOpener::open(engine::Settings::shared().get("privacy_url"));
+            }
+            break;
+        default:
+            // The Facebook and gifts entries belong to the social screens.
+            break;
+    }
+}
+
+void MenuUp::openAlbum(int tag, bool onProfile) {
+    Inventory::Opening opening;
+    opening.firstPage = onProfile ? Inventory::Page::Profile : Inventory::Page::Collections;
+    opening.giveInputBack = [this, tag] {
+        if (tag == kMenuAlbum) {
+            inventoryClicked = false;
+        }
+        // The open player menu keeps the lock until it closes itself.
+        if (!menu_->isVisible()) {
+            if (engine::ScrollView* list = map_.cityScrollView()) {
+                list->setScrollBarEnabled(false);
+            }
+            barLock().open();
+        }
+    };
+    auto album = Inventory::openOn(*this, std::move(opening));
+    if (!album) {
+        if (!menu_->isVisible()) {
+            barLock().open();
+        }
+        return;
+    }
+    if (tag == kMenuAlbum) {
+        album->setTag(kMenuAlbum);
+        inventoryClicked = true;
+    }
+    buttonclickAble = false;
+}
+
+void MenuUp::onButtonClick(engine::Widget& sender) {
+    switch (sender.tag()) {
+        case kSlotsButton:
+            if (buttonclickAble) {
+                buttonclickAble = false;
+                map_.cityTapEnabled = false;
+                switchMap(kToSlotsMap);
+            }
+            break;
+        case kFriendsButton:
+            if (buttonclickAble && !FacebookManager::isLoggedIntoFacebook()) {
+                invitePanel_->open();
+            }
+            break;
+        case kInviteClose:
+            if (!hasOnBar(Tags::TAG_FB_CONNECT_POPUP) && invitePanel_->isOpen()) {
+                invitePanel_->close();
+                reloadSelectedMap();
+            }
+            break;
+        default:
+            // The gift button and the connect button belong to the social screens.
+            break;
+    }
+}

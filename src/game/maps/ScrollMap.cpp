@@ -99,6 +99,8 @@ bool ScrollMap::init() {
     createPlayPannel();
     buildChrome();
     buildSocial();
+    wireDailyOffer();
+    buildBackCascade();
 
     arrowDown = &layoutRoot->child(kArrowDown);
     arrowUp = &layoutRoot->child(kArrowUp);
@@ -107,6 +109,7 @@ bool ScrollMap::init() {
 
     schedule(
         "status", [this](float dt) { checkScrollStatus(dt); }, kStatusInterval);
+    startOffers();
     placeList();
     return true;
 }

@@ -2,7 +2,8 @@
 // The day map: the home screen and the start of every bingo round. A long picture of a road past 28
 // cities scrolls under the status strip; tapping a city opens its play panel, and Play there asks
 // the server for a room and moves to the bingo room. Around the cities sit the shared chrome (the
-// status strip, the player menu, the power-up shop) and the map's own buttons.
+// status strip, the player menu, the power-up shop), the map switcher and the map's own offers: the
+// daily coins, the daily spin, the rewards of shared links and the server's marketing pictures.
 //
 // A new map is built for every visit; the choice of city and the list's position outlive it in the
 // class statics.
@@ -10,6 +11,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "game/common/AlbumClosing.h"
+#include "game/common/BackCascade.h"
+#include "game/common/GuestSidePanel.h"
 #include "game/common/Hud.h"
 #include "game/common/PlayPanel.h"
 #include "game/common/PlayerMenu.h"
@@ -31,6 +35,27 @@ class ScrollMap : public engine::Layer {
     static constexpr float kTopPosition = -4910;
     static constexpr float kPlayersInterval = 2.0f;
     static constexpr float kStatusInterval = 0.5f;
+
+    // Layout children that other screens and the tests reach.
+    static constexpr int kDailyIcon = 65;
+    static constexpr int kDailyCoinsPanel = 68;
+    static constexpr int kDailyCollect = 72;
+    static constexpr int kDailyClose = 74;
+    static constexpr int kDailyCoinsText = 76;
+    static constexpr int kDailyChipsText = 71;
+    static constexpr int kFriendsButton = 61;
+    static constexpr int kSidePanel = 62;
+    static constexpr int kSidePanelClose = 63;
+    static constexpr int kFacebookBlock = 1431;
+
+    /// The map switcher's buttons.
+    enum SwitchButton : int {
+        kToDayMap = 701,
+        kToSlotsMap = 702,
+        kToHighRollerMap = 703,
+        kToLimitedCity = 704,
+        kToVipMap = 705,
+    };
 
     static engine::ScenePtr createScene();
 
@@ -63,13 +88,28 @@ class ScrollMap : public engine::Layer {
     void checkGameLoading(float dt);
 
     // ---- The chrome ----
-    void checkScrollStatus(float dt);
     void onButtonClick(engine::Node& sender);
+    /// The map switcher; acts as the touch begins.
+    void otherButtonsClick(int tag);
     void popOutMenuLayer();
     void onKeyReleased();
     void backButtonHard();
+    /// Closes the album the chrome opened, or the popup on top of it.
+    void inventoryBackClicked();
 
-    // ---- The social buttons (the gift centre, friends, connecting, the leaderboards) ----
+    // ---- Timers and offers ----
+    void checkScrollStatus(float dt);
+    void createdailyCoinPannel();
+    void dailyFreeSlots(float dt);
+    void checkForFacebookPopups(float dt);
+    void checkIfMarketingImagesFetched(float dt);
+    void showMarketingPopus(float dt);
+    void scheduleMarketingPopupsCleanup(float dt);
+    void checkUrlOpenStatus(float dt);
+    /// What closing the daily spin gives back, by its own button or by Back.
+    void dailySpinClosed();
+
+    // ---- The social buttons: the gift centre, the friends panel, connecting, the leaderboards ----
     void buildSocial();
     /// Acts on a social button or side-menu entry; answers whether the tag was one.
     bool socialButtonClicked(engine::Node& sender);
@@ -84,6 +124,9 @@ class ScrollMap : public engine::Layer {
     Hud& hud() { return *hud_; }
     /// A child of the map's layout ("scroll_scene/Scene.csb").
     engine::Node& layoutRootChild(int tag) { return layoutRoot->child(tag); }
+    /// What Back would close now, or "" when it would leave the map.
+    std::string_view backWouldClose() const { return backCascade_.topmost(); }
+    bool dailySpinWasDismissed() const { return dailySpinDismissed; }
 
   private:
     /// Whether Play has saved a position since the game started: until then the list opens at the
@@ -94,10 +137,22 @@ class ScrollMap : public engine::Layer {
     void unlockMap();
     ScreenLock mapLock();
     void buildChrome();
+    void buildBackCascade();
+    void wireDailyOffer();
+    void startOffers();
     void placeList();
     void updateArrows();
     void closePlayPanel();
     void markLockedCities();
+    void openDailyCoins();
+    /// Shrinks the daily coins panel away; `collect` pays the daily coins first.
+    void closeDailyCoins(bool collect);
+    void openLimitedCity();
+    void switchMap(int tag);
+    void openAlbum(bool onProfile);
+    void openRating();
+    bool hasOnMap(int tag) const;
+    static bool hasOnScene(int tag);
 
     PlayerProfileManager* profile;
     CityDataManager* cityData;
@@ -116,19 +171,26 @@ class ScrollMap : public engine::Layer {
     bool playEnabled = true;
     bool panelClosing_ = false;
 
+    engine::Node* dailyIcon = nullptr;
+    engine::Node* dailyCoinsPanel = nullptr;
+    /// The daily coins panel is shrinking away: its buttons wait until it is gone.
+    bool dailyClosing_ = false;
+    bool dailySpinDismissed = false;
+    std::size_t marketingSkipCount = 0;
+    engine::NodePtr closingMarketingPopup;
+    std::size_t closingMarketingIndex = 0;
+
     std::unique_ptr<Hud> hud_;
     std::unique_ptr<PlayerMenu> menu_;
     std::unique_ptr<PowerShop> shop_;
+    std::unique_ptr<GuestSidePanel> sidePanel_;
+    AlbumClosing albumClosing_;
+    BackCascade backCascade_;
+    BackCascade menuCascade_;
     std::shared_ptr<GiftCenter> giftCentre_;
 
     void openGiftCentre(bool raise);
     void closeGiftCentre();
-    void openSidePanel();
-    void closeSidePanel();
-    void closeFriendsPanel();
-    /// The social steps of the Back cascade, in their places among the map's own.
-    bool socialBackBeforeShop();
-    bool socialBackAfterShop();
-    bool socialBackWithMenu();
-    bool socialBackLast();
+    /// A send-gift or item-request panel is open over the map; it closes itself on Back.
+    static bool giftPanelOpen();
 };

@@ -1,38 +1,51 @@
-// The chrome around the day map's cities: the status strip, the player menu, the power-up shop, the
-// map's own buttons, the half-second status tick and the Back key.
+// The chrome around the day map's cities: the status strip, the player menu and its entries, the
+// power-up shop, the map's own buttons, the guest's side panel and the map switcher.
 
+#include "engine/actions/Actions.h"
 #include "engine/base/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/render/FrameStore.h"
+#include "engine/render/TextureStore.h"
 #include "engine/scene/Stage.h"
-#include "game/common/ConnectingCircle.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Label.h"
+#include "game/client/VizirClient.h"
 #include "game/common/Tags.h"
 #include "game/core/CityDataManager.h"
-#include "game/core/FrontScene.h"
+#include "game/core/GameSceneManager.h"
+#include "game/core/PlayerProfileManager.h"
+#include "game/maps/Inventory.h"
 #include "game/maps/ScrollMap.h"
+#include "game/popups/RateUs.h"
 #include "game/social/FacebookManager.h"
 
-#include <functional>
-#include <vector>
+#include <string>
 
 namespace {
 
 constexpr int kMenuButton = 129;
 constexpr int kGiftButton = 201;
 constexpr int kSlotsButton = 202;
-constexpr int kFriendsButton = 61;
-constexpr int kSidePanel = 62;
-constexpr int kSidePanelClose = 63;
-constexpr int kFacebookBlock = 1431;
+constexpr int kFacebookText = 1443;
 constexpr int kFacebookConnect = 1435;
-constexpr int kDailyIcon = 65;
-constexpr int kDailyBadge = 59;
+
+constexpr engine::Vec2 kSidePanelIn{98, 320};
+constexpr engine::Vec2 kSidePanelOut{-773, 360};
+
+/// The sheets of the day map's city pictures, dropped before another map loads its own.
+constexpr int kCitySheets = 7;
+
+using SceneManager::GameSceneManager;
 
 }  // namespace
 
 void ScrollMap::buildChrome() {
     hud_ = std::make_unique<Hud>(*layoutRoot, kDayMapHud);
     hud_->fillBar();
-    // The album that the level badge opens comes with the collections; the shop is here already.
-    hud_->makeTappable(mapLock(), nullptr, [this] { shop_->open(); });
+    hud_->makeTappable(
+        mapLock(), [this] { openAlbum(true); }, [this] { shop_->open(); });
 
     for (int tag : {kGiftButton, kSlotsButton, kFriendsButton}) {
         layoutRoot->child<engine::Button>(tag).addTouchEventListener(
@@ -42,28 +55,57 @@ void ScrollMap::buildChrome() {
                 }
             });
     }
-    layoutRoot->child(kSidePanel).setZOrder(1);
-    layoutRoot->child(kSidePanel).child(kSidePanelClose);
-    layoutRoot->child(kFacebookBlock).child(kFacebookConnect);
-    layoutRoot->child(kDailyIcon).setVisible(false);
-    layoutRoot->child(kDailyBadge).setVisible(false);
+    engine::Node& sidePanel = layoutRoot->child(kSidePanel);
+    sidePanel.setZOrder(1);
+    sidePanel_ = std::make_unique<GuestSidePanel>(
+        SidePanelParts{.panel = &sidePanel,
+                       .block = &layoutRoot->child(kFacebookBlock),
+                       .caption = &layoutRoot->child(kFacebookBlock).child(kFacebookText),
+                       .friendsButton = &layoutRoot->child(kFriendsButton),
+                       .in = kSidePanelIn,
+                       .out = kSidePanelOut},
+        SidePanelHooks{.lock = mapLock(),
+                       .showCover = [this] { dimLayer->setVisible(true); },
+                       .hideCover = [this] { dimLayer->setVisible(false); }});
+    sidePanel.child<engine::Button>(kSidePanelClose)
+        .addTouchEventListener([this](engine::Widget& sender, engine::TouchPhase phase) {
+            if (phase == engine::TouchPhase::Ended) {
+                onButtonClick(sender);
+            }
+        });
+    layoutRoot->child(kFacebookBlock)
+        .child<engine::Button>(kFacebookConnect)
+        .addTouchEventListener([this](engine::Widget& sender, engine::TouchPhase phase) {
+            if (phase == engine::TouchPhase::Ended) {
+                onButtonClick(sender);
+            }
+        });
+    layoutRoot->child(kFacebookBlock).setZOrder(1);
+
+    for (int tag : {kToDayMap, kToSlotsMap, kToHighRollerMap, kToLimitedCity, kToVipMap}) {
+        layoutRoot->child<engine::Button>(tag).addTouchEventListener(
+            [this](engine::Widget& sender, engine::TouchPhase phase) {
+                if (phase == engine::TouchPhase::Began) {
+                    otherButtonsClick(sender.tag());
+                }
+            });
+    }
 
     auto& menuButton = layoutRoot->child<engine::Button>(kMenuButton);
     menu_ = std::make_unique<PlayerMenu>(
         *this, menuButton,
         PlayerMenuHooks{
             .lock = mapLock(),
+            .interceptEntry = [this] { return hasOnMap(Tags::TAG_INVENTORY); },
             .showCover = [this] { dimLayer->setVisible(true); },
             .hideCover = [this] { dimLayer->setVisible(false); },
             .mayClose =
                 [this] {
-                    return !inventoryClicked && !findChild(Tags::TAG_RATE_US_POPUP) &&
-                           !scene()->findChild(Tags::TAG_FB_LOGIN_POPUP);
+                    return !inventoryClicked && !hasOnMap(Tags::TAG_RATE_US_POPUP) &&
+                           !hasOnScene(Tags::TAG_FB_LOGIN_POPUP);
                 },
             .switchesBlocked =
-                [this] {
-                    return findChild(Tags::TAG_RATE_US_POPUP) || scene()->findChild(Tags::TAG_FB_LOGIN_POPUP);
-                },
+                [this] { return hasOnMap(Tags::TAG_RATE_US_POPUP) || hasOnScene(Tags::TAG_FB_LOGIN_POPUP); },
             .onEntry =
                 [this](int entry) {
                     onButtonClick(menu_->root().child(PlayerMenu::kContainer).child(entry));
@@ -82,7 +124,26 @@ void ScrollMap::buildChrome() {
                                         PowerShopHooks{.lock = mapLock(),
                                                        .showCover = [this] { dimLayer->setVisible(true); },
                                                        .hideCover = [this] { dimLayer->setVisible(false); }});
+
+    albumClosing_ = AlbumClosing{
+        .host = this,
+        .albumTags = {Tags::TAG_INVENTORY},
+        .afterwards =
+            [this] {
+                inventoryClicked = false;
+                cityData->setSelectedInvontoryMapTag(cityData->getSelectedMapTag());
+            },
+    };
     addKeyListener({.released = [this](engine::Key) { onKeyReleased(); }});
+}
+
+bool ScrollMap::hasOnMap(int tag) const {
+    return findChild(tag) != nullptr;
+}
+
+bool ScrollMap::hasOnScene(int tag) {
+    engine::Scene* scene = engine::Engine::stage().runningScene();
+    return scene && scene->findChild(tag);
 }
 
 void ScrollMap::popOutMenuLayer() {
@@ -90,61 +151,151 @@ void ScrollMap::popOutMenuLayer() {
 }
 
 void ScrollMap::onButtonClick(engine::Node& sender) {
-    // The slots map, the album and the other side-menu entries arrive with the slots and the
-    // collections.
-    if (findChild(Tags::TAG_INVENTORY)) {
+    // While an album is open over the map, nothing of the chrome under it acts.
+    if (hasOnMap(Tags::TAG_INVENTORY)) {
         return;
     }
-    socialButtonClicked(sender);
-}
-
-void ScrollMap::checkScrollStatus(float /*dt*/) {
-    shop_->wire();
-    if (engine::Node* circle = findChild(ConnectingCircle::kTag)) {
-        circle->removeFromParent();
+    const bool overlaid = hasOnMap(Tags::TAG_RATE_US_POPUP) || hasOnScene(Tags::TAG_FB_LOGIN_POPUP);
+    switch (sender.tag()) {
+        case kSlotsButton:
+            if (buttonclickAble) {
+                client->sceneManager->loadScene(GameSceneManager::SLOTS_MAP, false, 0, 0);
+                engine::KeyValueStore::shared().setBool("INNOW", false);
+            }
+            break;
+        case kFriendsButton:
+            if (buttonclickAble && !FacebookManager::isLoggedIntoFacebook()) {
+                sidePanel_->open();
+            } else {
+                socialButtonClicked(sender);
+            }
+            break;
+        case kSidePanelClose:
+            if (!hasOnMap(Tags::TAG_FB_CONNECT_POPUP) && sidePanel_->isOpen()) {
+                sidePanel_->close();
+            }
+            break;
+        case kDailyIcon:
+            if (buttonclickAble) {
+                openDailyCoins();
+            }
+            break;
+        case kDailyCollect:
+            closeDailyCoins(true);
+            break;
+        case kDailyClose:
+            closeDailyCoins(false);
+            break;
+        case PlayerMenu::kAlbum:
+            if (!inventoryClicked && !overlaid) {
+                openAlbum(false);
+            }
+            break;
+        case PlayerMenu::kPicture:
+            if (!inventoryClicked && !overlaid) {
+                openAlbum(true);
+            }
+            break;
+        case PlayerMenu::kRating:
+            if (!hasOnScene(Tags::TAG_FB_LOGIN_POPUP)) {
+                openRating();
+            }
+            break;
+        case PlayerMenu::kLink:
+            if (!overlaid) {
+                engine::UrlOpener::open(engine::Settings::shared().get("contact_url"));
+            }
+            break;
+        default:
+            // The gift button, the Facebook and mail-box entries and the gift centre's close.
+            socialButtonClicked(sender);
+            break;
     }
-    hud_->refresh();
-    menu_->refreshPicture();
-    shop_->refreshCounts();
-    updateArrows();
 }
 
-void ScrollMap::onKeyReleased() {
-    backButtonHard();
-}
-
-void ScrollMap::backButtonHard() {
-    // The first thing open, top-most first, closes; with nothing open the key leaves the map.
-    struct Step {
-        std::function<bool()> isOpen;
-        std::function<void()> close;
+void ScrollMap::openAlbum(bool onProfile) {
+    Inventory::Opening opening;
+    opening.firstPage = onProfile ? Inventory::Page::Profile : Inventory::Page::Collections;
+    // A profile album opened from the player menu leaves the menu holding the lock.
+    opening.giveInputBack = [this] {
+        if (!menu_->isVisible()) {
+            unlockMap();
+        }
     };
-    const std::vector<Step> cascade{
-        {[this] { return socialBackBeforeShop(); }, [] {}},
-        {[this] { return shop_->isOpen(); }, [this] { shop_->close(); }},
-        {[this] { return socialBackAfterShop(); }, [] {}},
-        {[this] { return playPanel_->isVisible(); }, [this] { playClicked(PlayPanel::kCloseItem); }},
-        {[this] { return menu_->isVisible() && socialBackWithMenu(); }, [] {}},
-        {[this] { return menu_->isVisible(); },
-         [this] {
-             if (!inventoryClicked && !findChild(Tags::TAG_RATE_US_POPUP) &&
-                 !scene()->findChild(Tags::TAG_FB_LOGIN_POPUP)) {
-                 menu_->close();
-             }
-         }},
-    };
-    for (const Step& step : cascade) {
-        if (step.isOpen()) {
-            step.close();
-            return;
+    if (!Inventory::openOn(*this, std::move(opening))) {
+        if (!menu_->isVisible()) {
+            unlockMap();
         }
     }
-    if (socialBackLast()) {
+}
+
+void ScrollMap::openRating() {
+    lockMap();
+    addChild(RateUs::create(), 0, Tags::TAG_RATE_US_POPUP);
+}
+
+void ScrollMap::inventoryBackClicked() {
+    closeAlbum(albumClosing_);
+}
+
+void ScrollMap::otherButtonsClick(int tag) {
+    if (tag == kToDayMap) {
+        cityData->loadMapAssetsInfoData(CityDataManager::MAP_VIZIR, CityDataManager::OWNER_SELF);
+        cityData->setSelectedMapTag(CityDataManager::MAP_VIZIR);
+        cityData->setSelectedInvontoryMapTag(CityDataManager::MAP_VIZIR);
         return;
     }
-    if (FacebookManager::isLoggedIntoFacebook()) {
-        engine::Engine::stage().end();
-    } else {
-        engine::Engine::stage().replaceScene(FrontScene::createScene());
+    if (!buttonclickAble) {
+        return;
     }
+    if (tag == kToLimitedCity) {
+        openLimitedCity();
+    } else {
+        switchMap(tag);
+    }
+}
+
+void ScrollMap::switchMap(int tag) {
+    struct Target {
+        int button;
+        CityDataManager::MAPNAME map;
+        GameSceneManager::SCENE_STACK scene;
+    };
+    static constexpr Target kTargets[] = {
+        {kToSlotsMap, CityDataManager::MAP_SLOTS, GameSceneManager::SLOTS_MAP},
+        {kToHighRollerMap, CityDataManager::MAP_HIGHROLLER, GameSceneManager::HIGH_ROLLER_MAP},
+        {kToVipMap, CityDataManager::MAP_VIP, GameSceneManager::VIP_MAP},
+    };
+    for (const Target& target : kTargets) {
+        if (target.button != tag) {
+            continue;
+        }
+        for (int i = 0; i < kCitySheets; ++i) {
+            engine::FrameStore::shared().removeSheet("bg/bg_Items-" + std::to_string(i) + ".plist");
+        }
+        engine::TextureStore::shared().removeUnused();
+        cityData->loadMapAssetsInfoData(target.map, CityDataManager::OWNER_SELF);
+        cityData->setSelectedMapTag(target.map);
+        cityData->setSelectedInvontoryMapTag(target.map);
+        client->sceneManager->loadScene(target.scene, false, 0, 0);
+        lockMap();
+        return;
+    }
+}
+
+void ScrollMap::openLimitedCity() {
+    cityData->loadMapAssetsInfoData(CityDataManager::MAP_LIMITED, CityDataManager::OWNER_SELF);
+    cityData->setSelectedMapTag(CityDataManager::MAP_LIMITED);
+    cityData->setSelectedInvontoryMapTag(CityDataManager::MAP_LIMITED);
+    selectedCityRules = {};
+    cityData->loadCityGamePlayData("limited", selectedCityRules);
+    dimLayer->setVisible(true);
+    cityTag = 0;
+    profile->setCurrentCityTag(0);
+    schedule(
+        "players", [this](float dt) { updatePlayersInRoom(dt); }, kPlayersInterval);
+    playPanel_->openFor("princeResources/princeBg.png", "Prince", selectedCityRules.costPerCard);
+    checkVisibility();
+    cityName = "limited";
+    lockMap();
 }

@@ -1,6 +1,5 @@
-// The day map's social buttons: the gift centre, the friends panel (or, for a guest, the side
-// panel that offers to connect), the connect and disconnect confirmations, the leaderboards, and
-// their steps of the Back cascade.
+// The day map's social buttons: the gift centre, the friends panel, the connect and disconnect
+// confirmations and the leaderboards.
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Engine.h"
@@ -24,16 +23,8 @@
 namespace {
 
 constexpr int kGiftButton = 201;
-constexpr int kFriendsButton = 61;
-constexpr int kSidePanel = 62;
-constexpr int kSidePanelClose = 63;
-constexpr int kFacebookBlock = 1431;
-constexpr int kFacebookText = 1443;
 constexpr int kFacebookConnect = 1435;
 constexpr int kGiftCentreClose = GiftCenter::kCloseButton;
-
-constexpr engine::Vec2 kSidePanelIn{98, 320};
-constexpr engine::Vec2 kSidePanelOut{-773, 360};
 
 engine::Scene* runningScene() {
     return engine::Engine::stage().runningScene();
@@ -62,10 +53,6 @@ void ScrollMap::buildSocial() {
     giftCentre_->setVisible(false);
     addChild(giftCentre_, 1);
     wireEnded(giftCentre_->closeButton(), [this](engine::Node& sender) { onButtonClick(sender); });
-    for (engine::Node* button : {&layoutRoot->child(kSidePanel).child(kSidePanelClose),
-                                 &layoutRoot->child(kFacebookBlock).child(kFacebookConnect)}) {
-        wireEnded(*button, [this](engine::Node& sender) { onButtonClick(sender); });
-    }
 
     auto leaderboard =
         engine::MenuItemSprite::createWithPictures("misc/LEADERBOARD.png", "misc/LEADERBOARD.png", {},
@@ -97,26 +84,18 @@ bool ScrollMap::socialButtonClicked(engine::Node& sender) {
             }
             return true;
         case kFriendsButton:
-            if (!buttonclickAble) {
+            // A guest's friends button opens the side panel, which offers to connect.
+            if (!buttonclickAble || !social) {
                 return true;
             }
             lockMap();
             dimLayer->setVisible(true);
-            if (social) {
-                if (engine::Scene* scene = runningScene(); scene && !scene->findChild(FriendTab::kTag)) {
-                    if (auto friends = FriendTab::create()) {
-                        scene->addChild(friends, 0);
-                    }
+            if (engine::Scene* scene = runningScene(); scene && !scene->findChild(FriendTab::kTag)) {
+                if (auto friends = FriendTab::create()) {
+                    scene->addChild(friends, 0);
                 }
-            } else {
-                openSidePanel();
             }
             sender.setVisible(false);
-            return true;
-        case kSidePanelClose:
-            if (!findChild(Fb_Popups::kTag)) {
-                closeSidePanel();
-            }
             return true;
         case kFacebookConnect:
             if (!findChild(Fb_Popups::kTag)) {
@@ -181,46 +160,6 @@ void ScrollMap::closeGiftCentre() {
     giftCentre_->setVisible(false);
 }
 
-// ---- The side panel of a guest, and the friends panel -------------------------------------------
-
-void ScrollMap::openSidePanel() {
-    using namespace engine;
-    engine::Node& block = layoutRoot->child(kFacebookBlock);
-    layoutRoot->child(kSidePanel).runAction(sequence({moveTo(0.5f, kSidePanelIn), callFunc([&block] {
-                                                          block.setOpacity(0);
-                                                          block.setCascadeOpacity(true);
-                                                          block.setVisible(true);
-                                                          if (auto* text =
-                                                                  block.findChild<Label>(kFacebookText)) {
-                                                              text->setString("Send & Receive");
-                                                          }
-                                                          block.runAction(fadeIn(0.3f));
-                                                      })}));
-}
-
-void ScrollMap::closeSidePanel() {
-    using namespace engine;
-    layoutRoot->child(kSidePanel).runAction(sequence({moveTo(0.5f, kSidePanelOut), callFunc([this] {
-                                                          unlockMap();
-                                                          layoutRoot->child(kFriendsButton).setVisible(true);
-                                                          dimLayer->setVisible(false);
-                                                          layoutRoot->child(kFacebookBlock).setVisible(false);
-                                                      })}));
-}
-
-void ScrollMap::closeFriendsPanel() {
-    engine::Scene* scene = runningScene();
-    auto* friends = scene ? scene->findChild<FriendTab>(FriendTab::kTag) : nullptr;
-    if (!friends) {
-        return;
-    }
-    engine::Node& panel = friends->child(FriendTab::kRoot).child(FriendTab::kPanel);
-    using namespace engine;
-    panel.child(FriendTab::kClose).runAction(sequence({fadeOut(0.1f), fadeIn(0.1f)}));
-    panel.child(FriendTab::kDetails).setVisible(false);
-    friends->close();
-}
-
 // ---- The leaderboards ---------------------------------------------------------------------------
 
 void ScrollMap::leaderBoardMenuClicked() {
@@ -239,79 +178,6 @@ void ScrollMap::createLeaderBoard() {
     }
 }
 
-// ---- Back ---------------------------------------------------------------------------------------
-
-bool ScrollMap::socialBackBeforeShop() {
-    engine::Scene* scene = runningScene();
-    if (sceneHas(Tags::TAG_GIFT_POPUP) || sceneHas(Tags::TAG_REQUEST_ITEM_POPUP)) {
-        return true;  // a send-gift or request panel closes itself on Back
-    }
-    if (scene && scene->findChild(Tags::TAG_INVITE_FRIENDS)) {
-        scene->removeChildByTag(Tags::TAG_INVITE_FRIENDS);
-        return true;
-    }
-    if (giftCentre_->isVisible()) {
-        closeGiftCentre();
-        return true;
-    }
-    if (layoutRoot->child(kFacebookBlock).isVisible() && !findChild(Fb_Popups::kTag)) {
-        closeSidePanel();
-        return true;
-    }
-    return false;
-}
-
-bool ScrollMap::socialBackAfterShop() {
-    if (sceneHas(FriendTab::kTag)) {
-        if (!sceneHas(Tags::TAG_INVITE_FRIENDS)) {
-            closeFriendsPanel();
-        }
-        return true;
-    }
-    return false;
-}
-
-bool ScrollMap::socialBackWithMenu() {
-    engine::Scene* scene = runningScene();
-    if (giftCentre_->isVisible()) {
-        giftCentre_->setVisible(false);
-        return true;
-    }
-    if (auto* prompt = scene ? scene->findChild(FBLogin::kTag) : nullptr) {
-        engine::Node* root = prompt->findChild(FBLogin::kRootTag);
-        if (engine::Node* confirmation = root ? root->findChild(Fb_Popups::kTag) : nullptr) {
-            confirmation->removeFromParent();
-        } else {
-            prompt->removeFromParent();
-        }
-        return true;
-    }
-    if (engine::Node* confirmation = findChild(Fb_Popups::kTag)) {
-        confirmation->removeFromParent();
-        return true;
-    }
-    return false;
-}
-
-bool ScrollMap::socialBackLast() {
-    engine::Scene* scene = runningScene();
-    if (auto* prompt = scene ? scene->findChild(FBLogin::kTag) : nullptr) {
-        if (menu_->isOpen()) {
-            lockMap();
-        } else {
-            unlockMap();
-        }
-        engine::Node* root = prompt->findChild(FBLogin::kRootTag);
-        if (engine::Node* confirmation = root ? root->findChild(Fb_Popups::kTag) : nullptr) {
-            confirmation->removeFromParent();
-        } else {
-            prompt->removeFromParent();
-        }
-        return true;
-    }
-    if (engine::Node* confirmation = findChild(Fb_Popups::kTag)) {
-        confirmation->removeFromParent();
-        return true;
-    }
-    return false;
+bool ScrollMap::giftPanelOpen() {
+    return sceneHas(Tags::TAG_GIFT_POPUP) || sceneHas(Tags::TAG_REQUEST_ITEM_POPUP);
 }

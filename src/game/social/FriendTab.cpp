@@ -87,7 +87,7 @@ bool FriendTab::init() {
 
     root = &engine::addLayout(*this, kLayout);
     root->setTag(kRoot);
-    engine::Node& panel = root->child(kRoot).child(kPanel);
+    engine::Node& panel = root->child(kPanel);
     for (engine::Node* button :
          {&panel.child(kClose), &panel.child(kInvite), &panel.child(kPrevious), &panel.child(kNext),
           &panel.child(kDetails).child(kJoin), &panel.child(kDetails).child(kCollections)}) {
@@ -122,7 +122,7 @@ bool FriendTab::init() {
 }
 
 engine::Node& FriendTab::rowsContainer() {
-    return root->child(kRoot).child(kPanel).child(kRows);
+    return root->child(kPanel).child(kRows);
 }
 
 engine::Sprite* FriendTab::rowPicture(int index) const {
@@ -154,7 +154,7 @@ void FriendTab::createPlayerImage(float /*dt*/) {
 }
 
 void FriendTab::playerClicked() {
-    engine::Node& panel = root->child(kRoot).child(kPanel);
+    engine::Node& panel = root->child(kPanel);
     panel.child<engine::Button>(kPrevious).setEnabled(true);
     panel.child<engine::Button>(kNext).setEnabled(true);
     const int n = static_cast<int>(socialManager->installedFriends.size());
@@ -216,7 +216,7 @@ void FriendTab::playerClicked() {
 }
 
 void FriendTab::rowTapped(int index) {
-    engine::Node& details = root->child(kRoot).child(kPanel).child(kDetails);
+    engine::Node& details = root->child(kPanel).child(kDetails);
     if (details.isVisible()) {
         details.setVisible(false);
         selectedFriend = -1;
@@ -235,7 +235,7 @@ void FriendTab::rowTapped(int index) {
 
 void FriendTab::checkIfFriendsOnline(float /*dt*/) {
     client->getMyOnlineFriendsInfo();
-    engine::Node& panel = root->child(kRoot).child(kPanel);
+    engine::Node& panel = root->child(kPanel);
     int online = 0;
     if (client->onlineFriends.empty()) {
         for (std::size_t j = 0; j < rows.size(); ++j) {
@@ -364,7 +364,7 @@ void FriendTab::nextPage() {
         return;
     }
     ++currentPage;
-    playPress(root->child(kRoot).child(kPanel).child(kNext), [] {});
+    playPress(root->child(kPanel).child(kNext), [] {});
     for (engine::Node* row : rows) {
         row->runAction(engine::moveTo(kMoveSeconds, row->position() + engine::Vec2{0, kPageHeight}));
     }
@@ -375,7 +375,7 @@ void FriendTab::previousPage() {
         return;
     }
     --currentPage;
-    engine::Node& panel = root->child(kRoot).child(kPanel);
+    engine::Node& panel = root->child(kPanel);
     playPress(panel.child(kPrevious), [] {});
     panel.child(kDetails).setVisible(false);
     for (engine::Node* row : rows) {
@@ -385,7 +385,7 @@ void FriendTab::previousPage() {
 
 void FriendTab::close() {
     closing_ = true;
-    engine::Node& panel = root->child(kRoot).child(kPanel);
+    engine::Node& panel = root->child(kPanel);
     panel.child(kDetails).setVisible(false);
     using namespace engine;
     panel.runAction(sequence({moveTo(0.3f, {-160, 280}), callFunc([this] {
@@ -518,7 +518,7 @@ void FriendTab::showFriendCollections() {
     if (inviteOpen()) {
         return;
     }
-    playPress(root->child(kRoot).child(kPanel).child(kDetails).child(kCollections), [this] {
+    playPress(root->child(kPanel).child(kDetails).child(kCollections), [this] {
         const std::string userId = gameUserIdOf(selectedFriend);
         if (userId.empty()) {
             engine::MessageBox::show("This user is not available!", "Unable to fetch user inventory");

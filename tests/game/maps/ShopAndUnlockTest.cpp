@@ -62,7 +62,9 @@ TEST(UnlockLevel, EachMapReadsItsOwnList) {
         {"the limited city on the high-roller map", UnlockRule::HighRoller, CityDataManager::MAP_LIMITED, 0,
          45},
         {"the third VIP city", UnlockRule::Vip, CityDataManager::MAP_VIP, 2, 32},
-        {"a VIP city past the list", UnlockRule::Vip, CityDataManager::MAP_VIP, 3, 0},
+        {"a VIP city past the list", UnlockRule::Vip, CityDataManager::MAP_VIP, 3, kNeverUnlocks},
+        {"a high-roller city before the list", UnlockRule::HighRoller, CityDataManager::MAP_HIGHROLLER, -1,
+         kNeverUnlocks},
     };
     for (const UnlockCase& c : cases) {
         EXPECT_EQ(unlockLevel(c.rule, c.map, opened, c.cityTag, limited), c.level) << c.what;

@@ -16,11 +16,14 @@
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/SocialPlugin.h"
+#include "engine/render/FrameStore.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureStore.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/GameEntry.h"
 #include "game/GameProbe.h"
+#include "game/client/JsonReader.h"
 
 #include <cxxabi.h>
 
@@ -96,6 +99,19 @@ std::string error(std::string_view why) {
 
 const std::string kEmpty = "{}";
 
+std::string profileJson(const game::ProfileProbe& p) {
+    Json j;
+    j.beginObject();
+    j.key("id").value(p.id).key("coins").value(p.coins).key("chips").value(p.chips).key("level").value(
+        p.level);
+    j.key("powers").beginArray();
+    for (int n : p.powers) {
+        j.value(n);
+    }
+    j.endArray().endObject();
+    return j.str();
+}
+
 std::filesystem::path defaultAssets() {
     if (const char* env = std::getenv("VIZIR_ASSETS")) {
         return env;
@@ -132,6 +148,7 @@ struct Driver::Impl {
     SimulatedNetwork* network = nullptr;  // owned by the HTTP client
     std::unique_ptr<LocalServerLink> server;
     std::unique_ptr<support::Headless> screen;
+    engine::Renderer* renderer = nullptr;  // the caller's, when given
     std::unique_ptr<engine::AppLifecycle> app;
     bool shutDown = false;
 
@@ -140,6 +157,20 @@ struct Driver::Impl {
         engine::Engine::stage().tick(static_cast<float>(kFrame));
         // What a frame started completes before the next one.
         engine::TextureStore::shared().finishPending();
+    }
+
+    void step() {
+        clock().advance(kFrame);
+        engine::Engine::stage().tick(static_cast<float>(kFrame));
+    }
+
+    void render() {
+        if (screen) {
+            screen->renderStage();
+        } else if (renderer) {
+            renderer->clear({0, 0, 0, 255});
+            engine::Engine::stage().render(*renderer);
+        }
     }
 
     void frames(double seconds) {
@@ -176,7 +207,14 @@ Driver::Driver(DriverOptions options) : impl_(std::make_unique<Impl>()) {
     engine::Engine::setWritablePath(d.dataDir / "files");
     engine::KeyValueStore::shared().open(d.dataDir / "settings.store");
 
-    d.screen = std::make_unique<support::Headless>(1136, 640);
+    if (d.options.renderer) {
+        engine::TextureStore::shared().reset();
+        engine::FrameStore::shared().reset();
+        d.renderer = d.options.renderer;
+        engine::Engine::stage().setRenderer(d.renderer);
+    } else {
+        d.screen = std::make_unique<support::Headless>(1136, 640);
+    }
 
     std::string serverUrl = d.options.serverUrl;
     SimulatedNetwork::Handler handler;
@@ -229,6 +267,13 @@ Driver::~Driver() {
     engine::SocialPlugin::install(nullptr);
     engine::HttpClient::shared().reset();
     d.screen.reset();
+    if (d.renderer) {
+        if (engine::Engine::stage().renderer() == d.renderer) {
+            engine::Engine::stage().setRenderer(nullptr);
+        }
+        engine::TextureStore::shared().reset();
+        engine::FrameStore::shared().reset();
+    }
     engine::Engine::setClock(nullptr);
     if (d.ownsDataDir) {
         std::error_code ec;
@@ -252,6 +297,58 @@ bool Driver::hasEnded() const {
 
 void Driver::wait(double seconds) {
     impl_->frames(seconds);
+}
+
+void Driver::step() {
+    if (!hasEnded()) {
+        impl_->step();
+    }
+}
+
+void Driver::render() {
+    impl_->render();
+}
+
+bool Driver::isQuiet() const {
+    return impl_->network->inFlight() == 0 && engine::HttpClient::shared().pending() == 0;
+}
+
+int Driver::signIns() const {
+    return impl_->network->signIns();
+}
+
+bool Driver::isOnline() const {
+    return impl_->network->isOnline();
+}
+
+std::optional<game::ProfileProbe> Driver::signInAgain() {
+    const auto& request = impl_->network->lastSignIn();
+    if (!request) {
+        return std::nullopt;
+    }
+    engine::HttpResponse answer = impl_->network->answerNow(*request);
+    auto doc = answer.succeeded() ? JsonDocument::parse(answer.body) : std::nullopt;
+    if (!doc) {
+        return std::nullopt;
+    }
+    JsonValue root = doc->root();
+    auto id = root["id"].integer();
+    auto coins = root["coins"].integer();
+    auto chips = root["chips"].integer();
+    auto level = root["experienceLevel"].integer();
+    if (!id || !coins || !chips || !level) {
+        return std::nullopt;
+    }
+    game::ProfileProbe p;
+    p.id = std::to_string(*id);
+    p.coins = *coins;
+    p.chips = *chips;
+    p.level = *level;
+    auto powers = root["power"].elements();
+    for (std::size_t k = 0; k < powers.size() && k < p.powers.size(); ++k) {
+        p.powers[k] = powers[k].integer().value_or(0);
+    }
+    return p;
 }
 
 std::string Driver::run(std::string_view line) {
@@ -355,17 +452,11 @@ std::string Driver::run(std::string_view line) {
         return j.str();
     }
     if (cmd == "profile") {
-        game::ProfileProbe p = game::probeProfile();
-        Json j;
-        j.beginObject();
-        j.key("id").value(p.id).key("coins").value(p.coins).key("chips").value(p.chips).key("level").value(
-            p.level);
-        j.key("powers").beginArray();
-        for (int n : p.powers) {
-            j.value(n);
-        }
-        j.endArray().endObject();
-        return j.str();
+        return profileJson(game::probeProfile());
+    }
+    if (cmd == "signin") {
+        auto p = signInAgain();
+        return p ? profileJson(*p) : error("the game has not signed in, or the server refused the sign-in");
     }
     if (cmd == "problems") {
         Json j;
@@ -381,6 +472,9 @@ std::string Driver::run(std::string_view line) {
             return error("usage: shot FILE");
         }
         std::string file(line.substr(line.find("shot") + 5));
+        if (!d.screen) {
+            return error("the driver draws on its caller's renderer");
+        }
         d.screen->renderStage();
         if (!d.screen->savePng(file)) {
             return error("cannot save " + file);

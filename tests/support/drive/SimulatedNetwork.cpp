@@ -1,6 +1,8 @@
 #include "SimulatedNetwork.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace drive {
 
@@ -10,6 +12,11 @@ SimulatedNetwork::SimulatedNetwork(const engine::Clock& clock, Handler handler,
 
 void SimulatedNetwork::start(const engine::HttpRequest& request,
                              std::function<void(engine::HttpResponse)> done) {
+    if (request.url.find("/Api/Facebook/PostfbloginNew") != std::string::npos &&
+        request.body.find("loginstatus=1") != std::string::npos) {
+        lastSignIn_ = request;
+        signIns_ += online_ ? 1 : 0;
+    }
     auto w = std::make_shared<Waiting>();
     w->done = std::move(done);
     w->due = clock_.now() + latency_;
@@ -57,6 +64,35 @@ bool SimulatedNetwork::drain(double seconds) {
         inner_->drain(seconds);
     }
     return waiting_.empty();
+}
+
+engine::HttpResponse SimulatedNetwork::answerNow(const engine::HttpRequest& request, double seconds) {
+    if (handler_) {
+        engine::HttpResponse r = handler_(request);
+        r.tag = request.tag;
+        return r;
+    }
+    engine::HttpResponse out;
+    out.tag = request.tag;
+    if (!inner_) {
+        out.error = "no server to ask";
+        return out;
+    }
+    auto answer = std::make_shared<std::optional<engine::HttpResponse>>();
+    inner_->start(request, [answer](engine::HttpResponse r) { *answer = std::move(r); });
+    // The answer's wait is real time: a real server does not run on the simulated clock.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!answer->has_value() && std::chrono::steady_clock::now() < until) {
+        inner_->poll();
+        if (!answer->has_value()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    if (!answer->has_value()) {
+        out.error = "the server did not answer in time";
+        return out;
+    }
+    return std::move(**answer);
 }
 
 std::size_t SimulatedNetwork::inFlight() const {

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace drive {
 
@@ -22,6 +23,14 @@ class SimulatedNetwork final : public engine::HttpTransport {
     void setLatency(double seconds) { latency_ = seconds; }
     void setOnline(bool online) { online_ = online; }
     bool isOnline() const { return online_; }
+
+    /// The game's last sign-in (not a sign-out), as it went out.
+    const std::optional<engine::HttpRequest>& lastSignIn() const { return lastSignIn_; }
+    /// How many sign-ins reached the server so far.
+    int signIns() const { return signIns_; }
+    /// Answers a request at once, past the latency and whether the network is on: what a second
+    /// device would hear from the same server. A real server has up to `seconds` to answer.
+    engine::HttpResponse answerNow(const engine::HttpRequest& request, double seconds = 10);
 
     void start(const engine::HttpRequest& request, std::function<void(engine::HttpResponse)> done) override;
     void poll() override;
@@ -42,6 +51,8 @@ class SimulatedNetwork final : public engine::HttpTransport {
     double latency_ = 0;
     bool online_ = true;
     std::deque<std::shared_ptr<Waiting>> waiting_;
+    std::optional<engine::HttpRequest> lastSignIn_;
+    int signIns_ = 0;
 };
 
 }  // namespace drive

@@ -1,5 +1,7 @@
 #include "game/slots/rules/SpinFollowUps.h"
 
+#include <algorithm>
+
 namespace game::slots {
 
 void SpinFollowUps::add(const SpinResult& result) {
@@ -9,6 +11,10 @@ void SpinFollowUps::add(const SpinResult& result) {
     for (auto it = result.cards.rbegin(); it != result.cards.rend(); ++it) {
         queue_.push_back({FollowUp::Kind::Card, *it, 0});
     }
+}
+
+bool SpinFollowUps::holds(FollowUp::Kind kind) const {
+    return std::any_of(queue_.begin(), queue_.end(), [kind](const FollowUp& f) { return f.kind == kind; });
 }
 
 std::optional<FollowUp> SpinFollowUps::next() {

@@ -31,6 +31,8 @@ class SpinFollowUps {
     /// The next follow-up to show, taken off the queue.
     std::optional<FollowUp> next();
     bool empty() const { return queue_.empty(); }
+    /// Whether a follow-up of this kind still waits.
+    bool holds(FollowUp::Kind kind) const;
 
   private:
     std::deque<FollowUp> queue_;

@@ -1,0 +1,153 @@
+#include "BenchScreens.h"
+
+#include "drive/Screens.h"
+#include "engine/base/Engine.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/ScrollView.h"
+#include "game/maps/ScrollMap.h"
+#include "game/slots/Slots.h"
+#include "game/vizir/PlayVizir.h"
+
+namespace bench {
+
+namespace {
+
+using drive::screens::middle;
+using drive::screens::running;
+
+constexpr int kCities = 101;
+constexpr int kChicago = 0;
+constexpr int kPanelMenu = 1014;
+constexpr int kPanelPlay = 1;
+constexpr int kStatusStrip = 33;
+constexpr int kPowersBox = 54;
+constexpr int kMenuButton = 129;
+constexpr int kSlotsButton = 202;
+constexpr int kMenuContainer = 300;
+constexpr int kMenuAlbum = 304;
+/// Where the list shows Chicago and its neighbours.
+constexpr float kChicagoPercent = 11;
+
+bool settled() {
+    return !engine::Engine::stage().isInTransition();
+}
+
+ScrollMap* dayMap() {
+    return running<ScrollMap>();
+}
+
+void openChicago(Session& s, ScrollMap& map) {
+    map.cityScrollView().jumpToPercentVertical(kChicagoPercent);
+    s.frames(0.2);
+    s.tap(middle(map.cityScrollView().child(kCities).child(kChicago)));
+    s.frames(1.2);
+}
+
+std::optional<std::string> reachDayMap(Session& s) {
+    if (!enterDayMap(s)) {
+        return "the day map never came up";
+    }
+    ScrollMap& map = *dayMap();
+    s.opening("the day map: a city's play panel");
+    openChicago(s, map);
+    s.back();
+    s.frames(0.8);
+    s.opening("the day map: the power-up shop");
+    s.tap(middle(map.layoutRootChild(kStatusStrip).child(kPowersBox)));
+    s.frames(0.8);
+    s.back();
+    s.frames(0.6);
+    s.opening("the day map: the player menu");
+    s.tap(middle(map.layoutRootChild(kMenuButton)));
+    s.frames(1);
+    s.back();
+    s.frames(1);
+    s.done();
+    // At rest halfway down the road, where the list shows the most cities.
+    map.cityScrollView().jumpToPercentVertical(50);
+    s.frames(0.5);
+    return std::nullopt;
+}
+
+std::optional<std::string> reachRound(Session& s) {
+    if (!enterDayMap(s)) {
+        return "the day map never came up";
+    }
+    openChicago(s, *dayMap());
+    s.opening("the bingo room");
+    s.tap(middle(dayMap()->playPanel().child(kPanelMenu).child(kPanelPlay)));
+    PlayVizir* room = nullptr;
+    s.until([&] { return (room = running<PlayVizir>()) != nullptr && settled(); }, 20);
+    s.frames(1);
+    s.done();
+    if (!room) {
+        return "Play on the day map did not lead to the bingo room";
+    }
+    if (room->children().empty()) {
+        return "the bingo room is still to be built";
+    }
+    return "the room is there; buying four cards is still to be scripted here";
+}
+
+std::optional<std::string> reachSlotMachine(Session& s) {
+    if (!enterDayMap(s)) {
+        return "the day map never came up";
+    }
+    s.opening("the slots map");
+    s.tap(middle(dayMap()->layoutRootChild(kSlotsButton)));
+    Slots* slots = nullptr;
+    s.until([&] { return (slots = running<Slots>()) != nullptr && settled(); }, 10);
+    s.done();
+    if (!slots) {
+        return "the day map's slots button leads nowhere yet";
+    }
+    if (slots->children().empty()) {
+        return "the slots map is still to be built";
+    }
+    return "the slots map is there; a machine's spin is still to be scripted here";
+}
+
+std::optional<std::string> reachAlbum(Session& s) {
+    if (!enterDayMap(s)) {
+        return "the day map never came up";
+    }
+    ScrollMap& map = *dayMap();
+    s.tap(middle(map.layoutRootChild(kMenuButton)));
+    s.frames(1);
+    s.opening("the album");
+    s.tap(middle(map.playerMenu().root().child(kMenuContainer).child(kMenuAlbum)));
+    s.frames(1.5);
+    s.done();
+    if (!ScrollMap::inventoryClicked) {
+        return "the player menu's album entry opens nothing yet";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool enterDayMap(Session& s) {
+    s.opening("launch to the title");
+    if (!s.until([] { return drive::screens::signedIn() && drive::screens::guestButton(); }, 40)) {
+        s.done();
+        return false;
+    }
+    s.opening("the title to the day map");
+    s.tap(middle(*drive::screens::guestButton()));
+    bool there = s.until([] { return dayMap() && settled(); }, 20);
+    s.frames(0.5);
+    s.done();
+    return there;
+}
+
+const std::vector<BenchScreen>& benchScreens() {
+    static const std::vector<BenchScreen> screens{
+        {"the day map", reachDayMap},
+        {"a four-card round", reachRound},
+        {"a spinning slot machine", reachSlotMachine},
+        {"the album", reachAlbum},
+    };
+    return screens;
+}
+
+}  // namespace bench

@@ -1,0 +1,101 @@
+#include "Session.h"
+
+#include "engine/base/Engine.h"
+#include "engine/base/WorkCounts.h"
+#include "engine/scene/Stage.h"
+
+#include <chrono>
+#include <thread>
+
+namespace bench {
+
+namespace {
+
+constexpr double kFrameMillis = 1000.0 / 60.0;
+
+}  // namespace
+
+Session::Session(DrawTarget& target, std::uint64_t seed) : target_(target) {
+    driver_ =
+        std::make_unique<drive::Driver>(drive::DriverOptions{.seed = seed, .renderer = &target.renderer()});
+}
+
+void Session::frame() {
+    Stopwatch watch;
+    driver_->step();
+    driver_->render();
+    target_.finish();
+    double spent = watch.milliseconds();
+    if (inOpening_) {
+        Opening& o = openings_.back();
+        o.longestFrame = std::max(o.longestFrame, spent);
+        ++o.frames;
+    }
+    if (spent < kFrameMillis) {
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(kFrameMillis - spent));
+    }
+}
+
+void Session::frames(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !driver_->hasEnded(); ++i) {
+        frame();
+    }
+}
+
+bool Session::until(const std::function<bool()>& done, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !driver_->hasEnded(); ++i) {
+        if (done()) {
+            return true;
+        }
+        frame();
+    }
+    return done();
+}
+
+void Session::tap(engine::Vec2 at) {
+    engine::Engine::stage().touchBegan(0, at);
+    frame();
+    engine::Engine::stage().touchEnded(0, at);
+    frame();
+}
+
+void Session::back() {
+    engine::Engine::stage().keyPressed(engine::Key::Back);
+    engine::Engine::stage().keyReleased(engine::Key::Back);
+    frame();
+}
+
+void Session::opening(std::string what) {
+    openings_.push_back({std::move(what)});
+    inOpening_ = true;
+}
+
+void Session::done() {
+    inOpening_ = false;
+}
+
+AtRest Session::measure(int count) {
+    done();
+    AtRest r;
+    auto& counts = engine::WorkCounts::shared();
+    const std::uint64_t rasters = counts.textRasters;
+    const std::uint64_t nodes = counts.nodesMade;
+    const std::uint64_t pictures = counts.picturesDecoded;
+    const std::uint64_t layouts = counts.layoutsRead;
+    for (int i = 0; i < count && !driver_->hasEnded(); ++i) {
+        Stopwatch watch;
+        driver_->step();
+        r.logic.add(watch.milliseconds());
+        watch.restart();
+        driver_->render();
+        target_.finish();
+        r.drawing.add(watch.milliseconds());
+    }
+    r.textRasters = counts.textRasters - rasters;
+    r.nodesMade = counts.nodesMade - nodes;
+    r.picturesDecoded = counts.picturesDecoded - pictures;
+    r.layoutsRead = counts.layoutsRead - layouts;
+    return r;
+}
+
+}  // namespace bench

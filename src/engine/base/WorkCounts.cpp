@@ -1,0 +1,10 @@
+#include "engine/base/WorkCounts.h"
+
+namespace engine {
+
+WorkCounts& WorkCounts::shared() {
+    static WorkCounts counts;
+    return counts;
+}
+
+}  // namespace engine

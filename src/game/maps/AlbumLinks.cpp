@@ -1,0 +1,6 @@
+#include "game/maps/AlbumLinks.h"
+
+AlbumLinks& albumLinks() {
+    static AlbumLinks links;
+    return links;
+}

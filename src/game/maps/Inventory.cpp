@@ -1,0 +1,353 @@
+#include "game/maps/Inventory.h"
+
+#include "engine/assets/Layout.h"
+#include "engine/base/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/render/FrameStore.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureStore.h"
+#include "engine/scene/Stage.h"
+#include "game/client/VizirClient.h"
+#include "game/common/ConnectingCircle.h"
+#include "game/core/PlayerProfileManager.h"
+#include "game/maps/AlbumRules.h"
+#include "game/maps/CityItemGrid.h"
+#include "game/maps/ScrollMap.h"
+
+bool Inventory::openFriendInventory = false;
+bool Inventory::refreshInternalCityItemView = false;
+
+namespace {
+
+constexpr const char* kLayout = "invantory/Scene.csb";
+constexpr std::array<const char*, Inventory::kThumbnailSheetCount> kThumbnailSheets{
+    "slot bg 2/slots_bg_imageThumbs.jpg", "invantory/dayMap_thumbs.png",
+    "adult_collectives/adult_thumbnail.png", "Highroller_bg/Highroller_bg_Thumbs.jpg"};
+
+constexpr int kPanel = 174;
+constexpr int kCollectionsPage = 211;
+constexpr int kProfilePage = 179;
+constexpr int kDaubersPage = 1362;
+constexpr int kAchievementsPage = 385;
+constexpr int kCloseButton = 212;
+constexpr int kPreviousPage = 213;
+constexpr int kNextPage = 214;
+constexpr int kProfileTab = 206;
+constexpr int kCollectionsTab = 207;
+constexpr int kDaubersTab = 208;
+constexpr int kAchievementsTab = 209;
+constexpr std::array<int, 4> kTabButtons{kProfileTab, kCollectionsTab, kDaubersTab, kAchievementsTab};
+/// The tab pictures: profile, collections, daubers, achievements, and one that is never selected.
+constexpr std::array<int, 5> kTabPictures{196, 202, 204, 203, 205};
+constexpr std::array<int, 4> kPages{kCollectionsPage, kProfilePage, kDaubersPage, kAchievementsPage};
+
+constexpr const char* kSelectedTab = "invantory/new/san/rt.png";
+constexpr const char* kUnselectedTab = "invantory/new/san/e.png";
+constexpr float kSelectedScale = 1.0f;
+constexpr float kUnselectedScale = 0.9f;
+
+/// What choosing a tab shows: its picture, its page, and whether the map tabs and city taps go with it.
+struct TabChoice {
+    int button;
+    std::size_t picture;  ///< index into the tab pictures
+    int page;
+    bool mapTabs;
+};
+constexpr std::array<TabChoice, 4> kTabChoices{{
+    {kProfileTab, 0, kProfilePage, false},
+    {kCollectionsTab, 1, kCollectionsPage, true},
+    {kDaubersTab, 2, kDaubersPage, false},
+    {kAchievementsTab, 3, kAchievementsPage, true},
+}};
+
+}  // namespace
+
+std::shared_ptr<Inventory> Inventory::openOn(engine::Node& layer, Opening opening) {
+    auto album = engine::make<Inventory>(std::move(opening));
+    ScrollMap::inventoryClicked = true;
+    layer.addChild(album, kZOrder, kTag);
+    return album;
+}
+
+std::shared_ptr<Inventory> Inventory::openOn(engine::Node& layer) {
+    return openOn(layer, Opening{});
+}
+
+Inventory* Inventory::openOnLayer(const engine::Node& layer) {
+    return layer.findChild<Inventory>(kTag);
+}
+
+engine::ScenePtr Inventory::createScene() {
+    auto album = engine::make<Inventory>();
+    // No screen lies under a scene of its own to take the Back key for it.
+    album->addKeyListener({.released = [raw = album.get()](engine::Key) { raw->backPressed(); }});
+    return engine::Scene::with(album);
+}
+
+Inventory::Inventory() : Inventory(Opening{}) {}
+
+Inventory::Inventory(Opening opening)
+    : opening_(std::move(opening)),
+      client(VizirClient::getInstance()),
+      profile(PlayerProfileManager::getInstance()),
+      cityData(CityDataManager::getInstance()) {
+    daubPalette = PlayerProfileManager::daubColors;
+}
+
+Inventory::~Inventory() {
+    unloadSheets();
+}
+
+bool Inventory::init() {
+    setTag(kTag);
+    // The sheets load behind the circle; nothing is built, and nothing reacts, until all four are in.
+    auto circle = ConnectingCircle::create();
+    const engine::Stage& stage = engine::Engine::stage();
+    circle->setPosition(stage.visibleOrigin() + stage.visibleSize().center() + engine::Vec2(75, 0));
+    circle->spin(1.0f);
+    addChild(circle, 1000, ConnectingCircle::kTag);
+    for (const char* picture : kThumbnailSheets) {
+        engine::TextureStore::shared().loadAsync(
+            picture, [this, path = std::string(picture)](engine::TexturePtr) { loadingCompleted(path); },
+            weak_from_this());
+    }
+    return true;
+}
+
+void Inventory::loadingCompleted(const std::string& picturePath) {
+    ++loadedSheetCount;
+    const std::string plist = album::plistOf(picturePath);
+    auto& frames = engine::FrameStore::shared();
+    if (!frames.hasSheet(plist)) {
+        frames.addSheet(plist);
+        sheetsLoaded_.push_back(plist);
+    }
+    if (loadedSheetCount == kThumbnailSheetCount) {
+        loadNew();
+    }
+}
+
+void Inventory::loadNew() {
+    layoutRoot = &engine::addLayout(*this, kLayout);
+    layoutRoot->setTag(kLayoutRootTag);
+    engine::Node& book = panel();
+    book.setAnchorPoint({0.5f, 0.5f});
+    book.setPosition(568, 320);
+    book.setScale(1.2f);
+
+    for (std::size_t i = 0; i < kTabPictures.size(); ++i) {
+        tabPictures[i] = &book.child<engine::Sprite>(kTabPictures[i]);
+    }
+    closeButton = &book.child<engine::Button>(kCloseButton);
+    closeButton->addTouchEventListener(
+        [this](engine::Widget& w, engine::TouchPhase p) { onButtonClick(w, p); });
+    for (int tab : kTabButtons) {
+        book.child<engine::Button>(tab).addTouchEventListener(
+            [this](engine::Widget& w, engine::TouchPhase p) { onButtonClick(w, p); });
+    }
+    page(kCollectionsPage).setVisible(true);
+    page(kProfilePage).setVisible(false);
+
+    loadData();
+    checkIfRoomCompleted(0);
+    planeButtons();
+    otherButtons();
+    scheduleUpdate();
+
+    changeColor();
+    userProfileData();
+    choosePage();
+}
+
+void Inventory::loadData() {
+    cities.clear();
+    const CityDataManager::MAPNAME map = cityData->getSelectedInvontoryMapTag();
+    cityData->loadMapAssetsInfoData(map, owner());
+    if (openFriendInventory) {
+        cityData->loadCitiesInventoryInfo(cities, owner());
+        client->callUserInventoryProfileOnServer(true);
+    } else {
+        client->callUserInventoryProfileOnServer(false);
+        cityData->loadCitiesInventoryInfo(cities, owner());
+    }
+}
+
+void Inventory::choosePage() {
+    forPannels();
+    mapTapsEnabled = true;
+    if (opening_.firstPage == Page::Profile) {
+        selectTab(kProfileTab);
+        otherBUttonsVisibility();
+    } else {
+        selectTab(kCollectionsTab);
+        otherBUttonsVisibilityTrue();
+    }
+}
+
+engine::Node& Inventory::panel() {
+    return layoutRoot->child(kPanel);
+}
+
+engine::Node& Inventory::page(int tag) {
+    return panel().child(tag);
+}
+
+CityDataManager::INVENTORY_OWNER Inventory::owner() const {
+    return openFriendInventory ? CityDataManager::OWNER_FRIEND : CityDataManager::OWNER_SELF;
+}
+
+CityDataManager::MAPNAME Inventory::shownMap() const {
+    return cityData->getSelectedInvontoryMapTag();
+}
+
+bool Inventory::popupOver() const {
+    return findChild(Tags::TAG_COLLECTION_COMPLETE) != nullptr;
+}
+
+void Inventory::forPannels() {
+    for (engine::Sprite* picture : tabPictures) {
+        picture->setPicture(kUnselectedTab);
+        picture->setScale(kUnselectedScale);
+    }
+    for (int tab : kTabButtons) {
+        panel().child(tab).setScale(kUnselectedScale);
+    }
+    mapTapsEnabled = false;
+    for (int p : kPages) {
+        page(p).setVisible(false);
+    }
+}
+
+void Inventory::selectTab(int tab) {
+    for (const TabChoice& choice : kTabChoices) {
+        if (choice.button != tab) {
+            continue;
+        }
+        tabPictures[choice.picture]->setPicture(kSelectedTab);
+        tabPictures[choice.picture]->setScale(kSelectedScale);
+        panel().child(tab).setScale(kSelectedScale);
+        page(choice.page).setVisible(true);
+        if (choice.mapTabs) {
+            otherBUttonsVisibilityTrue();
+        } else {
+            otherBUttonsVisibility();
+        }
+    }
+}
+
+void Inventory::onButtonClick(engine::Widget& sender, engine::TouchPhase phase) {
+    if (phase != engine::TouchPhase::Ended || popupOver()) {
+        return;
+    }
+    const int tag = sender.tag();
+    switch (tag) {
+        case kCloseButton:
+            close();
+            return;
+        case kPreviousPage:
+            if (cityPages->currentPageIndex() > 0) {
+                cityPages->scrollToPage(cityPages->currentPageIndex() - 1);
+            }
+            return;
+        case kNextPage:
+            cityPages->scrollToPage(cityPages->currentPageIndex() + 1);
+            return;
+        default:
+            break;
+    }
+    forPannels();
+    selectTab(tag);
+    switch (tag) {
+        case kCollectionsTab:
+            cityPages->setCurrentPageIndex(0);
+            mapTapsEnabled = true;
+            break;
+        case kDaubersTab:
+            adjustDaubView();
+            break;
+        case kAchievementsTab:
+            mapTapsEnabled = true;
+            achievementsNow();
+            break;
+        default:
+            break;
+    }
+}
+
+void Inventory::update(float) {
+    removeChildByTag(ConnectingCircle::kTag);
+    refreshProfile();
+    auto* grid = layoutRoot->findChild<CitiesItems::CityItemGrid>(kCityGridTag);
+    if (refreshInternalCityItemView) {
+        refreshInternalCityItemView = false;
+        loadData();
+        if (grid && lastCityIndex < static_cast<int>(cities.size())) {
+            grid->cityRecord = cities[static_cast<std::size_t>(lastCityIndex)];
+            grid->updateUI(0);
+        }
+    }
+    if (!grid) {
+        for (int tab : kTabButtons) {
+            panel().child<engine::Button>(tab).setEnabled(true);
+        }
+    }
+}
+
+bool Inventory::close() {
+    engine::Scene* scene = engine::Engine::stage().runningScene();
+    if (closed_ || popupOver() || (scene && scene->findChild(Tags::TAG_ITEM_POPUP))) {
+        return false;
+    }
+    closed_ = true;
+    if (opening_.giveInputBack) {
+        opening_.giveInputBack();
+    }
+    // The album may have shown another map, or a friend's: the map being played becomes the loaded
+    // one again, for the bookkeeping of its rounds.
+    ScrollMap::inventoryClicked = false;
+    const CityDataManager::MAPNAME played = cityData->getSelectedMapTag();
+    cityData->loadMapAssetsInfoData(played, CityDataManager::OWNER_SELF);
+    if (cityData->verifyDataAvailablity()) {
+        std::vector<CitiesItems::CITYINVENTORYDATA> own;
+        cityData->loadCitiesInventoryInfo(own, CityDataManager::OWNER_SELF);
+    }
+    cityData->setSelectedInvontoryMapTag(played);
+    if (openFriendInventory) {
+        openFriendInventory = false;
+        client->setFriendInventoryFetchedSucess(false);
+        client->friendInventoryMode = false;
+        engine::Engine::stage().popScene();
+        return true;
+    }
+    removeFromParent();
+    return true;
+}
+
+bool Inventory::backPressed() {
+    engine::Scene* scene = engine::Engine::stage().runningScene();
+    if (engine::Node* popup = scene ? scene->findChild(Tags::TAG_ITEM_POPUP) : nullptr) {
+        for (int over : {Tags::TAG_REQUEST_ITEM_POPUP, Tags::TAG_GIFT_POPUP}) {
+            if (engine::Node* panelOver = scene->findChild(over)) {
+                panelOver->removeFromParent();
+                return true;
+            }
+        }
+        popup->removeFromParent();
+        return true;
+    }
+    // A collection-complete popup has paid when it opened, so Back may take it away with the album.
+    for (engine::Node* over = findChild(Tags::TAG_COLLECTION_COMPLETE); over;
+         over = findChild(Tags::TAG_COLLECTION_COMPLETE)) {
+        over->removeFromParent();
+    }
+    return close();
+}
+
+void Inventory::unloadSheets() {
+    auto& frames = engine::FrameStore::shared();
+    for (const std::string& plist : sheetsLoaded_) {
+        frames.removeSheet(plist);
+    }
+    sheetsLoaded_.clear();
+    engine::TextureStore::shared().removeUnused();
+}

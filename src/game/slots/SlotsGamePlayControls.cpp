@@ -1,0 +1,330 @@
+// The player's side of the slot machine: spin and stop, auto-spin, the lines and the bet, the pay
+// table, the chat button, and the controls going quiet while the room's player menu is out.
+
+#include "game/slots/SlotsGamePlay.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/base/Engine.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/KeyValueStore.h"
+#include "game/common/Tags.h"
+#include "game/core/AnimationManager.h"
+#include "game/core/PlayerProfileManager.h"
+#include "game/maps/ScrollMap.h"
+#include "game/slots/PlaySlots.h"
+#include "game/slots/Reel.h"
+#include "game/slots/rules/Bets.h"
+
+namespace {
+
+constexpr int kPreviewAction = 1000;
+constexpr float kPreviewSeconds = 1.5f;
+constexpr float kPageFadeSeconds = 0.5f;
+constexpr int kChatClose = 635;
+
+bool levelUpShowing() {
+    engine::Scene* scene = engine::Engine::stage().runningScene();
+    return scene && scene->findChild(Tags::TAG_LEVEL_UP_POPUP);
+}
+
+}  // namespace
+
+void SlotsGamePlay::buttonClicked(engine::Widget& sender, engine::TouchPhase phase) {
+    if (phase != engine::TouchPhase::Ended) {
+        return;
+    }
+    const int tag = sender.tag();
+    switch (tag) {
+        case kSpinButton:
+        case kAutoSpinButton:
+        case kFewerLines:
+        case kMoreLines:
+        case kHigherBet:
+        case kLowerBet:
+        case kPayTableButton:
+        case kChatButton:
+            if (levelUpShowing()) {
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+
+    switch (tag) {
+        case kSpinButton: {
+            autoButtonIdle_ = true;
+            setAutoFace(false);
+            resetSymbolScales();
+            engine::SoundPlayer::shared().stopAllEffects();
+            if (payTableOpen_) {
+                return;
+            }
+            if (machineIdle_ && !followUps_.empty()) {
+                // What the last spin won is shown before anything else turns.
+                autoSpinActive_ = false;
+                autoSpinWanted_ = false;
+                stopOtherActions();
+                return;
+            }
+            if (machineIdle_) {
+                initScroll();
+                if (!machineIdle_) {
+                    playSpinSound(false);
+                }
+            } else {
+                stopSpin();
+                engine::SoundPlayer::shared().stopAllEffects();
+            }
+            autoSpinActive_ = false;
+            autoSpinWanted_ = false;
+            return;
+        }
+        case kAutoSpinButton:
+            resetSymbolScales();
+            engine::SoundPlayer::shared().stopAllEffects();
+            if (payTableOpen_) {
+                return;
+            }
+            if (autoButtonIdle_) {
+                autoSpinActive_ = true;
+                autoSpinWanted_ = true;
+                autoButtonIdle_ = false;
+                setAutoFace(true);
+                if (machineIdle_) {
+                    if (followUps_.empty()) {
+                        initScroll();
+                    } else {
+                        scheduleFollowUps();
+                    }
+                }
+                if (autoSpinActive_) {
+                    playSpinSound(true);
+                }
+            } else {
+                turnAutoSpinOff();
+            }
+            return;
+        case kFewerLines:
+        case kMoreLines:
+        case kHigherBet:
+        case kLowerBet: {
+            if (autoSpinActive_) {
+                turnAutoSpinOff();
+            }
+            if (!machineIdle_ || payTableOpen_) {
+                return;
+            }
+            const int before = stake_.lines;
+            if (tag == kFewerLines) {
+                stake_ = game::slots::fewerLines(stake_);
+            } else if (tag == kMoreLines) {
+                stake_ = game::slots::moreLines(stake_);
+            } else if (tag == kHigherBet) {
+                stake_ = game::slots::higherBet(stake_, profile->getVizirCoins());
+            } else {
+                stake_ = game::slots::lowerBet(stake_);
+            }
+            if (stake_.lines < before) {
+                lineDrawings[static_cast<std::size_t>(before - 1)].path->setVisible(false);
+                lineDrawings[static_cast<std::size_t>(before - 1)].number->setVisible(false);
+            }
+            showBet();
+            if (tag == kFewerLines || tag == kMoreLines) {
+                previewLines();
+            }
+            return;
+        }
+        case kPayTableButton:
+            openPayTable();
+            return;
+        case kPageOneNext:
+            payTablePage1_->setVisible(false);
+            payTablePage2_->setVisible(true);
+            return;
+        case kPageTwoBack:
+            payTablePage2_->setVisible(false);
+            payTablePage1_->setVisible(true);
+            return;
+        case kPageOneClose:
+            closePayTable(1);
+            return;
+        case kPageTwoClose:
+            closePayTable(2);
+            return;
+        case kChatButton:
+            openChat();
+            return;
+        case kChatClose:
+            closeChat();
+            return;
+        default:
+            return;
+    }
+}
+
+void SlotsGamePlay::showBet() {
+    linesText->setString(std::to_string(stake_.lines));
+    betText->setString(std::to_string(stake_.betPerLine));
+    totalBetText->setString(std::to_string(stake_.total()));
+}
+
+void SlotsGamePlay::previewLines() {
+    for (int i = 0; i < stake_.lines; ++i) {
+        LineDrawing& line = lineDrawings[static_cast<std::size_t>(i)];
+        for (engine::Node* node : {static_cast<engine::Node*>(line.path), line.number}) {
+            node->stopActionByTag(kPreviewAction);
+            node->runAction(
+                    engine::sequence({engine::show(), engine::delayTime(kPreviewSeconds), engine::hide()}))
+                .setTag(kPreviewAction);
+        }
+    }
+}
+
+void SlotsGamePlay::turnAutoSpinOff() {
+    engine::SoundPlayer::shared().stopAllEffects();
+    autoSpinActive_ = false;
+    autoSpinWanted_ = false;
+    autoButtonIdle_ = true;
+    setAutoFace(false);
+}
+
+void SlotsGamePlay::setSpinFace(bool spinning) {
+    using engine::PictureSource;
+    if (secondLook_) {
+        const char* face = spinning ? "Seventies 70/3/stop.png" : "Seventies 70/3/spin.png";
+        spinButton->loadTextureNormal(face, PictureSource::Frame);
+        spinButton->loadTexturePressed(face, PictureSource::Frame);
+    } else if (spinning) {
+        spinButton->loadTextureNormal("misc/change_06.png", PictureSource::File);
+        spinButton->loadTexturePressed("misc/change_06.png", PictureSource::File);
+    } else {
+        spinButton->loadTextureNormal("NightSlotGamePlay/Slot slice/change_04.png", PictureSource::File);
+        spinButton->loadTexturePressed("NightSlotGamePlay/Slot slice/change_04.png", PictureSource::File);
+    }
+}
+
+void SlotsGamePlay::setAutoFace(bool running) {
+    using engine::PictureSource;
+    if (secondLook_) {
+        const char* face = running ? "Seventies 70/3/stop.png" : "Seventies 70/3/auto_spin.png";
+        autoSpinButton->loadTextureNormal(face, PictureSource::Frame);
+        autoSpinButton->loadTextureDisabled(face, PictureSource::Frame);
+    } else if (running) {
+        autoSpinButton->loadTextureNormal("misc/change_06.png", PictureSource::File);
+        autoSpinButton->loadTextureDisabled("misc/change_06.png", PictureSource::File);
+    } else {
+        autoSpinButton->loadTextureNormal("NightSlotGamePlay/Slot slice/change_02.png", PictureSource::File);
+        autoSpinButton->loadTextureDisabled("NightSlotGamePlay/Slot slice/change_02.png",
+                                            PictureSource::File);
+    }
+}
+
+void SlotsGamePlay::openPayTable() {
+    chatButton->setTouchEnabled(false);
+    if (autoSpinActive_) {
+        turnAutoSpinOff();
+    }
+    if (payTableOpen_) {
+        return;
+    }
+    payTableOpen_ = true;
+    payTablePage1_->setVisible(true);
+    payTablePage1_->runAction(engine::fadeIn(kPageFadeSeconds));
+    if (PlaySlots* slotRoom = room()) {
+        slotRoom->roomMenuButton().setVisible(false);
+    }
+}
+
+void SlotsGamePlay::closePayTable(int page) {
+    payTablePage1_->stopAllActions();
+    payTablePage1_->setOpacity(0);
+    if (PlaySlots* slotRoom = room()) {
+        slotRoom->roomMenuButton().setVisible(true);
+    }
+    payTablePage1_->setVisible(false);
+    if (page == 2) {
+        payTablePage2_->setVisible(false);
+    }
+    payTableOpen_ = false;
+    chatButton->setTouchEnabled(true);
+}
+
+void SlotsGamePlay::openChat() {
+    if (!chatScreen) {
+        return;
+    }
+    chatScreen->setVisible(true);
+    spinButton->setTouchEnabled(false);
+    autoSpinButton->setTouchEnabled(false);
+    chatShade->setOpacity(150);
+    if (PlaySlots* slotRoom = room()) {
+        slotRoom->roomMenuButton().setTouchEnabled(false);
+    }
+}
+
+void SlotsGamePlay::closeChat() {
+    AnimationManager* animations = AnimationManager::getInstance();
+    if (animations->isEmojiLoaded()) {
+        animations->unloadEmojis();
+    }
+    if (chatScreen) {
+        chatScreen->setVisible(false);
+    }
+    spinButton->setTouchEnabled(true);
+    autoSpinButton->setTouchEnabled(true);
+    chatShade->setOpacity(0);
+    if (PlaySlots* slotRoom = room()) {
+        slotRoom->roomMenuButton().setTouchEnabled(true);
+    }
+}
+
+void SlotsGamePlay::playSlotsMenuClicked() {
+    for (int tag : {kSpinButton, kAutoSpinButton, kFewerLines, kMoreLines, kHigherBet, kLowerBet}) {
+        panel().child<engine::Button>(tag).setTouchEnabled(false);
+    }
+    payTableButton->setTouchEnabled(false);
+}
+
+void SlotsGamePlay::playSlotsMenuClicked2() {
+    for (int tag : {kSpinButton, kAutoSpinButton, kFewerLines, kMoreLines, kHigherBet, kLowerBet}) {
+        panel().child<engine::Button>(tag).setTouchEnabled(true);
+    }
+    payTableButton->setTouchEnabled(true);
+}
+
+void SlotsGamePlay::inventoryBackClicked() {
+    engine::Scene* scene = engine::Engine::stage().runningScene();
+    if (engine::Node* item = scene ? scene->findChild(Tags::TAG_ITEM_POPUP) : nullptr) {
+        if (engine::Node* request = scene->findChild(Tags::TAG_REQUEST_ITEM_POPUP)) {
+            request->removeFromParent();
+        } else if (engine::Node* gift = scene->findChild(Tags::TAG_GIFT_POPUP)) {
+            gift->removeFromParent();
+        } else {
+            item->removeFromParent();
+        }
+        return;
+    }
+    ScrollMap::inventoryClicked = false;
+    if (PlaySlots* slotRoom = room()) {
+        slotRoom->removeChildByTag(Tags::TAG_INVENTORY);
+    }
+}
+
+void SlotsGamePlay::playSpinSound(bool loop) {
+    if (engine::KeyValueStore::shared().getBool("MUSIC", true)) {
+        engine::SoundPlayer::shared().playEffect("sounds/Slot Spin Music.mp3", loop);
+    }
+}
+
+void SlotsGamePlay::resetSymbolScales() {
+    for (Reel* reel : reels_) {
+        for (int place = 0; place < game::slots::kSymbolCount; ++place) {
+            engine::Sprite& sprite = reel->spriteAt(place);
+            sprite.stopAllActions();
+            sprite.setScale(kSymbolScale);
+            sprite.setZOrder(0);
+        }
+    }
+}

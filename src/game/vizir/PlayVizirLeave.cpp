@@ -1,0 +1,223 @@
+// The way out of the room: Back, which closes the top-most panel or leaves; the return to the map
+// the player came from; and the end of the round, which shows "ROUND OVER" and goes on to the
+// round's results.
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Stage.h"
+#include "game/client/VizirClient.h"
+#include "game/common/Tags.h"
+#include "game/core/CityDataManager.h"
+#include "game/core/GameSceneManager.h"
+#include "game/core/PlayerProfileManager.h"
+#include "game/maps/ItemEarnedPop.h"
+#include "game/maps/ScrollMap.h"
+#include "game/maps/MenuUp.h"
+#include "game/popups/QuitGame.h"
+#include "game/popups/SecondChance.h"
+#include "game/vizir/FourCard.h"
+#include "game/vizir/PlayVizir.h"
+#include "game/vizir/PlayVizirTags.h"
+
+namespace {
+
+using Switcher = SceneManager::GameSceneManager;
+
+/// The seconds from the round's end until "ROUND OVER" shows, and until it has been seen.
+constexpr float kRoundOverDelay = 3.0f;
+constexpr float kRoundOverSeen = 3.5f;
+constexpr int kUnknownOverlay = 450;
+
+engine::Scene* runningScene() {
+    return engine::Engine::stage().runningScene();
+}
+
+bool shown(const engine::Node* node) {
+    return node && node->isVisible();
+}
+
+}  // namespace
+
+void PlayVizir::onKeyReleased() {
+    const bool ownResultShown =
+        noofpannel <= 1 && singleCardPanel->child(room::kSingleCardOverlay).isVisible();
+    if (ownResultShown || room::onRunningScene(Tags::TAG_SECOND_CHANCE_POPUP)) {
+        return;
+    }
+    backButtonHard();
+}
+
+void PlayVizir::backButtonHard() {
+    if (engine::Node* login = room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP)) {
+        login->removeFromParent();
+        return;
+    }
+    if (wayToWinPanel && wayToWinPanel->isVisible()) {
+        closeWayToWin();
+        return;
+    }
+    if (findChild(Tags::TAG_INVENTORY)) {
+        inventoryBackClicked();
+        return;
+    }
+    if (!shown(wayToWinPanel) && !shown(leaderboardPanel) && !findChild(Tags::TAG_QUIT_POPUP)) {
+        if (noofpannel >= 1) {
+            // Cards in the round: the player is asked first.
+            addChild(QuitGame::create(), QuitGame::kZOrder, QuitGame::kTag);
+            return;
+        }
+        cardTouchEnabled = false;
+        leaveRoom();
+        return;
+    }
+    if (engine::Node* quit = findChild(Tags::TAG_QUIT_POPUP)) {
+        FourCard::canClick = true;
+        canPlay = true;
+        quit->removeFromParent();
+        return;
+    }
+    if (shown(leaderboardPanel)) {
+        transButtonClicked();
+    }
+}
+
+void PlayVizir::leaveRoom() {
+    giveBackUnchargedChips();
+    if (roundStarted && !client_->getUserExitsCurrentGameInstance()) {
+        client_->callUserExitGameInstance();
+        client_->setUserExitsCurrentGameInstance(true);
+    }
+    client_->callUserExitsRoomInstance();
+    stopRoundTimers();
+    canPlay = true;
+    FourCard::canClick = true;
+    if (joker) {
+        joker->setVisible(true);
+        joker->setEnabled(true);
+    }
+    changeMap();
+}
+
+void PlayVizir::stopRoundTimers() {
+    for (const char* timer :
+         {room::kGameOverTimer, room::kCountdownTimer, room::kStatusTimer, room::kBallTimer}) {
+        unschedule(timer);
+    }
+}
+
+void PlayVizir::changeMap() {
+    Switcher::SCENE_STACK map = Switcher::VIZIR_MAP;
+    if (MenuUp::mapName == "adult") {
+        map = Switcher::VIP_MAP;
+    } else if (MenuUp::mapName == "highroller") {
+        map = Switcher::HIGH_ROLLER_MAP;
+    } else if (MenuUp::mapName != "daymap" && ScrollMap::cityName == "limited") {
+        map = Switcher::SLOTS_MAP;
+    }
+    // A room joined from anywhere else, a friend's for one, leaves for the day map.
+    returningFromUI = true;
+    Switcher::getInstance()->loadScene(map, true, 0, 0);
+}
+
+void PlayVizir::inventoryBackClicked() {
+    engine::Scene* scene = runningScene();
+    if (!scene || !scene->findChild(Tags::TAG_ITEM_POPUP)) {
+        ScrollMap::inventoryClicked = false;
+        cityData_->setSelectedMapTag(cityData_->getSelectedMapTag());
+        cityData_->setSelectedInvontoryMapTag(cityData_->getSelectedMapTag());
+        removeChildByTag(Tags::TAG_INVENTORY);
+        return;
+    }
+    for (int tag : {Tags::TAG_REQUEST_ITEM_POPUP, Tags::TAG_GIFT_POPUP, Tags::TAG_ITEM_POPUP}) {
+        if (scene->findChild(tag)) {
+            scene->removeChildByTag(tag);
+            return;
+        }
+    }
+}
+
+void PlayVizir::roundOverAnimation() {
+    using namespace engine;
+    if (roundOverStarted || !roundStarted || client_->getUserExitsCurrentGameInstance()) {
+        return;
+    }
+    roundOverStarted = true;
+    client_->setUserExitsCurrentGameInstance(true);
+    removeUpperLayer();
+    client_->callUserExitGameInstance();
+    roundOverLabel->runAction(sequence({delayTime(kRoundOverDelay), fadeIn(0.3f)}));
+    roomLayout->runAction(sequence({delayTime(kRoundOverSeen), callFunc([this] { roundOverShown = true; })}));
+    schedule(
+        room::kGameOverTimer, [this](float dt) { callGameOver(dt); }, room::kTick);
+}
+
+void PlayVizir::removeUpperLayer() {
+    cardTouchEnabled = false;
+    for (int tag : {room::kMenuButton, room::kChatButton}) {
+        if (auto* button = roomLayout->findChild<engine::Widget>(tag)) {
+            button->setTouchEnabled(false);
+        }
+    }
+    panelBackdrop->setVisible(false);
+    removeChildByTag(Tags::TAG_INVENTORY);
+    removeChildByTag(Tags::TAG_QUIT_POPUP);
+    removeChildByTag(kUnknownOverlay);
+    if (engine::Scene* scene = runningScene(); scene && scene->findChild(Tags::TAG_ITEM_POPUP)) {
+        for (int tag : {Tags::TAG_ITEM_POPUP, Tags::TAG_GIFT_POPUP, Tags::TAG_REQUEST_ITEM_POPUP}) {
+            scene->removeChildByTag(tag);
+        }
+    }
+    if (wayToWinPanel) {
+        wayToWinPanel->removeFromParent();
+        wayToWinPanel = nullptr;
+    }
+    if (leaderboardPanel) {
+        leaderboardPanel->setVisible(false);
+    }
+}
+
+void PlayVizir::callGameOver(float /*dt*/) {
+    if (winClaimPending) {
+        if (!roundOverShown) {
+            return;  // a win of the player is still being shown
+        }
+        winClaimPending = false;
+    }
+    unscheduleAll();
+    stopAllActions();
+    returningFromUI = false;
+    engine::log::info("round over in {} with item {} won: {}", cityCollection.CityName,
+                      cityData_->getCurrentShadowCardIndex(), cityData_->getCardCollected());
+    // An item still missing from the collection is celebrated when won, and offered again when not.
+    const int item = cityData_->getCurrentShadowCardIndex();
+    const auto& items = cityCollection.InventoryItems;
+    const bool missing = item >= 0 && item < static_cast<int>(items.size()) &&
+                         !items[static_cast<std::size_t>(item)].ItemUnlocked;
+    if (engine::Scene* scene = runningScene(); missing && scene) {
+        if (cityData_->getCardCollected()) {
+            scene->addChild(ItemEarnedPop::create(), 1, ItemEarnedPop::kTag);
+        } else {
+            scene->addChild(SecondChance::create(), 1, SecondChance::kTag);
+        }
+        return;
+    }
+    Switcher::getInstance()->loadScene(Switcher::GAME_OVER, false, ScrollMap::cityTag, 0);
+}
+
+void PlayVizir::restartRoom() {
+    stopRoundTimers();
+    unschedule(room::kWinnersTimer);
+    returningFromUI = false;
+    giveBackUnchargedChips();
+    Switcher::getInstance()->loadScene(Switcher::PLAY_VIZIR, true, 0, 0);
+}
+
+void PlayVizir::giveBackUnchargedChips() {
+    const int back = charges.refund();
+    if (back > 0) {
+        profile_->setVizirCredits(profile_->getVizirCredits() + back);
+    }
+    cardCostToBeDeductedFromServer = 0;
+    refreshTopBar();
+}

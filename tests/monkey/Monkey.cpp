@@ -1,0 +1,462 @@
+#include "monkey/Monkey.h"
+
+#include "drive/Screens.h"
+#include "engine/base/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/MenuItem.h"
+#include "engine/ui/TextField.h"
+#include "game/GameProbe.h"
+#include "game/core/FrontScene.h"
+#include "game/maps/ScrollMap.h"
+#include "support/Headless.h"
+
+#include <cxxabi.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+namespace monkey {
+
+namespace {
+
+constexpr float kWidth = 1136;
+constexpr float kHeight = 640;
+/// Actions away from the title and the day map before the monkey looks for the way out.
+constexpr int kPatience = 40;
+/// Tries (Back, or a visible close) that the way out may take.
+constexpr int kEscapeTries = 12;
+/// Actions between two comparisons with a fresh sign-in.
+constexpr int kAgreementEvery = 12;
+/// The network stays away for at most this many actions.
+constexpr int kLongestOutage = 6;
+/// Checks in a row that find a screen with nothing on it before it counts as not built yet.
+constexpr int kEmptyChecks = 3;
+
+std::string className(const engine::Node& node) {
+    int status = 0;
+    char* out = abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && out ? out : typeid(node).name();
+    std::free(out);
+    return name;
+}
+
+// Where a crash happened, for the signal handler: it may only write what is already there.
+char crashLine[160] = "";
+
+void onCrash(int signal) {
+    [[maybe_unused]] auto n = ::write(STDERR_FILENO, crashLine, std::strlen(crashLine));
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void collect(const engine::Node& node, std::vector<const engine::Node*>& out) {
+    if (!node.isVisible()) {
+        return;
+    }
+    out.push_back(&node);
+    for (const engine::NodePtr& child : node.children()) {
+        collect(*child, out);
+    }
+}
+
+bool onScreen(const engine::Node& node) {
+    if (!node.isVisibleOnScreen()) {
+        return false;
+    }
+    const engine::Rect b = node.worldBoundingBox();
+    return b.size.width * b.size.height > 4 && b.origin.x < kWidth && b.origin.y < kHeight &&
+           b.origin.x + b.size.width > 0 && b.origin.y + b.size.height > 0;
+}
+
+bool isControl(const engine::Node& node) {
+    return dynamic_cast<const engine::Button*>(&node) || dynamic_cast<const engine::CheckBox*>(&node) ||
+           dynamic_cast<const engine::MenuItem*>(&node) || dynamic_cast<const engine::TextField*>(&node);
+}
+
+bool looksLikeAClose(const engine::Node& node) {
+    std::string words = node.describePicture() + " " + node.name() + " " + node.describeText();
+    std::transform(words.begin(), words.end(), words.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    for (const char* hint : {"close", "cross", "back", "exit", "cancel", "ok", "no"}) {
+        if (words.find(hint) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Every node the player sees now: the running scene's and the host dialogs'.
+std::vector<const engine::Node*> shown() {
+    std::vector<const engine::Node*> all;
+    auto& stage = engine::Engine::stage();
+    if (engine::Scene* scene = stage.runningScene()) {
+        collect(*scene, all);
+    }
+    collect(stage.overlay(), all);
+    std::vector<const engine::Node*> out;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(out),
+                 [](const engine::Node* n) { return onScreen(*n); });
+    return out;
+}
+
+/// The screens of the running scene, by class ("ScrollMap", "FrontScene + LevelUp").
+std::string screenName() {
+    engine::Scene* scene = engine::Engine::stage().runningScene();
+    if (!scene) {
+        return "no scene";
+    }
+    std::string name;
+    for (const engine::NodePtr& child : scene->children()) {
+        if (dynamic_cast<engine::Layer*>(child.get())) {
+            name += (name.empty() ? "" : " + ") + className(*child);
+        }
+    }
+    return name.empty() ? "a scene of no screen" : name;
+}
+
+/// A scene whose screens hold nothing: a screen still to be built.
+bool isEmptyScreen() {
+    auto& stage = engine::Engine::stage();
+    engine::Scene* scene = stage.runningScene();
+    if (!scene || stage.isInTransition() || scene->children().empty()) {
+        return false;
+    }
+    return std::all_of(scene->children().begin(), scene->children().end(),
+                       [](const engine::NodePtr& c) { return c->children().empty(); });
+}
+
+std::string describe(const game::ProfileProbe& p) {
+    std::ostringstream s;
+    s << "player " << p.id << ": " << p.coins << " coins, " << p.chips << " chips, level " << p.level;
+    return s.str();
+}
+
+}  // namespace
+
+std::string MonkeyReport::summary() const {
+    std::ostringstream s;
+    s << "monkey, seed " << seed << ": " << actions << " actions, " << restarts << " starts again, "
+      << agreements << " fresh sign-ins agreed, " << escapes << " ways out walked\n  screens:";
+    for (const auto& [name, count] : screens) {
+        s << " " << name << " (" << count << ")";
+    }
+    if (!unbuilt.empty()) {
+        s << "\n  screens still empty, left by starting again:";
+        for (const auto& name : unbuilt) {
+            s << " " << name;
+        }
+    }
+    if (!ok()) {
+        s << "\n  FAILED at action " << failedAt << ": " << failure
+          << "\n  replay: VIZIR_MONKEY_SEED=" << seed << " VIZIR_MONKEY_ACTIONS=" << failedAt + 1
+          << " VIZIR_MONKEY_TRACE=1 monkey_tests --gtest_also_run_disabled_tests "
+             "--gtest_filter=MonkeyLong.Replay";
+    }
+    return s.str();
+}
+
+Monkey::Monkey(MonkeyOptions options) : options_(options), random_(options.seed * 0x9e3779b97f4a7c15ULL + 1) {
+    report_.seed = options.seed;
+}
+
+Monkey::~Monkey() {
+    driver_.reset();
+    if (!dataDir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
+}
+
+int Monkey::pick(int bound) {
+    return static_cast<int>(random_() % static_cast<std::uint64_t>(bound));
+}
+
+void Monkey::say(const std::string& action) {
+    if (options_.trace) {
+        std::fprintf(stderr, "[monkey %llu #%d] %s\n", static_cast<unsigned long long>(options_.seed), index_,
+                     action.c_str());
+    }
+}
+
+void Monkey::fail(std::string why) {
+    if (report_.ok()) {
+        report_.failure = std::move(why);
+        report_.failedAt = index_;
+    }
+}
+
+void Monkey::start() {
+    driver_ =
+        std::make_unique<drive::Driver>(drive::DriverOptions{.dataDir = dataDir_, .seed = options_.seed});
+    mayDiffer_ = false;
+    signInsSeen_ = 0;
+    emptyScreenFor_ = 0;
+    sinceHome_ = 0;
+    // Into the game the way a player comes in; from there on the monkey is on its own.
+    for (int i = 0; i < 120 && !(drive::screens::signedIn() && drive::screens::guestButton()); ++i) {
+        driver_->wait(0.25);
+        if (isHome() && drive::screens::running<ScrollMap>()) {
+            return;  // a player with a session goes straight on
+        }
+    }
+    const engine::Node* button =
+        options_.signedIn ? drive::screens::connectButton() : drive::screens::guestButton();
+    if (!button) {
+        fail("the title never offered its " + std::string(options_.signedIn ? "connect" : "guest") +
+             " button");
+        return;
+    }
+    tapNode(*button, options_.signedIn ? "connect" : "play as a guest");
+    driver_->wait(3);
+}
+
+void Monkey::restart() {
+    ++report_.restarts;
+    driver_.reset();
+    engine::problems::take();
+    start();
+}
+
+void Monkey::tapNode(const engine::Node& node, const char* what) {
+    engine::Vec2 at = drive::screens::middle(node);
+    at.x = std::clamp(at.x, 1.0f, kWidth - 1);
+    at.y = std::clamp(at.y, 1.0f, kHeight - 1);
+    std::ostringstream line;
+    line << "tap " << at.x << " " << at.y;
+    say(line.str() + "  (" + what + ": " + className(node) + " " + std::to_string(node.tag()) + " " +
+        node.describePicture() + node.describeText() + ")");
+    driver_->run(line.str());
+}
+
+bool Monkey::isHome() const {
+    auto& stage = engine::Engine::stage();
+    if (stage.isInTransition() || !engine::MessageBox::waiting().empty()) {
+        return false;
+    }
+    if (drive::screens::running<FrontScene>()) {
+        return true;
+    }
+    return drive::screens::running<ScrollMap>() && ScrollMap::buttonclickAble;
+}
+
+void Monkey::act() {
+    static const std::array<const char*, 8> kTexts{
+        "a",         "Hello there",      "1234567890", "\xc3\xbc\xc3\x9f",
+        "<b>&amp;'", "\xf0\x9f\x98\x80", "     ",      "%s%n%x"};
+    static const std::array<double, 5> kWaits{0.1, 0.5, 1, 2, 4};
+    static const std::array<double, 5> kLatencies{0, 0.1, 0.5, 2, 6};
+    if (!driver_->isOnline() && ++offlineFor_ > kLongestOutage) {
+        say("network on");
+        driver_->run("network on");
+        offlineFor_ = 0;
+        return;
+    }
+    const int r = pick(100);
+    std::vector<const engine::Node*> nodes = shown();
+    std::vector<const engine::Node*> controls;
+    std::copy_if(nodes.begin(), nodes.end(), std::back_inserter(controls),
+                 [](const engine::Node* n) { return isControl(*n); });
+    if (r < 40 && !controls.empty()) {
+        tapNode(*controls[static_cast<std::size_t>(pick(static_cast<int>(controls.size())))], "control");
+    } else if (r < 52 && !nodes.empty()) {
+        tapNode(*nodes[static_cast<std::size_t>(pick(static_cast<int>(nodes.size())))], "node");
+    } else if (r < 60) {
+        std::ostringstream line;
+        line << "tap " << pick(1136) << " " << pick(640);
+        say(line.str());
+        driver_->run(line.str());
+    } else if (r < 70) {
+        std::ostringstream line;
+        int x = pick(1136);
+        int y = pick(640);
+        if (pick(2) == 0) {
+            line << "drag " << x << " " << y << " " << x << " " << pick(640);  // a scroll
+        } else {
+            line << "drag " << x << " " << y << " " << pick(1136) << " " << pick(640);
+        }
+        say(line.str());
+        driver_->run(line.str());
+    } else if (r < 78) {
+        say("back");
+        driver_->run("back");
+        driver_->wait(0.2);
+    } else if (r < 83) {
+        std::string line = std::string("type ") + kTexts[static_cast<std::size_t>(pick(kTexts.size()))];
+        say(line);
+        driver_->run(line);
+    } else if (r < 93) {
+        std::string line = "wait " + std::to_string(kWaits[static_cast<std::size_t>(pick(kWaits.size()))]);
+        say(line);
+        driver_->run(line);
+    } else if (r < 96) {
+        std::string line =
+            "latency " + std::to_string(kLatencies[static_cast<std::size_t>(pick(kLatencies.size()))]);
+        say(line);
+        driver_->run(line);
+    } else {
+        bool off = driver_->isOnline();
+        say(off ? "network off" : "network on");
+        driver_->run(off ? "network off" : "network on");
+        if (off) {
+            mayDiffer_ = true;
+            signInsSeen_ = driver_->signIns();
+            offlineFor_ = 0;
+        }
+    }
+    // Every action lets a frame or two go by, so that what it started shows.
+    driver_->wait(1.0 / 30);
+}
+
+bool Monkey::escape() {
+    say("no way home for " + std::to_string(sinceHome_) + " actions on " + screenName() +
+        ": looking for the way out");
+    for (int attempt = 0; attempt < kEscapeTries; ++attempt) {
+        if (driver_->hasEnded()) {
+            say("the game closed: that is a way out");
+            restart();
+            return true;
+        }
+        if (isHome()) {
+            ++report_.escapes;
+            sinceHome_ = 0;
+            return true;
+        }
+        const engine::Node* close = nullptr;
+        if (attempt % 2 == 1) {
+            for (const engine::Node* n : shown()) {
+                if (isControl(*n) && looksLikeAClose(*n)) {
+                    close = n;
+                }
+            }
+        }
+        if (close) {
+            tapNode(*close, "a way out");
+        } else {
+            say("back");
+            driver_->run("back");
+        }
+        driver_->wait(1);
+    }
+    if (isHome() || driver_->hasEnded()) {
+        ++report_.escapes;
+        sinceHome_ = 0;
+        return true;
+    }
+    return false;
+}
+
+bool Monkey::settleAndAgree() {
+    for (int i = 0; i < 80 && !driver_->isQuiet(); ++i) {
+        driver_->wait(0.25);
+    }
+    if (!driver_->isQuiet() || driver_->hasEnded() || !drive::screens::signedIn()) {
+        return true;  // the game is busy talking: no moment to compare at
+    }
+    auto game = game::probeProfile();
+    auto server = driver_->signInAgain();
+    if (!server) {
+        fail("a fresh sign-in of this device was refused while the game plays on (" + describe(game) + ")");
+        return false;
+    }
+    auto same = [](const game::ProfileProbe& a, const game::ProfileProbe& b) {
+        return a.id == b.id && a.coins == b.coins && a.chips == b.chips && a.level == b.level;
+    };
+    if (!same(game, *server)) {
+        // What the game still had to send may be on its way now.
+        driver_->wait(3);
+        game = game::probeProfile();
+        server = driver_->signInAgain();
+        if (server && !same(game, *server)) {
+            fail("the game shows " + describe(game) + ", a fresh sign-in finds " + describe(*server) +
+                 " on " + screenName());
+            return false;
+        }
+    }
+    if (ScrollMap* map = drive::screens::running<ScrollMap>()) {
+        driver_->wait(ScrollMap::kStatusInterval * 2);
+        game = game::probeProfile();
+        if (map->hud().coinsLabel().string() != std::to_string(game.coins) ||
+            map->hud().chipsLabel().string() != std::to_string(game.chips)) {
+            fail("the day map's strip shows " + map->hud().coinsLabel().string() + " coins and " +
+                 map->hud().chipsLabel().string() + " chips, the game holds " + describe(game));
+            return false;
+        }
+    }
+    ++report_.agreements;
+    return true;
+}
+
+void Monkey::check() {
+    if (auto problems = engine::problems::take(); !problems.empty()) {
+        std::string all;
+        for (const auto& p : problems) {
+            all += (all.empty() ? "" : "; ") + p;
+        }
+        fail("required things went missing on " + screenName() + ": " + all);
+        return;
+    }
+    if (driver_->hasEnded()) {
+        say("the game ended itself: starting it again");
+        restart();
+        return;
+    }
+    ++report_.screens[screenName()];
+    if (isEmptyScreen()) {
+        if (++emptyScreenFor_ >= kEmptyChecks) {
+            report_.unbuilt.insert(screenName());
+            say(screenName() + " holds nothing yet: starting the game again");
+            restart();
+        }
+        return;
+    }
+    emptyScreenFor_ = 0;
+    sinceHome_ = isHome() ? 0 : sinceHome_ + 1;
+    if (sinceHome_ > kPatience && !escape()) {
+        fail("the player cannot leave " + screenName() +
+             ": Back and the visible close buttons did not lead to the " + "title or the day map in " +
+             std::to_string(kEscapeTries) + " tries");
+        return;
+    }
+    if (mayDiffer_ && driver_->signIns() > signInsSeen_) {
+        mayDiffer_ = false;
+    }
+    if (++sinceAgreement_ >= kAgreementEvery && !mayDiffer_ && driver_->isOnline()) {
+        sinceAgreement_ = 0;
+        settleAndAgree();
+    }
+}
+
+MonkeyReport Monkey::run() {
+    support::TempFolder folder;
+    dataDir_ = folder.path() / "monkey";
+    std::signal(SIGSEGV, onCrash);
+    std::signal(SIGABRT, onCrash);
+    std::signal(SIGFPE, onCrash);
+    std::signal(SIGBUS, onCrash);
+    index_ = -1;
+    start();
+    for (index_ = 0; index_ < options_.actions && report_.ok(); ++index_) {
+        std::snprintf(crashLine, sizeof crashLine, "\nmonkey: crashed at seed %llu, action %d\n",
+                      static_cast<unsigned long long>(options_.seed), index_);
+        act();
+        check();
+        report_.actions = index_ + 1;
+    }
+    crashLine[0] = '\0';
+    driver_.reset();
+    dataDir_.clear();
+    return report_;
+}
+
+}  // namespace monkey

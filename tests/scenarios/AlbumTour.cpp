@@ -1,0 +1,160 @@
+// The collections album played by touches over the day map: every page on every map, a city's
+// grid and an item, the daubers and colours, and its close by button and by Back, after which the
+// day map takes its taps again.
+
+#include "engine/base/Engine.h"
+#include "engine/scene/Stage.h"
+#include "game/album/NodeSearch.h"
+#include "game/core/PlayerProfileManager.h"
+#include "game/maps/Inventory.h"
+#include "game/maps/ScrollMap.h"
+#include "scenarios/Scenario.h"
+
+#include <array>
+#include <string>
+
+using nodesearch::at;
+
+namespace {
+
+constexpr std::array<int, 5> kMapTabs{198, 197, 196, 194, 195};
+constexpr std::array<const char*, 5> kMapNames{"day", "slots", "highroller", "vip", "limited"};
+constexpr std::array<int, 4> kPageTabs{207, 206, 208, 209};
+constexpr std::array<const char*, 4> kPageNames{"collections", "profile", "daubers", "awards"};
+
+}  // namespace
+
+class AlbumTour : public Scenario {
+  protected:
+    /// Opens the album from the player menu's album entry.
+    Inventory& openAlbum(ScrollMap& map) {
+        tap(map.layoutRootChild(kMenuButton));
+        wait(0.8);
+        tap(map.playerMenu().root().child(kMenuContainer).child(kMenuAlbum));
+        wait(0.5);
+        Inventory* album = Inventory::openOnLayer(map);
+        EXPECT_NE(album, nullptr) << "the menu's album entry opens the album";
+        return *album;
+    }
+    void closeMenu(ScrollMap& map) {
+        tap(map.playerMenu().root().child(kMenuContainer).child(kMenuClose));
+        wait(0.8);
+    }
+    engine::Node& root(Inventory& album) { return album.child(Inventory::kLayoutRootTag); }
+    engine::Node& book(Inventory& album) { return root(album).child(174); }
+    engine::Node* runningScene() { return engine::Engine::stage().runningScene(); }
+
+    static constexpr int kMenuButton = 129;
+    static constexpr int kMenuContainer = 300;
+    static constexpr int kMenuAlbum = 304;
+    static constexpr int kMenuClose = 305;
+    static constexpr std::array<int, 2> kLevelBadge{33, 249};
+};
+
+TEST_F(AlbumTour, EveryPageOfEveryMapAGridAndAnItem) {
+    ScrollMap& map = enterDayMap();
+    Inventory* album = &openAlbum(map);
+    for (std::size_t m = 0; m < kMapTabs.size(); ++m) {
+        // A map tab on the collections page brings a new album of that map.
+        tap(book(*album).child(207));
+        wait(0.3);
+        tap(root(*album).child(kMapTabs[m]));
+        wait(0.5);
+        album = Inventory::openOnLayer(map);
+        ASSERT_NE(album, nullptr);
+        ASSERT_FALSE(album->cityRecords().empty()) << kMapNames[m];
+        for (std::size_t p = 0; p < kPageTabs.size(); ++p) {
+            tap(book(*album).child(kPageTabs[p]));
+            wait(0.5);
+            EXPECT_TRUE(book(*album).child(std::array{211, 179, 1362, 385}[p]).isVisibleOnScreen());
+            shot(std::string("album-") + kMapNames[m] + "-" + kPageNames[p]);
+        }
+    }
+
+    // Back to the day map's collections, into the first city and its first item.
+    tap(book(*album).child(207));
+    wait(0.3);
+    tap(root(*album).child(198));
+    wait(0.5);
+    album = Inventory::openOnLayer(map);
+    ASSERT_NE(album, nullptr);
+    tap(at(book(*album), {211, 71, 72, 0}));
+    wait(1);
+    engine::Node* grid = root(*album).findChild(Inventory::kCityGridTag);
+    ASSERT_NE(grid, nullptr) << "the first city opens";
+    shot("album-grid");
+    tap(at(*grid, {931, 934, 974, 2}));
+    wait(1);
+    ASSERT_NE(runningScene()->findChild(123), nullptr) << "the item opens";
+    shot("album-item");
+    tap(at(*runningScene(), {123, 4126, 4133}));
+    wait(0.5);
+    EXPECT_NE(run("messages").find("Unlock this item first"), std::string::npos);
+    tap(at(*runningScene(), {123, 4126, 491}));
+    wait(0.5);
+    EXPECT_EQ(runningScene()->findChild(123), nullptr);
+    tap(at(*grid, {931, 932}));
+    wait(0.5);
+    EXPECT_EQ(root(*album).findChild(Inventory::kCityGridTag), nullptr);
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+}
+
+TEST_F(AlbumTour, ADauberBoughtAndAColourChosenStayWithThePlayer) {
+    ScrollMap& map = enterDayMap();
+    Inventory& album = openAlbum(map);
+    tap(book(album).child(208));
+    wait(0.3);
+    PlayerProfileManager& profile = *PlayerProfileManager::getInstance();
+    const int chips = profile.getVizirCredits();
+    engine::Node& daubers = book(album).child(1362);
+    tap(daubers.child(1).child(2));
+    wait(0.3);
+    tap(daubers.child(1601).child(9));
+    wait(2);
+    shot("album-daubers-bought");
+    EXPECT_EQ(profile.getActiveDaubTag(), 1);
+    EXPECT_EQ(profile.getActiveDaubColorIndex(), 9);
+    EXPECT_LT(profile.getVizirCredits(), chips) << "the dauber was paid in chips";
+    EXPECT_NE(run("profile").find("\"chips\": " + std::to_string(profile.getVizirCredits())),
+              std::string::npos);
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+}
+
+TEST_F(AlbumTour, ClosedByButtonOrByBackTheAlbumLeavesTheMapAlive) {
+    ScrollMap& map = enterDayMap();
+    for (const char* way : {"button", "back"}) {
+        Inventory& album = openAlbum(map);
+        EXPECT_TRUE(ScrollMap::inventoryClicked);
+        if (std::string(way) == "button") {
+            tap(book(album).child(212));
+        } else {
+            run("back");
+        }
+        wait(0.5);
+        EXPECT_EQ(Inventory::openOnLayer(map), nullptr) << way;
+        EXPECT_FALSE(ScrollMap::inventoryClicked) << way;
+        EXPECT_TRUE(map.playerMenu().isVisible()) << "the menu that opened it is still there";
+        closeMenu(map);
+        EXPECT_TRUE(ScrollMap::buttonclickAble) << way;
+    }
+
+    // The level badge opens the album on the player's profile.
+    tap(map.layoutRootChild(kLevelBadge[0]).child(kLevelBadge[1]));
+    wait(0.8);
+    Inventory* profile = Inventory::openOnLayer(map);
+    ASSERT_NE(profile, nullptr) << "the level badge opens the album";
+    EXPECT_TRUE(book(*profile).child(179).isVisibleOnScreen());
+    shot("album-from-badge");
+    run("back");
+    wait(0.5);
+    EXPECT_EQ(Inventory::openOnLayer(map), nullptr);
+    EXPECT_TRUE(ScrollMap::buttonclickAble);
+
+    // The map takes a city tap again: Chicago's play panel opens.
+    map.cityScrollView().jumpToPercentVertical(11);
+    wait(0.2);
+    tap(map.cityScrollView().child(101).child(0));
+    wait(1);
+    EXPECT_TRUE(map.playPanel().isVisible());
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+}

@@ -13,6 +13,7 @@
 #include "engine/scene/Stage.h"
 #include "game/client/VizirClient.h"
 #include "game/common/ConnectingCircle.h"
+#include "game/common/NodePath.h"
 #include "game/common/Tags.h"
 #include "game/core/AnimationManager.h"
 #include "game/core/CityDataManager.h"
@@ -26,10 +27,14 @@
 #include "game/slots/Slots.h"
 #include "game/slots/rules/Paylines.h"
 #include "game/slots/rules/ReelStops.h"
+#include "game/social/ChatScreen.h"
 
 #include <fmt/format.h>
 
 namespace {
+
+/// The chat stands over the machine and its shade.
+constexpr int kChatZOrder = 200;
 
 constexpr const char* kLayout = "NightSlotGamePlay/Scene.csb";
 constexpr const char* kPageOne = "paytable/PayLines.csb";
@@ -260,8 +265,16 @@ void SlotsGamePlay::chatPannel() {
     chatButton->setScale(1.44f);
     chatButton->setPosition(27, 27);
     bindButton(*chatButton);
-    // The room chat is hosted here once it exists; until then the button opens nothing.
-    chatScreen = nullptr;
+    auto chat = ChatScreen::create();
+    chatScreen = chat.get();
+    if (chat) {
+        chat->setVisible(false);
+        addChild(chat, kChatZOrder);
+        if (auto* close = dynamic_cast<engine::Widget*>(
+                &nodeAt(*chat, {ChatScreen::kRootTag, ChatScreen::kPanel, ChatScreen::kCloseButton}))) {
+            bindButton(*close);
+        }
+    }
 }
 
 void SlotsGamePlay::changeSlotsUI() {

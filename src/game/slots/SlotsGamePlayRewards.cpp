@@ -16,6 +16,7 @@
 #include "game/popups/TreasureChest.h"
 #include "game/slots/SlotPopups.h"
 #include "game/slots/Slots.h"
+#include "game/social/FacebookManager.h"
 
 #include <fmt/format.h>
 
@@ -165,6 +166,7 @@ void SlotsGamePlay::afterCaptureScreenShot(bool succeeded, const std::string& pa
     engine::log::debug("After Capture Screen Slots Play");
     if (succeeded) {
         engine::log::info("big win picture saved at {}", path);
+        FacebookManager::getInstance()->onSharePhoto(path, FacebookManager::storeLink());
     } else if (shareItem_) {
         // Nothing was shared: the player may try again, or go on.
         shareItem_->setEnabled(true);

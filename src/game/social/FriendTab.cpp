@@ -12,6 +12,7 @@
 #include "game/core/CityDataManager.h"
 #include "game/core/GameSceneManager.h"
 #include "game/core/PlayerProfileManager.h"
+#include "game/maps/Inventory.h"
 #include "game/maps/ScrollMap.h"
 #include "game/slots/Slots.h"
 #include "game/social/FacebookManager.h"
@@ -540,10 +541,12 @@ void FriendTab::schedulecheckIsFriendInventoryFetched(float /*dt*/) {
         return;
     }
     unschedule("collections");
+    client->setFriendInventoryFetchedSucess(false);
     if (connectingCircle) {
         connectingCircle->stop();
         connectingCircle->setVisible(false);
     }
-    // The friend's collections are in the city data; the album that shows them comes with the
-    // collection screens.
+    // The album of the friend's collections goes over this screen and pops itself when closed.
+    Inventory::openFriendInventory = true;
+    engine::Engine::stage().pushScene(Inventory::createScene());
 }

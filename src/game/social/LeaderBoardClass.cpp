@@ -10,6 +10,7 @@
 #include "game/client/VizirClient.h"
 #include "game/common/Tags.h"
 #include "game/core/PlayerProfileManager.h"
+#include "game/maps/Inventory.h"
 #include "game/maps/ScrollMap.h"
 #include "game/social/PrizeScreen.h"
 #include "game/social/SocialRules.h"
@@ -70,6 +71,7 @@ LeaderBoardClass::LeaderBoardClass() : client_(VizirClient::getInstance()) {}
 
 LeaderBoardClass::~LeaderBoardClass() {
     client_->leaderboardEvents.clear();
+    Inventory::openFriendInventory = false;
     engine::FrameStore::shared().removeSheet(kSheet);
     engine::TextureStore::shared().removeUnused();
 }
@@ -399,6 +401,7 @@ void LeaderBoardClass::schedulecheckIsFriendInventoryFetched(float /*dt*/) {
     unschedule("collections");
     circle_->stop();
     circle_->setVisible(false);
-    // The winner's collections are in the city data; the album that shows them comes with the
-    // collection screens.
+    // The album of the friend's collections goes over this screen and pops itself when closed.
+    Inventory::openFriendInventory = true;
+    engine::Engine::stage().pushScene(Inventory::createScene());
 }

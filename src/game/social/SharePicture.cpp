@@ -5,7 +5,9 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
 #include "game/core/Singleton.h"
+#include "game/social/FBLogin.h"
 #include "game/social/FacebookManager.h"
 
 #include <algorithm>
@@ -84,8 +86,39 @@ void savePanel(engine::Node& node, const std::string& fileName,
     });
 }
 
-void sharePanel(engine::Node& node, const std::string& caption) {
+void sharePanel(engine::Node& node, const std::string& caption, bool withoutButtons) {
+    // Buttons are hidden for the moment of the drawing, and shown again at once.
+    std::vector<engine::Node*> hidden;
+    std::function<void(engine::Node&)> hideButtons = [&](engine::Node& n) {
+        for (const engine::NodePtr& child : n.children()) {
+            if (dynamic_cast<engine::Button*>(child.get()) && child->isVisible()) {
+                child->setVisible(false);
+                hidden.push_back(child.get());
+            } else {
+                hideButtons(*child);
+            }
+        }
+    };
+    if (withoutButtons) {
+        hideButtons(node);
+    }
     savePanel(node, kFile, [caption](const std::string& path) { share(path, caption); });
+    for (engine::Node* button : hidden) {
+        button->setVisible(true);
+    }
+}
+
+bool shareCardOnce(engine::Node& card, engine::Node& shareButton, const std::string& caption) {
+    if (!FacebookManager::isLoggedIntoFacebook()) {
+        FBLogin::open();
+        return false;
+    }
+    sharePanel(card, caption, true);
+    shareButton.setColor({100, 100, 100});
+    if (auto* button = dynamic_cast<engine::Button*>(&shareButton)) {
+        button->setEnabled(false);
+    }
+    return true;
 }
 
 void shareScreen(const std::string& caption, std::function<void(bool ok)> done) {

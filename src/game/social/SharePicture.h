@@ -28,8 +28,14 @@ engine::Rect coveredArea(const engine::Node& node);
 void savePanel(engine::Node& node, const std::string& fileName,
                std::function<void(const std::string& path)> done);
 
-/// Saves the node as the share picture and shares it with the caption as its text.
-void sharePanel(engine::Node& node, const std::string& caption);
+/// Saves the node as the share picture and shares it with the caption as its text. With
+/// `withoutButtons`, the node's buttons are left out of the picture.
+void sharePanel(engine::Node& node, const std::string& caption, bool withoutButtons = false);
+
+/// What a popup's share button does: without a social session it opens the social-login prompt
+/// (unless one is open) and answers false; otherwise it shares a picture of the card, its buttons
+/// left out, greys the share button and disables it (a card is shared once), and answers true.
+bool shareCardOnce(engine::Node& card, engine::Node& shareButton, const std::string& caption);
 
 /// Captures the whole screen as the share picture and shares it with the caption as its text;
 /// `done`, when given, hears whether the capture worked, before the share opens.

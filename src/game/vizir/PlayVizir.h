@@ -39,6 +39,7 @@
 #include <vector>
 
 class AnimationManager;
+class ChatScreen;
 class CityDataManager;
 class ConnectingCircle;
 class FourCard;
@@ -187,6 +188,12 @@ class PlayVizir : public engine::Layer {
     void changeWaytoWinTexture(float dt);
     void openWayToWin();
     void closeWayToWin();
+
+    // ---- The room chat (PlayVizirChat.cpp) ----
+    void chatPannel();
+    /// The chat button or the chat's close button; answers whether it was one of them.
+    bool chatButtonClicked(engine::Node& sender);
+    std::shared_ptr<ChatScreen> chatScreen;
 
     // The managers this room works with.
     VizirClient* client_;

@@ -56,6 +56,9 @@ void PlayVizir::onButtonClickUi(engine::Node& sender) {
     if (findChild(Tags::TAG_INVENTORY) || findChild(Tags::TAG_QUIT_POPUP)) {
         return;
     }
+    if (chatButtonClicked(sender)) {
+        return;
+    }
     const int tag = sender.tag();
     if (tag == room::kCardCountClose) {
         if (!panelBackdrop->isVisible()) {

@@ -5,6 +5,7 @@
 #include "scenarios/Together.h"
 
 #include "engine/base/Engine.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/CheckBox.h"
@@ -109,8 +110,11 @@ TEST_F(GiftsTogether, EachKindOfGiftReachesTheFriendAndIsCreditedOnce) {
     turn(zoe);
     connect("Zoë");
 
+    const std::string zoesSocialId = FacebookManager::getInstance()->socialUserId;
+
     turn(ann);
     ScrollMap& map = connect("Ann");
+    const int annsId = PlayerProfileManager::getInstance()->getPlayerUserID();
     // Ann has won two cards of a Chicago item.
     auto* client = VizirClient::getInstance();
     auto* cities = CityDataManager::getInstance();
@@ -201,6 +205,34 @@ TEST_F(GiftsTogether, EachKindOfGiftReachesTheFriendAndIsCreditedOnce) {
     EXPECT_EQ(inboxRows(centre), 0);
     wait(12);  // a sync
     EXPECT_EQ(profile->getVizirCredits(), chips + 3);
+
+    // Meanwhile Ann sends a card of Chicago's first item, which may be given freely.
+    engine::HttpRequest gift;
+    gift.method = engine::HttpRequest::Method::Post;
+    gift.url = "http://127.0.0.1:8084/Api/Gift/PostSendGift";
+    gift.body = "senderId=" + std::to_string(annsId) + "&recieverId=" + zoesSocialId +
+                "&mapId=0&cityId=0&itemId=0&qty=1&type=GIFT&coins=0&powerup=";
+    ASSERT_EQ(server->handle(gift).status, 200);
+    wait(11);
+    const int firstItem = CityDataManager::getInstance()->getInventoryItemValueCount(kChicago, 0);
+    zoesMap.onButtonClick(centre.closeButton());
+    wait(0.5);
+    tap(zoesMap.layoutRootChild(kGiftButton));
+    wait(2);
+    ASSERT_EQ(inboxRows(centre), 1) << "an inbox that was empty shows a later gift";
+    // The answer to the earlier acceptance credits nothing now, and a sync that comes before this
+    // one's answer, without the gift, loses nothing.
+    run("latency 1");
+    tap(*shownBelow(centre.root(), 200));
+    run("latency 0");
+    VizirClient::getInstance()->callGiftDailyNotificationAPI();
+    wait(0.5);
+    EXPECT_EQ(CityDataManager::getInstance()->getInventoryItemValueCount(kChicago, 0), firstItem)
+        << "credited only once the server has accepted";
+    EXPECT_TRUE(VizirClient::getInstance()->receivedGifts.empty()) << "the sync came first";
+    wait(1.5);
+    EXPECT_EQ(CityDataManager::getInstance()->getInventoryItemValueCount(kChicago, 0), firstItem + 1);
+    EXPECT_EQ(profile->getVizirCredits(), chips + 3);
     const int shownChips = profile->getVizirCredits();
     const int shownPowers = ownedPowers();
     EXPECT_EQ(problems(), std::vector<std::string>{});
@@ -215,4 +247,5 @@ TEST_F(GiftsTogether, EachKindOfGiftReachesTheFriendAndIsCreditedOnce) {
     own.clear();
     CityDataManager::getInstance()->loadCitiesInventoryInfo(own, CityDataManager::OWNER_SELF);
     EXPECT_EQ(CityDataManager::getInstance()->getInventoryItemValueCount(kChicago, kHeldItem), cards + 2);
+    EXPECT_EQ(CityDataManager::getInstance()->getInventoryItemValueCount(kChicago, 0), firstItem + 1);
 }

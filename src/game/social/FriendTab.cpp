@@ -496,6 +496,8 @@ void FriendTab::scheduleCheckFriendRoomJoinData(float /*dt*/) {
                 }
             }
             Slots::slotsCity = file + ".png";
+            Slots::slotCityTag = *city;
+            Slots::slotsImages = std::string(kSlotCityNames[static_cast<std::size_t>(*city)]);
             scenes->loadScene(SceneManager::GameSceneManager::PLAY_SLOTS, false, 0, 0);
         } else {
             scenes->loadScene(SceneManager::GameSceneManager::PLAY_VIZIR, false, 0, 0);

@@ -138,6 +138,10 @@ SharedServer::SharedServer(const std::filesystem::path& dataDir, std::uint64_t s
 
 SharedServer::~SharedServer() = default;
 
+engine::HttpResponse SharedServer::handle(const engine::HttpRequest& request) {
+    return impl_->server.handle(request);
+}
+
 struct Driver::Impl {
     DriverOptions options;
     engine::ManualClock ownClock;

@@ -6,6 +6,8 @@
 
 #include "game/GameProbe.h"
 
+#include "engine/net/HttpClient.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -29,6 +31,9 @@ class SharedServer {
     ~SharedServer();
     SharedServer(const SharedServer&) = delete;
     SharedServer& operator=(const SharedServer&) = delete;
+
+    /// Answers a request as the game's would be: for a player who is not playing just now.
+    engine::HttpResponse handle(const engine::HttpRequest& request);
 
     struct Impl;
     Impl& impl() { return *impl_; }

@@ -50,8 +50,8 @@ TEST(SocialSession, TheAccountSurvivesARunInAFileOfItsOwner) {
 TEST(SocialSession, ADamagedFileSignsThePlayerOut) {
     testing_support::TempFolder folder;
     const auto file = folder / "social-session";
-    for (const std::string text : {"token=short\nsigned-in=yes\n", "token=a b c d e f g h i j k l m\nsigned-in=yes\n",
-                                   "garbage", ""}) {
+    for (const std::string text : {"token=short\nsigned-in=yes\n",
+                                   "token=a b c d e f g h i j k l m\nsigned-in=yes\n", "garbage", ""}) {
         std::ofstream(file) << text;
         SocialNetworkPlugin plugin(file);
         EXPECT_FALSE(plugin.isLoggedIn()) << text;

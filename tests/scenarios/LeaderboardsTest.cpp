@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kShopPanel = 335;
-constexpr int kMiddlePack = 3;   // 2500 coins
+constexpr int kMiddlePack = 3;    // 2500 coins
 constexpr int kSmallestPack = 4;  // 1000 coins
 constexpr int kCoinsTab = 125;
 constexpr int kPrizes = 140;
@@ -95,8 +95,8 @@ TEST_F(LeaderboardsTogether, BothPlayersStandOnTheCoinsBoardAndOpenEachOthersAlb
     engine::Node* list = shown(kList);
     ASSERT_NE(list, nullptr);
     tap(list->child(0).child(kProfileButton));
-    ASSERT_TRUE(waitFor([] { return engine::Engine::stage().runningScene()->findChild<Inventory>(Tags::TAG_INVENTORY); },
-                        10))
+    ASSERT_TRUE(waitFor(
+        [] { return engine::Engine::stage().runningScene()->findChild<Inventory>(Tags::TAG_INVENTORY); }, 10))
         << "the album opens over the board";
     EXPECT_TRUE(Inventory::openFriendInventory);
     EXPECT_EQ(VizirClient::getInstance()->friendInventoryUserId, std::to_string(annsId));

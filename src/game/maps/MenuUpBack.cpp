@@ -12,8 +12,16 @@
 #include "game/core/GameSceneManager.h"
 #include "game/maps/MenuBarMap.h"
 #include "game/maps/MenuUp.h"
+#include "game/social/GiftCenter.h"
 
 namespace {
+
+/// A send-gift or request panel is open; it closes itself on Back.
+bool giftPanelOnScene() {
+    engine::Scene* scene = engine::Engine::stage().runningScene();
+    return scene &&
+           (scene->findChild(Tags::TAG_GIFT_POPUP) || scene->findChild(Tags::TAG_REQUEST_ITEM_POPUP));
+}
 
 /// Where a connect confirmation opened from the login popup sits in it.
 constexpr int kLoginInner = 321;
@@ -63,6 +71,9 @@ void MenuUp::buildCascade() {
 
     // Over an open player menu: what its entries opened, then the menu itself.
     menuCascade_ = BackCascade({
+        {"send-gift panel", [] { return giftPanelOnScene(); }, [] {}},
+        {"gift centre", [this] { return giftCentre_->isVisible(); },
+         [this] { giftCentre_->setVisible(false); }},
         {"rating popup", [this] { return hasOnBar(Tags::TAG_RATE_US_POPUP); },
          removeFromBar(Tags::TAG_RATE_US_POPUP)},
         {"login popup", [] { return onScene(Tags::TAG_FB_LOGIN_POPUP) != nullptr; }, closeLoginPopup},
@@ -71,6 +82,13 @@ void MenuUp::buildCascade() {
     });
 
     backCascade_ = BackCascade({
+        {"send-gift panel", [] { return giftPanelOnScene(); }, [] {}},
+        {"gift centre", [this] { return giftCentre_->isVisible() && !menu_->isVisible(); },
+         [this] {
+             barLock().open();
+             shade_->setVisible(false);
+             giftCentre_->setVisible(false);
+         }},
         {"invite screen", [] { return onScene(Tags::TAG_INVITE_FRIENDS) != nullptr; },
          [] { onScene(Tags::TAG_INVITE_FRIENDS)->removeFromParent(); }},
         {"friends panel", [] { return shownOnScene(Tags::TAG_FRIENDS_PANEL); },

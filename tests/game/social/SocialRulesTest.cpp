@@ -94,8 +94,10 @@ TEST(LeaderboardRules, TheClockAndThePrizes) {
     EXPECT_EQ(countdownText(0), "Event Completed!");
     EXPECT_EQ(countdownText(-4), "Event Completed!");
 
-    EXPECT_EQ(prizes(ClientRecords::COINS_SPEND_WEEKLY), (std::array<std::string, 4>{"10000", "50000", "2000", "100"}));
-    EXPECT_EQ(prizes(ClientRecords::EXPERIENCE_MONTHLY), (std::array<std::string, 4>{"1000", "500", "300", "20"}));
+    EXPECT_EQ(prizes(ClientRecords::COINS_SPEND_WEEKLY),
+              (std::array<std::string, 4>{"10000", "50000", "2000", "100"}));
+    EXPECT_EQ(prizes(ClientRecords::EXPERIENCE_MONTHLY),
+              (std::array<std::string, 4>{"1000", "500", "300", "20"}));
     EXPECT_EQ(prizes(6), (std::array<std::string, 4>{}));
     EXPECT_TRUE(prizesAreCoins(ClientRecords::COINS_SPEND_MONTHLY));
     EXPECT_FALSE(prizesAreCoins(ClientRecords::VIZIR_WEEKLY));
@@ -118,15 +120,23 @@ TEST(GiftRules, AGiftThatNamesNothingRealIsSkipped) {
         Gift gift;
         bool real;
     } cases[] = {
-        {item(0, 27, 11, 1), true},  {item(0, 28, 0, 1), false},    {item(1, 9, 0, 1), true},
-        {item(3, 0, 0, 1), false},   {item(-1, 0, 0, 1), false},    {item(0, 0, 12, 1), false},
-        {item(0, 0, -1, 1), false},  {item(0, 0, 0, 0), false},     {reward({0, 2, 0, 0, 0, 0, 0, 1}), true},
-        {reward({1, 0, 0, 0, 0, 0, 0, 0, 0}), true},                {reward({0, 0, 0, 0, 0, 0, 0, 0, 1}), false},
-        {reward({0, -1}), false},    {reward({}), true},
+        {item(0, 27, 11, 1), true},
+        {item(0, 28, 0, 1), false},
+        {item(1, 9, 0, 1), true},
+        {item(3, 0, 0, 1), false},
+        {item(-1, 0, 0, 1), false},
+        {item(0, 0, 12, 1), false},
+        {item(0, 0, -1, 1), false},
+        {item(0, 0, 0, 0), false},
+        {reward({0, 2, 0, 0, 0, 0, 0, 1}), true},
+        {reward({1, 0, 0, 0, 0, 0, 0, 0, 0}), true},
+        {reward({0, 0, 0, 0, 0, 0, 0, 0, 1}), false},
+        {reward({0, -1}), false},
+        {reward({}), true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(isRealGift(c.gift, cities), c.real)
-            << c.gift.mapId << "/" << c.gift.cityId << "/" << c.gift.itemId << " reward " << c.gift.isFreeReward;
+        EXPECT_EQ(isRealGift(c.gift, cities), c.real) << c.gift.mapId << "/" << c.gift.cityId << "/"
+                                                      << c.gift.itemId << " reward " << c.gift.isFreeReward;
     }
 }
 

@@ -160,6 +160,21 @@ TEST_F(ChatTogether, MessagesWithAccentsAndEmojisReachTheOtherPlayer) {
         at = byte + 5;
     }
 
+    // The emojis' page writes an emoji's code into the field and goes back to the messages.
+    tap(*shownBelow(chat->panel(), 309));
+    wait(0.5);
+    shot("chat-emojis");
+    tap(*shownBelow(chat->panel(), 20));
+    wait(0.3);
+    EXPECT_EQ(chat->field().string(), "[H]  ");
+    EXPECT_TRUE(shownBelow(chat->panel(), 420)) << "the messages again";
+    chat->field().setString("");
+    tap(*shownBelow(chat->panel(), 307));
+    wait(0.5);
+    shot("chat-settings");
+    tap(*shownBelow(chat->panel(), 311));
+    wait(0.3);
+
     // The field stops at 100 characters, and says so once.
     tap(chat->field());
     run("type " + std::string(60, 'a') + std::string(60, 'e'));

@@ -10,9 +10,13 @@
 #include "engine/ui/Label.h"
 #include "game/client/VizirClient.h"
 #include "game/common/PlayerMenu.h"
+#include "game/common/Tags.h"
 #include "game/core/FrontScene.h"
+#include "game/core/GameSceneManager.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/maps/ScrollMap.h"
+#include "game/slots/PlaySlots.h"
+#include "game/slots/Slots.h"
 #include "game/social/FacebookManager.h"
 #include "game/social/Fb_Popups.h"
 #include "game/social/FriendTab.h"
@@ -39,6 +43,19 @@ int friendIndex(const std::string& name) {
         }
     }
     return -1;
+}
+
+bool slotRoomUp() {
+    engine::Scene* scene = engine::Engine::stage().runningScene();
+    if (!scene || engine::Engine::stage().isInTransition()) {
+        return false;
+    }
+    for (const engine::NodePtr& child : scene->children()) {
+        if (dynamic_cast<PlaySlots*>(child.get())) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool onlineDotShown(FriendTab& panel, int index) {
@@ -171,5 +188,50 @@ TEST_F(Together, ACancelledLoginChangesNothing) {
     dayMapUp();
     EXPECT_FALSE(FacebookManager::isLoggedIntoFacebook());
     EXPECT_EQ(PlayerProfileManager::getInstance()->getPlayerUserID(), guestId);
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+}
+
+TEST_F(Together, AFriendJoinsTheOtherAtASlotMachine) {
+    turn(zoe);
+    connect("Zoë");
+
+    turn(ann);
+    connect("Ann");
+    SceneManager::GameSceneManager::getInstance()->loadScene(SceneManager::GameSceneManager::SLOTS_MAP, false,
+                                                             0, 0);
+    ASSERT_TRUE(waitFor(
+        [] { return engine::Engine::stage().runningScene()->findChild<Slots>(Tags::TAG_MAP_LAYER); }, 10));
+    wait(1);
+    Slots& slots = *engine::Engine::stage().runningScene()->findChild<Slots>(Tags::TAG_MAP_LAYER);
+    tap(slots.cityButton(0));
+    wait(0.8);
+    const engine::Rect panelBox = slots.playPanel().worldBoundingBox();
+    tapAt({panelBox.origin.x + panelBox.size.width / 2,
+           panelBox.origin.y + 75.0f / 1136.0f * panelBox.size.width});
+    ASSERT_TRUE(waitFor(slotRoomUp, 15)) << "Play leads to the slot room";
+    const int machine = VizirClient::getInstance()->getCurrentRoomID();
+    wait(2);
+
+    turn(zoe);
+    ScrollMap& map = dayMapUp();
+    tap(map.layoutRootChild(kFriendsButton));
+    ASSERT_TRUE(waitFor([] { return friendsPanel() && friendsPanel()->rowCount() > 0; }, 5));
+    wait(3.5);
+    FriendTab& panel = *friendsPanel();
+    const int annAt = friendIndex("Ann");
+    ASSERT_GE(annAt, 0);
+    while (panel.rowOf(annAt).position().y < 33 && panel.page() < panel.pages()) {
+        panel.nextPage();
+        wait(1);
+    }
+    tap(panel.rowOf(annAt));
+    wait(0.5);
+    tap(*shownBelow(panel, kJoin));
+    ASSERT_TRUE(waitFor(slotRoomUp, 15)) << "joining leads to Ann's slot room";
+    EXPECT_EQ(VizirClient::getInstance()->getCurrentRoomID(), machine);
+    EXPECT_EQ(Slots::slotCityTag, 0);
+    EXPECT_EQ(Slots::slotsImages, "Chinese New Years");
+    wait(2);
+    shot("joined-slots");
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }

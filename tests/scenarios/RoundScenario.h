@@ -51,6 +51,9 @@ class RoundScenario : public Scenario {
     void press(engine::Node* node);
     void expectNoProblems() { EXPECT_EQ(problems(), std::vector<std::string>{}); }
 
+    /// The game reports a phone's screen rather than a tablet's, from the next sign-in on.
+    bool phone = false;
+
     /// Makes `city` of the day map the chosen one, as a tap on it does.
     void chooseDayMapCity(int city);
     /// The account as the game shows it now, with the collection of a day-map city.

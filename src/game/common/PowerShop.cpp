@@ -17,6 +17,9 @@ namespace {
 constexpr const char* kLayout = "top_icons/Scene.csb";
 constexpr int kContentsLabel = 10;
 constexpr int kPriceLabel = 11;
+/// The last count of the layout, the instant win's.
+constexpr int kInstantWinSlot = 324;
+constexpr float kSlotStep = 86;
 
 /// The pool's entry of a kind, or nullptr.
 PowerEntry entryOf(int kind) {
@@ -134,5 +137,5 @@ void PowerShop::buy(int button) {
     profile->setPowerUpCount(profile->getPowerUpCount() + static_cast<int>(kinds.size()));
     VizirClient* client = VizirClient::getInstance();
     client->updatePlayerProfileDataToServer(change, change.statusTypes.gamePlay);
-    engine::MessageBox::show("Purchase Sucess", "Congrats!!!");
+    engine::MessageBox::show(style_.successMessage, "Congrats!!!");
 }

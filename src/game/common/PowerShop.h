@@ -15,6 +15,7 @@
 struct PowerShopStyle {
     const PowerPacks* packs = &kDayMapPacks;
     int countedKinds = 8;  ///< kinds shown, from double XP on (the joker is never shown)
+    const char* successMessage = "Purchase Sucess";
 };
 
 struct PowerShopHooks {

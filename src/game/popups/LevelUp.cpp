@@ -82,8 +82,10 @@ LevelUpReward levelUpReward(int level, int gained) {
     for (int i = 0; i < passed; ++i) {
         levels += level - i;
     }
-    auto times = [levels](int each) {
-        return static_cast<int>(std::min<std::int64_t>(levels * each, std::numeric_limits<int>::max()));
+    // Capped before multiplying, so that a huge gain cannot overflow on its way to the cap.
+    const std::int64_t capped = std::min<std::int64_t>(levels, std::numeric_limits<int>::max());
+    auto times = [capped](int each) {
+        return static_cast<int>(std::min<std::int64_t>(capped * each, std::numeric_limits<int>::max()));
     };
     return {times(kCoinsPerLevel), times(kPowerUpsPerLevel)};
 }

@@ -55,8 +55,12 @@ engine::Node& FourCard::cardPanel(int index) const {
 }
 
 bool FourCard::isMobile() {
-    // The host tells the kind of screen; a phone's is five inches across, a tablet's nearly ten.
-    const double diagonal = engine::Settings::shared().get("device") == "phone" ? 5.0 : 9.7;
+    // The view's size in pixels over the display's density gives its diagonal in inches.
+    const engine::Stage& stage = engine::Engine::stage();
+    const double dpi = stage.dotsPerInch() > 0 ? stage.dotsPerInch() : 1;
+    const double w = stage.frameSize().width / dpi;
+    const double h = stage.frameSize().height / dpi;
+    const double diagonal = std::sqrt(w * w + h * h);
     const double rounded = std::round(diagonal * 100) / 100;
     engine::log::debug("display size {:f}", rounded);
     return rounded < kPhoneInches;

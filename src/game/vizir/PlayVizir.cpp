@@ -10,6 +10,9 @@
 #include "engine/scene/Stage.h"
 #include "game/client/VizirClient.h"
 #include "game/common/ConnectingCircle.h"
+#include "game/common/Hud.h"
+#include "game/common/PlayerMenu.h"
+#include "game/common/PowerShop.h"
 #include "game/core/AnimationManager.h"
 #include "game/core/CityDataManager.h"
 #include "game/core/CollectionSheets.h"
@@ -124,6 +127,7 @@ bool PlayVizir::init() {
     cardsLayer->setVisible(false);
     cardsScrollView = &cardsLayer->scrollView();
     createTopBar();
+    createPlayerMenu();
 
     cardCountPanel = &roomLayout->child(kCardCountPanel);
     for (int n = 1; n <= 4; ++n) {

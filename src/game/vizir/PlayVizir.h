@@ -40,6 +40,10 @@
 
 class AnimationManager;
 class ChatScreen;
+class GiftCenter;
+class Hud;
+class PlayerMenu;
+class PowerShop;
 class CityDataManager;
 class ConnectingCircle;
 class FourCard;
@@ -112,6 +116,7 @@ class PlayVizir : public engine::Layer {
     void changeMap();
     void inventoryBackClicked();
     void roundOverAnimation();
+    void keepUnplayedPower();
     void removeUpperLayer();
     void callGameOver(float dt);
     void restartRoom();
@@ -183,6 +188,10 @@ class PlayVizir : public engine::Layer {
     // ---- Panels and menus (PlayVizirPanels.cpp) ----
     void createTopBar();
     void refreshTopBar();
+    void createPlayerMenu();
+    void showRoomTitle();
+    void menuEntry(int entry);
+    void askToLeave();
     void onButtonClickUi(engine::Node& sender);
     void wayToWinGame();
     void changeWaytoWinTexture(float dt);
@@ -194,6 +203,9 @@ class PlayVizir : public engine::Layer {
     /// The chat button or the chat's close button; answers whether it was one of them.
     bool chatButtonClicked(engine::Node& sender);
     std::shared_ptr<ChatScreen> chatScreen;
+    /// The side menu's Facebook and gifts entries; answers whether the entry was one of them.
+    bool socialEntry(int entry);
+    std::shared_ptr<GiftCenter> giftCentre;
 
     // The managers this room works with.
     VizirClient* client_;
@@ -221,6 +233,9 @@ class PlayVizir : public engine::Layer {
     engine::RadialProgressPtr progressPower;
     engine::MenuItemSpritePtr joker;
     engine::NodePtr leaderboardCloseMenu;
+    std::unique_ptr<Hud> hud;
+    std::unique_ptr<PowerShop> shop;
+    std::unique_ptr<PlayerMenu> menu;
     std::array<engine::Sprite*, 3> podiumPictures{};
 
     // The city and its rules.

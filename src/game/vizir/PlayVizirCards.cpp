@@ -13,6 +13,7 @@
 #include "game/vizir/PlayVizir.h"
 #include "game/vizir/PlayVizirTags.h"
 #include "game/vizir/RoomSounds.h"
+#include "game/vizir/rules/Patterns.h"
 #include "game/vizir/rules/RoundPayout.h"
 
 #include <algorithm>
@@ -97,6 +98,7 @@ void PlayVizir::daubed(int k, int tile) {
 
 void PlayVizir::claimPressed(int k) {
     if (!canPlay || !FourCard::canClick || findChild(Tags::TAG_INVENTORY)) {
+        engine::log::info("card {} cannot claim now", k + 1);
         return;
     }
     PlayedCard& card = cards[static_cast<std::size_t>(k)];
@@ -104,7 +106,10 @@ void PlayVizir::claimPressed(int k) {
         return;
     }
     hidePowerSprites(k);
-    if (card.rules.claim()) {
+    const auto pattern = card.rules.claim();
+    engine::log::info("card {} claims {}", k + 1,
+                      pattern ? game::vizir::kWinningPatterns[*pattern].name : "nothing");
+    if (pattern) {
         sendClaim(k);
     } else if (card.rules.status() == CardStatus::Lost) {
         youLosse(k);
@@ -140,6 +145,7 @@ void PlayVizir::youWin(int k) {
     if (!card.rules.confirmWin()) {
         return;  // a card wins once, however often the server says so
     }
+    engine::log::info("card {} won", k + 1);
     room::playEffect(room::kBingoSound);
     if (card.holdsItem) {
         cityData_->setCardCollected(true);

@@ -7,18 +7,23 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
 #include "game/client/VizirClient.h"
+#include "game/common/PlayerMenu.h"
+#include "game/common/PowerShop.h"
 #include "game/common/Tags.h"
 #include "game/core/CityDataManager.h"
 #include "game/core/GameSceneManager.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/maps/ItemEarnedPop.h"
-#include "game/maps/ScrollMap.h"
 #include "game/maps/MenuUp.h"
+#include "game/maps/ScrollMap.h"
 #include "game/popups/QuitGame.h"
 #include "game/popups/SecondChance.h"
 #include "game/vizir/FourCard.h"
 #include "game/vizir/PlayVizir.h"
 #include "game/vizir/PlayVizirTags.h"
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -80,10 +85,18 @@ void PlayVizir::backButtonHard() {
     if (shown(leaderboardPanel)) {
         transButtonClicked();
     }
+    cardTouchEnabled = false;
+    askToLeave();
+}
+
+void PlayVizir::askToLeave() {
+    // Cards in play are not given up by a single press: the quit popup asks first.
+    leaveRoom();
 }
 
 void PlayVizir::leaveRoom() {
     giveBackUnchargedChips();
+    keepUnplayedPower();
     if (roundStarted && !client_->getUserExitsCurrentGameInstance()) {
         client_->callUserExitGameInstance();
         client_->setUserExitsCurrentGameInstance(true);
@@ -144,6 +157,7 @@ void PlayVizir::roundOverAnimation() {
     }
     roundOverStarted = true;
     client_->setUserExitsCurrentGameInstance(true);
+    keepUnplayedPower();
     removeUpperLayer();
     client_->callUserExitGameInstance();
     roundOverLabel->runAction(sequence({delayTime(kRoundOverDelay), fadeIn(0.3f)}));
@@ -152,13 +166,29 @@ void PlayVizir::roundOverAnimation() {
         room::kGameOverTimer, [this](float dt) { callGameOver(dt); }, room::kTick);
 }
 
+void PlayVizir::keepUnplayedPower() {
+    // The meter's draw takes a power-up from the stock as it shows it; one the round ended on
+    // before it was played was never spent, and the server still counts it.
+    if (meter.state() == game::vizir::PowerMeter::State::Ready && currentPower) {
+        currentPower->setTotalAvailableCount(currentPower->getTotalAvailableCount() + 1);
+        profile_->setPowerUpCount(profile_->getPowerUpCount() + 1);
+        meter.play();
+        currentPower = nullptr;
+        powerIcon->stopAllActions();
+        powerIcon->setVisible(false);
+    }
+}
+
 void PlayVizir::removeUpperLayer() {
-    cardTouchEnabled = false;
     for (int tag : {room::kMenuButton, room::kChatButton}) {
         if (auto* button = roomLayout->findChild<engine::Widget>(tag)) {
             button->setTouchEnabled(false);
         }
     }
+    if (shop->isOpen()) {
+        shop->close();
+    }
+    menu->root().setVisible(false);
     panelBackdrop->setVisible(false);
     removeChildByTag(Tags::TAG_INVENTORY);
     removeChildByTag(Tags::TAG_QUIT_POPUP);
@@ -175,6 +205,7 @@ void PlayVizir::removeUpperLayer() {
     if (leaderboardPanel) {
         leaderboardPanel->setVisible(false);
     }
+    cardTouchEnabled = false;
 }
 
 void PlayVizir::callGameOver(float /*dt*/) {
@@ -185,23 +216,24 @@ void PlayVizir::callGameOver(float /*dt*/) {
         winClaimPending = false;
     }
     unscheduleAll();
-    stopAllActions();
-    returningFromUI = false;
-    engine::log::info("round over in {} with item {} won: {}", cityCollection.CityName,
-                      cityData_->getCurrentShadowCardIndex(), cityData_->getCardCollected());
-    // An item still missing from the collection is celebrated when won, and offered again when not.
     const int item = cityData_->getCurrentShadowCardIndex();
-    const auto& items = cityCollection.InventoryItems;
-    const bool missing = item >= 0 && item < static_cast<int>(items.size()) &&
-                         !items[static_cast<std::size_t>(item)].ItemUnlocked;
-    if (engine::Scene* scene = runningScene(); missing && scene) {
+    const bool inCity = item >= 0 && item < static_cast<int>(cityCollection.InventoryItems.size());
+    // Owned when the room was built: the item won this round counts as new.
+    const bool owned = inCity && cityCollection.InventoryItems[static_cast<std::size_t>(item)].ItemUnlocked;
+    engine::Scene* scene = runningScene();
+    if (scene && inCity && !owned) {
+        panelBackdrop->setVisible(true);
+        menu->root().setVisible(false);
         if (cityData_->getCardCollected()) {
-            scene->addChild(ItemEarnedPop::create(), 1, ItemEarnedPop::kTag);
+            scene->addChild(ItemEarnedPop::create(), 1, Tags::TAG_ITEM_EARNED_POPUP);
         } else {
-            scene->addChild(SecondChance::create(), 1, SecondChance::kTag);
+            scene->addChild(SecondChance::create(), 1, Tags::TAG_SECOND_CHANCE_POPUP);
         }
         return;
     }
+    returningFromUI = false;
+    engine::log::info("round over in {} with item {} won: {}", cityCollection.CityName,
+                      cityData_->getCurrentShadowCardIndex(), cityData_->getCardCollected());
     Switcher::getInstance()->loadScene(Switcher::GAME_OVER, false, ScrollMap::cityTag, 0);
 }
 

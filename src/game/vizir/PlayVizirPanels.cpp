@@ -1,13 +1,23 @@
-// The room's chrome: the status bar, the buttons of the card-count panel, and the way-to-win
-// picture with its panel of all thirteen patterns.
+// The room's chrome: the status strip, the player menu, the power-up shop, the buttons of the
+// card-count panel, and the way-to-win picture with its panel of all thirteen patterns. The strip,
+// the menu and the shop are the ones every screen has; what is the room's own is passed to them.
 
 #include "engine/assets/Layout.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/render/Sprite.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/client/VizirClient.h"
+#include "game/common/Hud.h"
+#include "game/common/PlayerMenu.h"
+#include "game/common/PowerShop.h"
 #include "game/common/Tags.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/PowerManager.h"
+#include "game/maps/ScrollMap.h"
 #include "game/vizir/FourCard.h"
 #include "game/vizir/PlayVizir.h"
 #include "game/vizir/PlayVizirTags.h"
@@ -16,36 +26,158 @@
 namespace {
 
 constexpr const char* kWayToWinLayout = "win_situation/Scene.csb";
+constexpr const char* kMenuRowLayout = "play_menu/MenuRoom.csb";
 constexpr int kWayToWinFrame = 522;
 constexpr std::array<int, 2> kWayToWinCloseButtons{524, 526};
-constexpr int kLevelPlate = 387;
-constexpr int kLevelFigure = 388;
-constexpr int kCoinsFigure = 106;
-constexpr int kChipsFigure = 108;
-constexpr int kPowersFigure = 113;
+constexpr int kLeaveButton = 195;
+constexpr int kRoomTitle = 196;
+
+/// The room's status strip, in "play_menu/Scene.csb".
+const HudLayout kRoomHud{
+    .levelBadge = {room::kTopBar, room::kLevelIcon},
+    .levelText = {room::kTopBar, room::kLevelIcon, 387, 388},
+    .levelBar = {room::kTopBar, room::kLevelIcon, 1737},
+    .barContainer = {room::kTopBar, room::kLevelIcon},
+    .raisedAboveBar = {{room::kTopBar, room::kLevelIcon, 1736}, {room::kTopBar, room::kLevelIcon, 387}},
+    .coinsText = {room::kTopBar, room::kCoinsIcon, 106},
+    .chipsText = {room::kTopBar, room::kChipsIcon, 108},
+    .powersBox = {room::kTopBar, room::kPowersIcon},
+    .powersText = {room::kTopBar, room::kPowersIcon, 113},
+};
+
+/// The room sells the packs that the slots map sells, and counts the seven kinds a meter can
+/// release from the shop's packs.
+const PowerShopStyle kRoomShop{
+    .packs = &kSlotsMapPacks, .countedKinds = 7, .successMessage = "Purchase Successful"};
 
 }  // namespace
 
 void PlayVizir::createTopBar() {
-    refreshTopBar();
+    hud = std::make_unique<Hud>(*roomLayout, kRoomHud);
+    hud->fillBar();
+    const ScreenLock strip{
+        .isOpen =
+            [this] {
+                return !panelBackdrop->isVisible() && roomIntroDone && !findChild(Tags::TAG_INVENTORY);
+            },
+        .close = [this] { cardTouchEnabled = false; },
+        .open = [this] { cardTouchEnabled = true; },
+    };
+    // The album that the level opens comes with the collections.
+    hud->makeTappable(strip, nullptr, [this] { shop->open(); });
+    shop = std::make_unique<PowerShop>(
+        *this, kRoomShop,
+        PowerShopHooks{.lock = strip,
+                       .showCover = [this] { panelBackdrop->setVisible(true); },
+                       .hideCover = [this] { panelBackdrop->setVisible(false); }});
+    shop->wire();
 }
 
 void PlayVizir::refreshTopBar() {
-    engine::Node* bar = roomLayout ? roomLayout->findChild(room::kTopBar) : nullptr;
-    if (!bar) {
-        return;  // the rack of balls takes its place once the round runs
+    if (hud) {
+        hud->refreshLevel();
     }
-    const std::pair<engine::Label*, int> figures[] = {
-        {&bar->child(kLevelPlate).child<engine::Label>(kLevelFigure), profile_->getUserLevel()},
-        {&bar->child(room::kCoinsIcon).child<engine::Label>(kCoinsFigure), profile_->getVizirCoins()},
-        {&bar->child(room::kChipsIcon).child<engine::Label>(kChipsFigure), profile_->getVizirCredits()},
-        {&bar->child(room::kPowersIcon).child<engine::Label>(kPowersFigure), profile_->getPowerUpCount()},
+    if (shop) {
+        shop->refreshCounts();
+    }
+}
+
+void PlayVizir::createPlayerMenu() {
+    using namespace engine;
+    auto& menuButton = roomLayout->child<Button>(room::kMenuButton);
+    const ScreenLock lock{
+        .isOpen =
+            [this] {
+                return !shop->isOpen() && !room::onRunningScene(Tags::TAG_SECOND_CHANCE_POPUP) &&
+                       !room::onRunningScene(Tags::TAG_ITEM_EARNED_POPUP) &&
+                       !(wayToWinPanel && wayToWinPanel->isVisible());
+            },
+        .close =
+            [this] {
+                canPlay = false;
+                FourCard::canClick = false;
+                cardTouchEnabled = false;
+            },
+        .open =
+            [this] {
+                canPlay = true;
+                FourCard::canClick = true;
+                cardTouchEnabled = true;
+            },
     };
-    for (const auto& [label, value] : figures) {
-        const std::string text = std::to_string(value);
-        if (label->string() != text) {
-            label->setString(text);
+    menu = std::make_unique<PlayerMenu>(*this, menuButton,
+                                        PlayerMenuHooks{
+                                            .lock = lock,
+                                            .showCover = [this] { panelBackdrop->setVisible(true); },
+                                            .hideCover = [this] { panelBackdrop->setVisible(false); },
+                                            .mayClose =
+                                                [this] {
+                                                    return !ScrollMap::inventoryClicked &&
+                                                           !findChild(Tags::TAG_RATE_US_POPUP) &&
+                                                           !room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP);
+                                                },
+                                            .switchesBlocked =
+                                                [this] {
+                                                    return findChild(Tags::TAG_RATE_US_POPUP) ||
+                                                           findChild(Tags::TAG_QUIT_POPUP) ||
+                                                           room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP);
+                                                },
+                                            .onEntry = [this](int entry) { menuEntry(entry); },
+                                            .onOpening =
+                                                [this] {
+                                                    playerMenuOpened = true;
+                                                    if (leaderboardPanel->isVisible()) {
+                                                        closeLeaderboardAtOnce();
+                                                    }
+                                                },
+                                        });
+
+    // The room's own row at the top of the menu: the way out and the room's name.
+    Node& container = menu->root().child(PlayerMenu::kContainer);
+    if (NodePtr row = Layout::load(kMenuRowLayout)) {
+        const std::vector<NodePtr> pieces = row->children();
+        for (const NodePtr& piece : pieces) {
+            piece->removeFromParent(false);
+            container.addChild(piece);
         }
+    }
+    container.child<Button>(kLeaveButton).addTouchEventListener([this](Widget& sender, TouchPhase phase) {
+        if (phase == TouchPhase::Ended) {
+            onButtonClickUi(sender);
+        }
+    });
+    showRoomTitle();
+}
+
+void PlayVizir::showRoomTitle() {
+    if (!menu) {
+        return;
+    }
+    auto& title = menu->root().child(PlayerMenu::kContainer).child<engine::Button>(kRoomTitle);
+    const std::string text = cityCollection.CityName + " #" + std::to_string(client_->getCurrentRoomID());
+    if (title.titleText() != text) {
+        title.setTitleText(text);
+    }
+}
+
+void PlayVizir::menuEntry(int entry) {
+    const bool overlaid =
+        findChild(Tags::TAG_RATE_US_POPUP) || room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP);
+    switch (entry) {
+        case PlayerMenu::kRating:
+            if (engine::KeyValueStore::shared().getBool("Rated", false)) {
+                engine::MessageBox::show("You already rated!", "RATED");
+            }
+            break;
+        case PlayerMenu::kLink:
+            if (!overlaid) {
+                engine::UrlOpener::open(engine::Settings::shared().get("contact_url"));
+            }
+            break;
+        default:
+            // The album comes with its own screen.
+            socialEntry(entry);
+            break;
     }
 }
 
@@ -60,17 +192,22 @@ void PlayVizir::onButtonClickUi(engine::Node& sender) {
         return;
     }
     const int tag = sender.tag();
-    if (tag == room::kCardCountClose) {
-        if (!panelBackdrop->isVisible()) {
-            leaveRoom();
+    if (tag == kLeaveButton) {
+        if (!findChild(Tags::TAG_RATE_US_POPUP) && !room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP)) {
+            cardTouchEnabled = false;
+            askToLeave();
         }
         return;
     }
-    if (tag >= room::kBuyOne && tag < room::kBuyOne + 4) {
-        if (canPlay && buyArmed) {
-            buyArmed = false;
-            buyCards(tag - room::kBuyOne + 1);
+    if (tag == room::kCardCountClose) {
+        if (!panelBackdrop->isVisible()) {
+            askToLeave();
         }
+        return;
+    }
+    if (tag >= room::kBuyOne && tag < room::kBuyOne + 4 && !shop->isOpen() && canPlay && buyArmed) {
+        buyArmed = false;
+        buyCards(tag - room::kBuyOne + 1);
     }
 }
 

@@ -64,6 +64,9 @@ void PlayVizir::meterStep() {
 
 void PlayVizir::setPowerTexture() {
     using namespace engine;
+    if (roundOverStarted) {
+        return;  // a fill that ends after the round has nothing to release
+    }
     currentPower = powers_->getRandomPower();
     meter.drawn(currentPower != nullptr);
     powerIcon->stopAllActions();

@@ -108,6 +108,7 @@ void PlayVizir::UpdateLeaderBoardUI(float /*dt*/) {
 }
 
 void PlayVizir::UpdateLeaderBoardPannel(float /*dt*/) {
+    showRoomTitle();
     showWinners();
     updateRankingBonus();
 

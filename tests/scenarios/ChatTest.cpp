@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kChatButton = 452;
 constexpr int kSendButton = 300;
-constexpr int kJoin = 572;
 
 ChatScreen* findChat(engine::Node& node) {
     if (auto* chat = dynamic_cast<ChatScreen*>(&node)) {
@@ -98,28 +97,7 @@ TEST_F(ChatTogether, MessagesWithAccentsAndEmojisReachTheOtherPlayer) {
     // Zoë joins Ann's table through her friends and writes to her.
     turn(zoe);
     ScrollMap& map = dayMapUp();
-    tap(map.layoutRootChild(ScrollMap::kFriendsButton));
-    ASSERT_TRUE(waitFor(
-        [] {
-            auto* panel = engine::Engine::stage().runningScene()->findChild<FriendTab>(FriendTab::kTag);
-            return panel && panel->rowCount() > 0;
-        },
-        5));
-    wait(3.5);
-    auto& panel = *engine::Engine::stage().runningScene()->findChild<FriendTab>(FriendTab::kTag);
-    const auto& friends = FacebookManager::getInstance()->installedFriends;
-    int annAt = -1;
-    for (std::size_t i = 0; i < friends.size(); ++i) {
-        annAt = friends[i].name == "Ann" ? static_cast<int>(i) : annAt;
-    }
-    ASSERT_GE(annAt, 0);
-    while (panel.rowOf(annAt).position().y < 33 && panel.page() < panel.pages()) {
-        panel.nextPage();
-        wait(1);
-    }
-    tap(panel.rowOf(annAt));
-    wait(0.5);
-    tap(*shownBelow(panel, kJoin));
+    joinFriend(map, "Ann");
     ASSERT_TRUE(waitFor(inRoom, 15));
     ASSERT_EQ(VizirClient::getInstance()->getCurrentRoomID(), table);
     wait(1);

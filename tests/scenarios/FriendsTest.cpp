@@ -34,17 +34,6 @@ FriendTab* friendsPanel() {
     return scene ? scene->findChild<FriendTab>(FriendTab::kTag) : nullptr;
 }
 
-/// The friend's place in the installed friends, or -1.
-int friendIndex(const std::string& name) {
-    const auto& friends = FacebookManager::getInstance()->installedFriends;
-    for (std::size_t i = 0; i < friends.size(); ++i) {
-        if (friends[i].name == name) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
 bool slotRoomUp() {
     engine::Scene* scene = engine::Engine::stage().runningScene();
     if (!scene || engine::Engine::stage().isInTransition()) {
@@ -89,9 +78,7 @@ TEST_F(Together, TwoPlayersConnectSeeEachOtherOnlineJoinAndDisconnect) {
     turn(zoe);
     ScrollMap& map = dayMapUp();
     ASSERT_TRUE(FacebookManager::isLoggedIntoFacebook());
-    tap(map.layoutRootChild(kFriendsButton));
-    ASSERT_TRUE(waitFor([] { return friendsPanel() && friendsPanel()->rowCount() > 0; }, 5));
-    wait(3.5);
+    ASSERT_NE(openFriendsPanel(map), nullptr);
     shot("friends-zoe");
     FriendTab& panel = *friendsPanel();
     const int annAt = friendIndex("Ann");
@@ -100,13 +87,7 @@ TEST_F(Together, TwoPlayersConnectSeeEachOtherOnlineJoinAndDisconnect) {
     EXPECT_EQ(shown(468) ? static_cast<engine::Label*>(shown(468))->string().rfind("(", 0) : 1u, 0u);
 
     // Zoë opens Ann's card and joins her room.
-    while (panel.rowOf(annAt).position().y < 33 && panel.page() < panel.pages()) {
-        panel.nextPage();
-        wait(1);
-    }
-    tap(panel.rowOf(annAt));
-    wait(0.5);
-    ASSERT_EQ(panel.selected(), annAt);
+    ASSERT_TRUE(openFriendCard(panel, annAt));
     tap(*shownBelow(panel, kJoin));
     ASSERT_TRUE(waitFor([] { return dayMap() == nullptr; }, 10)) << "joining leads to Ann's room";
     EXPECT_TRUE(FriendTab::joiningFriendRoom);
@@ -117,9 +98,7 @@ TEST_F(Together, TwoPlayersConnectSeeEachOtherOnlineJoinAndDisconnect) {
     // Back on Ann's device, Zoë is a friend and online.
     turn(ann);
     ScrollMap& annsMap = dayMapUp();
-    tap(annsMap.layoutRootChild(kFriendsButton));
-    ASSERT_TRUE(waitFor([] { return friendsPanel() && friendsPanel()->rowCount() > 0; }, 5));
-    wait(3.5);
+    ASSERT_NE(openFriendsPanel(annsMap), nullptr);
     const int zoeAt = friendIndex("Zoë");
     ASSERT_GE(zoeAt, 0);
     EXPECT_TRUE(onlineDotShown(*friendsPanel(), zoeAt));
@@ -213,20 +192,7 @@ TEST_F(Together, AFriendJoinsTheOtherAtASlotMachine) {
     wait(2);
 
     turn(zoe);
-    ScrollMap& map = dayMapUp();
-    tap(map.layoutRootChild(kFriendsButton));
-    ASSERT_TRUE(waitFor([] { return friendsPanel() && friendsPanel()->rowCount() > 0; }, 5));
-    wait(3.5);
-    FriendTab& panel = *friendsPanel();
-    const int annAt = friendIndex("Ann");
-    ASSERT_GE(annAt, 0);
-    while (panel.rowOf(annAt).position().y < 33 && panel.page() < panel.pages()) {
-        panel.nextPage();
-        wait(1);
-    }
-    tap(panel.rowOf(annAt));
-    wait(0.5);
-    tap(*shownBelow(panel, kJoin));
+    joinFriend(dayMapUp(), "Ann");
     ASSERT_TRUE(waitFor(slotRoomUp, 15)) << "joining leads to Ann's slot room";
     EXPECT_EQ(VizirClient::getInstance()->getCurrentRoomID(), machine);
     EXPECT_EQ(Slots::slotCityTag, 0);

@@ -10,7 +10,9 @@
 #include "game/core/FrontScene.h"
 #include "game/maps/ScrollMap.h"
 #include "game/popups/DailySpin.h"
+#include "game/social/FacebookManager.h"
 #include "game/social/Fb_Popups.h"
+#include "game/social/FriendTab.h"
 
 #include <unistd.h>
 
@@ -160,4 +162,46 @@ ScrollMap& Together::connect(const std::string& name) {
     // The login leads to a new title, which moves on by itself.
     waitFor([] { return dayMap() == nullptr; }, 5);
     return dayMapUp();
+}
+
+FriendTab* Together::openFriendsPanel(ScrollMap& map) {
+    tap(map.layoutRootChild(ScrollMap::kFriendsButton));
+    auto panel = [] { return engine::Engine::stage().runningScene()->findChild<FriendTab>(FriendTab::kTag); };
+    if (!waitFor([&] { return panel() && panel()->rowCount() > 0; }, 5)) {
+        ADD_FAILURE() << "the friends panel shows no friends";
+        return nullptr;
+    }
+    wait(3.5);  // the online answer and the pictures
+    return panel();
+}
+
+int Together::friendIndex(const std::string& name) {
+    const auto& friends = FacebookManager::getInstance()->installedFriends;
+    for (std::size_t i = 0; i < friends.size(); ++i) {
+        if (friends[i].name == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+bool Together::openFriendCard(FriendTab& panel, int index) {
+    constexpr float kLowestRowOnPage = 33;
+    while (panel.rowOf(index).position().y < kLowestRowOnPage && panel.page() < panel.pages()) {
+        panel.nextPage();
+        wait(1);
+    }
+    tap(panel.rowOf(index));
+    wait(0.5);
+    return panel.selected() == index;
+}
+
+void Together::joinFriend(ScrollMap& map, const std::string& name) {
+    constexpr int kJoin = 572;
+    FriendTab* panel = openFriendsPanel(map);
+    ASSERT_NE(panel, nullptr);
+    const int index = friendIndex(name);
+    ASSERT_GE(index, 0) << name << " is a friend";
+    ASSERT_TRUE(openFriendCard(*panel, index));
+    tap(*shownBelow(*panel, kJoin));
 }

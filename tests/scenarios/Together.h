@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+class FriendTab;
+
 class Together : public Scenario {
   public:
     /// The first node on screen (the overlay's boxes included) with the tag, searched depth first.
@@ -43,6 +45,14 @@ class Together : public Scenario {
     /// Runs the game for a while; the daily spin that a map offers meanwhile is closed at once, as a
     /// player who came to play with friends would.
     void wait(double seconds);
+    /// Opens the friends panel from the day map and waits until its rows and online dots are in.
+    FriendTab* openFriendsPanel(ScrollMap& map);
+    /// The friend's place among the friends who play, or -1.
+    static int friendIndex(const std::string& name);
+    /// Turns the panel's pages to the friend's row and taps it; answers whether the card opened.
+    bool openFriendCard(FriendTab& panel, int index);
+    /// From the day map: the friend's card, then Join.
+    void joinFriend(ScrollMap& map, const std::string& name);
     /// Waits up to `seconds` for something to come true.
     bool waitFor(const std::function<bool()>& done, double seconds);
 

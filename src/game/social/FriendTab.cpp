@@ -1,4 +1,5 @@
 #include "game/social/FriendTab.h"
+#include "game/common/Pictures.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/assets/Layout.h"
@@ -12,10 +13,10 @@
 #include "game/core/CityDataManager.h"
 #include "game/core/GameSceneManager.h"
 #include "game/core/PlayerProfileManager.h"
-#include "game/maps/Inventory.h"
 #include "game/maps/ScrollMap.h"
 #include "game/slots/Slots.h"
 #include "game/social/FacebookManager.h"
+#include "game/social/FriendAlbum.h"
 #include "game/social/Invitefriends.h"
 #include "game/social/MapInput.h"
 #include "game/social/SocialRules.h"
@@ -40,18 +41,6 @@ constexpr float kRowPitch = 89;
 constexpr float kLowestTappable = 33, kHighestTappable = 323;
 constexpr float kTapSlack = 25;
 constexpr float kMoveSeconds = 0.8f;
-
-/// Replaces a sprite's picture with a texture, keeping the size it is drawn at.
-void showTexture(engine::Sprite& sprite, const engine::TexturePtr& texture) {
-    if (!texture || (sprite.frame() && sprite.frame()->texture == texture)) {
-        return;
-    }
-    const engine::Size size = sprite.contentSize();
-    sprite.setTexture(texture);
-    if (size.width > 0 && size.height > 0) {
-        sprite.setContentSize(size);
-    }
-}
 
 void setLevel(engine::Label& label, const std::string& level) {
     label.setString(level);
@@ -229,7 +218,7 @@ void FriendTab::rowTapped(int index) {
     }
     engine::Sprite* picture = rowPicture(index);
     if (picture && detailsPicture && picture->frame()) {
-        showTexture(*detailsPicture, picture->frame()->texture);
+        pictures::showAtSize(*detailsPicture, picture->frame()->texture);
     }
     selectedFriend = index;
 }
@@ -303,7 +292,7 @@ void FriendTab::imagePopulating(float /*dt*/) {
             continue;
         }
         if (engine::Sprite* picture = rowPicture(static_cast<int>(i))) {
-            showTexture(*picture, friends[i].texture);
+            pictures::showAtSize(*picture, friends[i].texture);
         }
     }
     if (all && rows.size() >= friends.size()) {
@@ -535,20 +524,7 @@ void FriendTab::showFriendCollections() {
 }
 
 void FriendTab::schedulecheckIsFriendInventoryFetched(float /*dt*/) {
-    if (connectingCircle && connectingCircle->runningActionCount() == 0) {
-        connectingCircle->setVisible(true);
-        connectingCircle->spin();
+    if (FriendAlbum::openWhenArrived(connectingCircle.get())) {
+        unschedule("collections");
     }
-    if (!client->getFriendInventoryFetchedSucess()) {
-        return;
-    }
-    unschedule("collections");
-    client->setFriendInventoryFetchedSucess(false);
-    if (connectingCircle) {
-        connectingCircle->stop();
-        connectingCircle->setVisible(false);
-    }
-    // The album of the friend's collections goes over this screen and pops itself when closed.
-    Inventory::openFriendInventory = true;
-    engine::Engine::stage().pushScene(Inventory::createScene());
 }

@@ -1,4 +1,5 @@
 #include "game/social/GiftCenter.h"
+#include "game/common/Pictures.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/assets/Layout.h"
@@ -64,15 +65,6 @@ void fitIcon(engine::Sprite& icon) {
     const float side = std::max(size.width, size.height);
     if (side > 0) {
         icon.setScale(kIconSize / side);
-    }
-}
-
-/// Replaces a sprite's picture with a texture, keeping the size it is drawn at.
-void showTexture(engine::Sprite& sprite, const engine::TexturePtr& texture) {
-    const engine::Size size = sprite.contentSize();
-    sprite.setTexture(texture);
-    if (size.width > 0 && size.height > 0) {
-        sprite.setContentSize(size);
     }
 }
 
@@ -476,7 +468,7 @@ void GiftCenter::updateSenderImage(float /*dt*/) {
         }
         for (const auto& friendInfo : socialManager->installedFriends) {
             if (friendInfo.id == row->name() && friendInfo.texture) {
-                showTexture(*picture, friendInfo.texture);
+                pictures::showAtSize(*picture, friendInfo.texture);
             }
         }
     }

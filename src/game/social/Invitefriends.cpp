@@ -1,4 +1,5 @@
 #include "game/social/Invitefriends.h"
+#include "game/common/Pictures.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/assets/Layout.h"
@@ -30,18 +31,6 @@ constexpr const char* kUnselectPicture = "misc/unselect.png";
 
 void fade(engine::Node& button) {
     button.runAction(engine::sequence({engine::fadeOut(0.1f), engine::fadeIn(0.1f)}));
-}
-
-/// Replaces a sprite's picture with a texture, keeping the size it is drawn at.
-void showTexture(engine::Sprite& sprite, const engine::TexturePtr& texture) {
-    if (!texture || (sprite.frame() && sprite.frame()->texture == texture)) {
-        return;
-    }
-    const engine::Size size = sprite.contentSize();
-    sprite.setTexture(texture);
-    if (size.width > 0 && size.height > 0) {
-        sprite.setContentSize(size);
-    }
 }
 
 }  // namespace
@@ -145,7 +134,7 @@ void Invitefriends::ImagePopulating(float /*dt*/) {
     for (int k = 0; k < kCellsPerPage; ++k) {
         const std::size_t i = static_cast<std::size_t>(kCellsPerPage * currentPage + k);
         if (i < friends.size() && friends[i].texture) {
-            showTexture(grid.child<engine::Sprite>(k), friends[i].texture);
+            pictures::showAtSize(grid.child<engine::Sprite>(k), friends[i].texture);
             ++shown;
         }
     }

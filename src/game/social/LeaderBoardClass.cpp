@@ -1,4 +1,5 @@
 #include "game/social/LeaderBoardClass.h"
+#include "game/common/Pictures.h"
 
 #include "engine/assets/Layout.h"
 #include "engine/base/Engine.h"
@@ -12,6 +13,7 @@
 #include "game/core/PlayerProfileManager.h"
 #include "game/maps/Inventory.h"
 #include "game/maps/ScrollMap.h"
+#include "game/social/FriendAlbum.h"
 #include "game/social/PrizeScreen.h"
 #include "game/social/SocialRules.h"
 
@@ -34,18 +36,6 @@ constexpr const char* kSilhouette = "friendsTab/fbPlayers/user-silhouette.png";
 constexpr const char* kFont = "leaderBoard/UI/impact.ttf";
 constexpr float kListWidth = 750;
 constexpr int kVisibleRows = 3;
-
-/// Replaces a sprite's picture with a texture, keeping the size it is drawn at.
-void showTexture(engine::Sprite& sprite, const engine::TexturePtr& texture) {
-    if (!texture || (sprite.frame() && sprite.frame()->texture == texture)) {
-        return;
-    }
-    const engine::Size size = sprite.contentSize();
-    sprite.setTexture(texture);
-    if (size.width > 0 && size.height > 0) {
-        sprite.setContentSize(size);
-    }
-}
 
 ScrollMap* dayMap() {
     engine::Scene* scene = engine::Engine::stage().runningScene();
@@ -351,8 +341,8 @@ void LeaderBoardClass::changePlayerLevel() {
                 [this, me](float) {
                     auto found = client_->leaderboardPictureRequested.find(me);
                     if (found != client_->leaderboardPictureRequested.end() && found->second) {
-                        showTexture(root_->child(kOwnPanel).child<engine::Sprite>(kOwnPicture),
-                                    found->second);
+                        pictures::showAtSize(root_->child(kOwnPanel).child<engine::Sprite>(kOwnPicture),
+                                             found->second);
                         unschedule("updateMyPic");
                     }
                 },
@@ -365,7 +355,7 @@ void LeaderBoardClass::updatePlayerImages(float /*dt*/) {
     for (std::size_t j = 0; j < rowPictures_.size() && j < current_.winners.size(); ++j) {
         auto found = client_->leaderboardPictureRequested.find(current_.winners[j].userId);
         if (found != client_->leaderboardPictureRequested.end() && found->second) {
-            showTexture(*rowPictures_[j], found->second);
+            pictures::showAtSize(*rowPictures_[j], found->second);
         }
     }
 }
@@ -390,18 +380,7 @@ void LeaderBoardClass::playerProfileClicked(engine::Node& sender) {
 }
 
 void LeaderBoardClass::schedulecheckIsFriendInventoryFetched(float /*dt*/) {
-    if (circle_ && circle_->runningActionCount() == 0) {
-        circle_->setVisible(true);
-        circle_->spin();
+    if (FriendAlbum::openWhenArrived(circle_.get())) {
+        unschedule("collections");
     }
-    if (!client_->getFriendInventoryFetchedSucess()) {
-        return;
-    }
-    client_->setFriendInventoryFetchedSucess(false);
-    unschedule("collections");
-    circle_->stop();
-    circle_->setVisible(false);
-    // The album of the friend's collections goes over this screen and pops itself when closed.
-    Inventory::openFriendInventory = true;
-    engine::Engine::stage().pushScene(Inventory::createScene());
 }

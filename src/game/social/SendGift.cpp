@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
 #include "game/client/VizirClient.h"
+#include "game/common/Pictures.h"
 #include "game/common/PressAnimation.h"
 #include "game/core/CityDataManager.h"
 #include "game/social/FacebookManager.h"
@@ -212,11 +213,7 @@ void SendGift::paintPage() {
         }
         const auto& info = friends[static_cast<std::size_t>(f)];
         // A friend whose picture has not come yet is shown on the blank panel, and can be ticked.
-        if (info.texture && panel.frame() && panel.frame()->texture != info.texture) {
-            const engine::Size size = panel.contentSize();
-            panel.setTexture(info.texture);
-            panel.setContentSize(size);
-        }
+        pictures::showAtSize(panel, info.texture);
         name.setString(SocialRules::shortened(info.name, kLongestName, kNameKept));
         box.setVisible(true);
     }

@@ -138,6 +138,15 @@ TEST_F(GiftsTogether, EachKindOfGiftReachesTheFriendAndIsCreditedOnce) {
         closeSendPanel();
     }
 
+    // Once the server has said so, a free gift sent waits its hours.
+    wait(11);
+    tap(*shownBelow(map.giftCenter().root(), 1122));
+    wait(0.5);
+    auto waiting = engine::MessageBox::dismissAll();
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_EQ(waiting[0].text, "Only can be gifted every 6 Hours !!");
+    EXPECT_EQ(sendPanel(), nullptr);
+
     // The item, from its collection: two cards held, so three sends give two.
     SceneManager::GameSceneManager::getInstance()->giftCenterLazyLoadTexture(
         {cities->getCityData(kChicago).CityName}, [] {});

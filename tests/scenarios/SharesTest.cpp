@@ -100,17 +100,29 @@ TEST_F(SharesTogether, EachPopupSharesAPictureOfItself) {
     turn(ann);
     connect("Ann");
     engine::Scene& scene = *engine::Engine::stage().runningScene();
+    // Chicago's item pictures, which the room would have loaded for the item-earned popup.
+    SceneManager::GameSceneManager::getInstance()->giftCenterLazyLoadTexture(
+        {CityDataManager::getInstance()->getCityData(0).CityName}, [] {});
+    wait(1);
 
     struct Case {
         const char* name;
         std::function<engine::NodePtr()> open;
-        int card;
+        int card;  ///< the node the picture shows; -1: the popup's layout root
         int share;
         double settle;
     };
     const std::vector<Case> cases{
         {"level-up", [] { return LevelUp::create(); }, 81, 169, 6},
         {"congratulations", [] { return CongratsScreen::initWithRank(1); }, 90, 214, 1},
+        {"item-earned",
+         [] {
+             // The round's item of Chicago.
+             CityDataManager::getInstance()->setCurrentShadowCardIndex(3);
+             ScrollMap::cityTag = 0;
+             return ItemEarnedPop::create();
+         },
+         -1, 128, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,10 +130,11 @@ TEST_F(SharesTogether, EachPopupSharesAPictureOfItself) {
         ASSERT_NE(popup, nullptr);
         scene.addChild(popup, 50000);
         wait(c.settle);
-        engine::Node* card = shownBelow(*popup, c.card);
+        engine::Node* card = c.card >= 0 ? shownBelow(*popup, c.card) : popup->children().back().get();
         ASSERT_NE(card, nullptr);
-        const engine::Rect area = SharePicture::coveredArea(*card);
         tap(*shownBelow(*card, c.share));
+        wait(0.3);
+        const engine::Rect area = SharePicture::coveredArea(*card, true);
         wait(1);
         shot(std::string("share-") + c.name);
         const auto [width, height] = sharedPictureSize();

@@ -75,7 +75,8 @@ bool ItemEarnedPop::init() {
         share.loadTextures(kSharePicture, kSharePicture, kSharePicture);
         popups::onPress(share, [this, &card, &share] {
             share.setPosition(687, 83);
-            SharePicture::shareCardOnce(card, share, SharePicture::wonItemCaption());
+            // The item's name stands beside the card, on the layout root.
+            SharePicture::shareCardOnce(*layoutRoot_, share, SharePicture::wonItemCaption());
         });
     }
 

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "game/core/Singleton.h"
@@ -12,17 +13,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace SharePicture {
 
 namespace {
 
-void cover(const engine::Node& node, bool& any, engine::Rect& area) {
-    if (!node.isVisible()) {
+void cover(const engine::Node& node, bool withoutButtons, bool& any, engine::Rect& area) {
+    if (!node.isVisible() || (withoutButtons && dynamic_cast<const engine::Button*>(&node))) {
         return;
     }
     const engine::Size size = node.contentSize();
-    if (size.width > 0 && size.height > 0) {
+    // A plain node or layer only holds others: its own size draws nothing.
+    const bool draws = typeid(node) != typeid(engine::Node) && typeid(node) != typeid(engine::Layer);
+    if (draws && size.width > 0 && size.height > 0) {
         const engine::Rect box = node.worldBoundingBox();
         if (!any) {
             area = box;
@@ -36,7 +40,7 @@ void cover(const engine::Node& node, bool& any, engine::Rect& area) {
         }
     }
     for (const engine::NodePtr& child : node.children()) {
-        cover(*child, any, area);
+        cover(*child, withoutButtons, any, area);
     }
 }
 
@@ -52,10 +56,10 @@ std::string wonItemCaption() {
     return "I just Won a item in This Amazing Vizir and Slots Game \n" + FacebookManager::storeLink();
 }
 
-engine::Rect coveredArea(const engine::Node& node) {
+engine::Rect coveredArea(const engine::Node& node, bool withoutButtons) {
     bool any = false;
     engine::Rect area;
-    cover(node, any, area);
+    cover(node, withoutButtons, any, area);
     return area;
 }
 

@@ -19,8 +19,9 @@ constexpr const char* kFile = "screen.png";
 /// "I just Won a item in This Amazing Vizir and Slots Game ", a line break and the game's page.
 std::string wonItemCaption();
 
-/// The rectangle on screen that a node and every visible node inside it cover.
-engine::Rect coveredArea(const engine::Node& node);
+/// The rectangle on screen that a node and every visible node inside it draw on (plain nodes and
+/// layers, which only hold others, count by what they hold).
+engine::Rect coveredArea(const engine::Node& node, bool withoutButtons = false);
 
 /// Draws the node with everything inside it, at the size and look it has on screen (a node that is
 /// not on screen draws as if its parent stood at the origin), into a picture file of the writable

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kNetworkTitle = "Local network";
 constexpr engine::Size kFieldSize{380, 56};
-constexpr engine::Size kPreviewBox{460, 240};
+constexpr engine::Size kPreviewBox{360, 170};
 constexpr engine::Color4 kFieldFill{255, 255, 255};
 constexpr engine::Color4 kFieldEdge{75, 35, 153};
 constexpr engine::Color4 kInk{42, 20, 99};

@@ -8,6 +8,8 @@
 #include "game/client/FormBody.h"
 #include "game/client/JsonReader.h"
 
+#include <algorithm>
+
 namespace desktop {
 
 namespace {
@@ -288,8 +290,16 @@ void SocialNetworkPlugin::share(const engine::SocialShare& share) {
 }
 
 void SocialNetworkPlugin::sendShare(const engine::SocialShare& share, const std::string& png) {
+    // The network keeps captions on one line.
+    auto oneLine = [](const std::string& text) {
+        std::string line = engine::utf8::sanitize(text, true);
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        return line;
+    };
     FormBody query;
-    query.text("accesstoken", session_.token).text("title", share.title).text("text", share.text);
+    query.text("accesstoken", session_.token)
+        .text("title", oneLine(share.title))
+        .text("text", oneLine(share.text));
     post(
         "/Social/Share", png,
         [this](const engine::HttpResponse& response) {
@@ -300,6 +310,8 @@ void SocialNetworkPlugin::sendShare(const engine::SocialShare& share, const std:
             if (response.status == 200) {
                 listener()->onSharedSuccess("saved on the local network");
             } else {
+                engine::log::info("the local network did not keep the share ({} {})", response.status,
+                                  response.error);
                 listener()->onSharedFailed("the local network did not keep the picture");
             }
         },

@@ -86,11 +86,16 @@ bool isControl(const engine::Node& node) {
 
 bool looksLikeAClose(const engine::Node& node) {
     std::string words = node.describePicture() + " " + node.name() + " " + node.describeText();
-    std::transform(words.begin(), words.end(), words.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    for (const char* hint : {"close", "cross", "back", "exit", "cancel", "ok", "no"}) {
-        if (words.find(hint) != std::string::npos) {
-            return true;
+    std::transform(words.begin(), words.end(), words.begin(), [](unsigned char c) {
+        return std::isalpha(c) ? static_cast<char>(std::tolower(c)) : ' ';
+    });
+    // Whole words only: a picture named after a social network is no "ok".
+    std::istringstream in(words);
+    for (std::string word; in >> word;) {
+        for (const char* hint : {"close", "cross", "back", "exit", "cancel", "ok", "no"}) {
+            if (word == hint) {
+                return true;
+            }
         }
     }
     return false;

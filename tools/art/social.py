@@ -48,7 +48,7 @@ def main():
         button('fbLogin/connect.png', 260, 80, 'blue', 'CONNECT', fs=38),
 
         # The friends panel.
-        panel('friendsTab/panel.png', 300, 600, 'violet', r=30, rimw=22),
+        panel('friendsTab/panel.png', 320, 600, 'violet', r=30, rimw=22),
         panel('friendsTab/rows.png', 232, 372, 'dark', r=18, rimw=10),
         panel('friendsTab/details.png', 250, 330, 'cream', r=26, rimw=20),
         button('friendsTab/invite.png', 220, 64, 'green', 'INVITE', fs=32),
@@ -96,14 +96,14 @@ def main():
         panel('chat_pannels/row.png', 560, 84, 'white', r=20, rimw=8),
 
         # The leaderboards and their prizes.
-        panel('leaderBoard/panel.png', 1000, 600, 'violet', r=34, rimw=26),
+        panel('leaderBoard/panel.png', 1096, 510, 'violet', r=34, rimw=26),
         ribbon('leaderBoard/title.png', 460, 110, 'gold', 'LEADERBOARDS', fs=40),
         pill('leaderBoard/clock.png', 300, 54),
         panel('leaderBoard/me.png', 190, 300, 'cream', r=26, rimw=18),
         button('leaderBoard/prizes.png', 180, 60, 'green', '', fs=30),
-        panel('leaderBoard/prizes_panel.png', 700, 560, 'cream', r=34, rimw=26),
+        panel('leaderBoard/prizes_panel.png', 900, 560, 'cream', r=34, rimw=26),
         ribbon('leaderBoard/prizes_title.png', 440, 110, 'green', 'PRIZES', fs=44),
-        panel('leaderBoard/prize_row.png', 260, 90, 'white', r=20, rimw=10),
+        panel('leaderBoard/prize_row.png', 330, 90, 'white', r=20, rimw=10),
         emblem('leaderBoard/place1.png', 70, 'gold', '1st-place-medal'),
         emblem('leaderBoard/place2.png', 70, 'grey', '2nd-place-medal'),
         emblem('leaderBoard/place3.png', 70, 'orange', '3rd-place-medal'),

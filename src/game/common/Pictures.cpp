@@ -18,4 +18,15 @@ void show(engine::Sprite& sprite, std::string_view name) {
     }
 }
 
+void showAtSize(engine::Sprite& sprite, const engine::TexturePtr& texture) {
+    if (!texture || (sprite.frame() && sprite.frame()->texture == texture)) {
+        return;
+    }
+    const engine::Size size = sprite.contentSize();
+    sprite.setTexture(texture);
+    if (size.width > 0 && size.height > 0) {
+        sprite.setContentSize(size);
+    }
+}
+
 }  // namespace pictures

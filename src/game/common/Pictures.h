@@ -12,5 +12,7 @@ namespace pictures {
 engine::SpritePtr sprite(std::string_view name);
 /// Shows the frame when a loaded sheet has it, else the file.
 void show(engine::Sprite& sprite, std::string_view name);
+/// Shows a downloaded picture (a player's face) at the size the sprite is drawn at now.
+void showAtSize(engine::Sprite& sprite, const engine::TexturePtr& texture);
 
 }  // namespace pictures

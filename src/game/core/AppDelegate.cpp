@@ -10,6 +10,7 @@
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/VizirNativeUtils.h"
 #include "game/social/FacebookManager.h"
+#include "game/social/SocialLinks.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ std::unique_ptr<engine::AppLifecycle> launchGame() {
 bool AppDelegate::applicationDidFinishLaunching() {
     engine::SocialPlugin::shared().init();
     FacebookManager::getInstance();
+    linkSocialScreens();
 
     auto& prompt = engine::ReviewPrompt::shared();
     prompt.setTitle("Enjoying Vizir Tarv!");

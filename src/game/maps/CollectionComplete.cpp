@@ -16,6 +16,8 @@
 #include "game/maps/ScrollMap.h"
 #include "game/popups/LevelUp.h"
 #include "game/popups/PopupParts.h"
+#include "game/social/FBLogin.h"
+#include "game/social/FacebookManager.h"
 #include "game/vizir/GameOver.h"
 #include "game/vizir/rules/CollectionReward.h"
 
@@ -118,10 +120,16 @@ bool CollectionComplete::init() {
         share.setVisible(false);
         share.setEnabled(false);
     } else {
-        // Sharing the screen belongs to the social features; the button answers the press.
         share.addTouchEventListener([](engine::Widget& sender, engine::TouchPhase phase) {
             if (phase == engine::TouchPhase::Ended && !popups::socialLoginOpen()) {
-                playPulse(sender, pulses::kPopupButton, [] {});
+                playPulse(sender, pulses::kPopupButton, [] {
+                    if (!FacebookManager::isLoggedIntoFacebook()) {
+                        FBLogin::open();
+                    } else {
+                        FacebookManager::getInstance()->onCaptureScreen(
+                            nullptr, "I just Completed One LandMark in This Amazing Game");
+                    }
+                });
             }
         });
     }

@@ -12,6 +12,7 @@
 #include "game/core/GameSceneManager.h"
 #include "game/maps/ScrollMap.h"
 #include "game/popups/PopupParts.h"
+#include "game/social/SharePicture.h"
 
 namespace {
 
@@ -72,8 +73,11 @@ bool ItemEarnedPop::init() {
         share.setEnabled(false);
     } else {
         share.loadTextures(kSharePicture, kSharePicture, kSharePicture);
-        // The share picture belongs to the social features; the button answers the press.
-        popups::onPress(share, [] {});
+        popups::onPress(share, [this, &card, &share] {
+            share.setPosition(687, 83);
+            // The item's name stands beside the card, on the layout root.
+            SharePicture::shareCardOnce(*layoutRoot_, share, SharePicture::wonItemCaption());
+        });
     }
 
     // The card grows in over the shade, which stands still.

@@ -155,6 +155,7 @@ bool MenuUp::init() {
         .afterwards = [] { inventoryClicked = false; },
     };
     buildCascade();
+    buildSocial();
 
     scheduleUpdate();
     addKeyListener({.released = [this](engine::Key) { onKeyReleased(); }});
@@ -210,7 +211,8 @@ void MenuUp::onEntry(int entry) {
             }
             break;
         default:
-            // The Facebook and gifts entries belong to the social screens.
+            // The Facebook and gifts entries.
+            socialButtonClicked(menu_->root().child(PlayerMenu::kContainer).child(entry));
             break;
     }
 }
@@ -256,6 +258,8 @@ void MenuUp::onButtonClick(engine::Widget& sender) {
         case kFriendsButton:
             if (buttonclickAble && !FacebookManager::isLoggedIntoFacebook()) {
                 invitePanel_->open();
+            } else {
+                socialButtonClicked(sender);
             }
             break;
         case kInviteClose:
@@ -265,7 +269,8 @@ void MenuUp::onButtonClick(engine::Widget& sender) {
             }
             break;
         default:
-            // The gift button and the connect button belong to the social screens.
+            // The gift button, the connect button and the gift centre's close.
+            socialButtonClicked(sender);
             break;
     }
 }

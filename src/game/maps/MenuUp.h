@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+class GiftCenter;
 class MenuBarMap;
 
 class MenuUp : public engine::Layer {
@@ -69,6 +70,13 @@ class MenuUp : public engine::Layer {
     /// Gives the map its taps and scrolling back.
     void unlockScreen();
 
+    // ---- The social buttons (MenuUpSocial.cpp) ----
+    void buildSocial();
+    /// Acts on a social button or side-menu entry; answers whether the tag was one.
+    bool socialButtonClicked(engine::Node& sender);
+    GiftCenter& giftCenter() { return *giftCentre_; }
+    MenuBarMap& map() { return map_; }
+
     Hud& hud() { return *hud_; }
     PlayerMenu& playerMenu() { return *menu_; }
     PowerShop& powerShop() { return *shop_; }
@@ -99,4 +107,5 @@ class MenuUp : public engine::Layer {
     AlbumClosing albumClosing_;
     BackCascade backCascade_;
     BackCascade menuCascade_;
+    std::shared_ptr<GiftCenter> giftCentre_;
 };

@@ -13,8 +13,14 @@
 #include "game/core/GameSceneManager.h"
 #include "game/maps/MenuBarMap.h"
 #include "game/maps/MenuUp.h"
+#include "game/social/GiftCenter.h"
 
 namespace {
+
+/// A send-gift or request panel is open; it closes itself on Back.
+bool giftPanelOnScene() {
+    return running::child(Tags::TAG_GIFT_POPUP) || running::child(Tags::TAG_REQUEST_ITEM_POPUP);
+}
 
 constexpr const char* kHighRollerSheet = "Highroller_bg/Highroller_bg.plist";
 constexpr const char* kVipSheet = "adultmap_bg/adult_bg.plist";
@@ -37,6 +43,9 @@ void MenuUp::buildCascade() {
 
     // Over an open player menu: what its entries opened, then the menu itself.
     menuCascade_ = BackCascade({
+        {"send-gift panel", [] { return giftPanelOnScene(); }, [] {}},
+        {"gift centre", [this] { return giftCentre_->isVisible(); },
+         [this] { giftCentre_->setVisible(false); }},
         {"rating popup", [this] { return hasOnBar(Tags::TAG_RATE_US_POPUP); },
          removeFromBar(Tags::TAG_RATE_US_POPUP)},
         {"login popup", [] { return running::child(Tags::TAG_FB_LOGIN_POPUP) != nullptr; },
@@ -46,6 +55,13 @@ void MenuUp::buildCascade() {
     });
 
     backCascade_ = BackCascade({
+        {"send-gift panel", [] { return giftPanelOnScene(); }, [] {}},
+        {"gift centre", [this] { return giftCentre_->isVisible() && !menu_->isVisible(); },
+         [this] {
+             barLock().open();
+             shade_->setVisible(false);
+             giftCentre_->setVisible(false);
+         }},
         {"invite screen", [] { return running::child(Tags::TAG_INVITE_FRIENDS) != nullptr; },
          [] { running::child(Tags::TAG_INVITE_FRIENDS)->removeFromParent(); }},
         {"friends panel", [] { return running::shows(Tags::TAG_FRIENDS_PANEL); },

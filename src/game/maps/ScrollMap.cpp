@@ -98,6 +98,7 @@ bool ScrollMap::init() {
     createButtons();
     createPlayPannel();
     buildChrome();
+    buildSocial();
     wireDailyOffer();
     buildBackCascade();
 

@@ -25,6 +25,7 @@
 #include <vector>
 
 class CityDataManager;
+class GiftCenter;
 class PlayerProfileManager;
 class VizirClient;
 
@@ -108,6 +109,14 @@ class ScrollMap : public engine::Layer {
     /// What closing the daily spin gives back, by its own button or by Back.
     void dailySpinClosed();
 
+    // ---- The social buttons: the gift centre, the friends panel, connecting, the leaderboards ----
+    void buildSocial();
+    /// Acts on a social button or side-menu entry; answers whether the tag was one.
+    bool socialButtonClicked(engine::Node& sender);
+    void leaderBoardMenuClicked();
+    void createLeaderBoard();
+    GiftCenter& giftCenter() { return *giftCentre_; }
+
     engine::ScrollView& cityScrollView() { return *cityScrollView_; }
     PlayPanel& playPanel() { return *playPanel_; }
     PowerShop& powerShop() { return *shop_; }
@@ -178,4 +187,10 @@ class ScrollMap : public engine::Layer {
     AlbumClosing albumClosing_;
     BackCascade backCascade_;
     BackCascade menuCascade_;
+    std::shared_ptr<GiftCenter> giftCentre_;
+
+    void openGiftCentre(bool raise);
+    void closeGiftCentre();
+    /// A send-gift or item-request panel is open over the map; it closes itself on Back.
+    static bool giftPanelOpen();
 };

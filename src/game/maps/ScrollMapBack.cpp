@@ -10,6 +10,7 @@
 #include "game/core/FrontScene.h"
 #include "game/maps/ScrollMap.h"
 #include "game/social/FacebookManager.h"
+#include "game/social/GiftCenter.h"
 
 void ScrollMap::buildBackCascade() {
     auto removeFromMap = [this](int tag) {
@@ -28,6 +29,9 @@ void ScrollMap::buildBackCascade() {
 
     // Over an open player menu: what its entries opened, then the menu itself.
     menuCascade_ = BackCascade({
+        {"send-gift panel", [] { return giftPanelOpen(); }, [] {}},
+        {"gift centre", [this] { return giftCentre_->isVisible(); },
+         [this] { giftCentre_->setVisible(false); }},
         {"rating popup", [this] { return hasOnMap(Tags::TAG_RATE_US_POPUP); },
          removeFromMap(Tags::TAG_RATE_US_POPUP)},
         {"login popup", [] { return running::child(Tags::TAG_FB_LOGIN_POPUP) != nullptr; },
@@ -39,6 +43,7 @@ void ScrollMap::buildBackCascade() {
     });
 
     backCascade_ = BackCascade({
+        {"send-gift panel", [] { return giftPanelOpen(); }, [] {}},
         {"invite panel", [] { return running::child(Tags::TAG_INVITE_FRIENDS) != nullptr; },
          [] { running::child(Tags::TAG_INVITE_FRIENDS)->removeFromParent(); }},
         {"daily spin", [] { return running::child(Tags::TAG_DAILY_SPIN) != nullptr; },
@@ -46,6 +51,8 @@ void ScrollMap::buildBackCascade() {
              running::child(Tags::TAG_DAILY_SPIN)->removeFromParent();
              dailySpinClosed();
          }},
+        {"gift centre", [this] { return giftCentre_->isVisible() && !menu_->isVisible(); },
+         [this] { closeGiftCentre(); }},
         {"daily coins", [this] { return dailyCoinsPanel->isVisible(); }, [this] { closeDailyCoins(false); }},
         {"side panel", [this] { return sidePanel_->isOpen() && !hasOnMap(Tags::TAG_FB_CONNECT_POPUP); },
          [this] { sidePanel_->close(); }},

@@ -73,8 +73,13 @@ void ScrollMap::buildChrome() {
                 onButtonClick(sender);
             }
         });
-    // The connect button of the side panel belongs to the social screens.
-    layoutRoot->child(kFacebookBlock).child(kFacebookConnect);
+    layoutRoot->child(kFacebookBlock)
+        .child<engine::Button>(kFacebookConnect)
+        .addTouchEventListener([this](engine::Widget& sender, engine::TouchPhase phase) {
+            if (phase == engine::TouchPhase::Ended) {
+                onButtonClick(sender);
+            }
+        });
     layoutRoot->child(kFacebookBlock).setZOrder(1);
 
     for (int tag : {kToDayMap, kToSlotsMap, kToHighRollerMap, kToLimitedCity, kToVipMap}) {
@@ -161,6 +166,8 @@ void ScrollMap::onButtonClick(engine::Node& sender) {
         case kFriendsButton:
             if (buttonclickAble && !FacebookManager::isLoggedIntoFacebook()) {
                 sidePanel_->open();
+            } else {
+                socialButtonClicked(sender);
             }
             break;
         case kSidePanelClose:
@@ -200,8 +207,8 @@ void ScrollMap::onButtonClick(engine::Node& sender) {
             }
             break;
         default:
-            // The gift button, the Facebook and mail-box entries and the gift centre's close
-            // belong to the social screens.
+            // The gift button, the Facebook and mail-box entries and the gift centre's close.
+            socialButtonClicked(sender);
             break;
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "game/common/PressAnimation.h"
 #include "game/popups/PopupParts.h"
+#include "game/social/SharePicture.h"
 
 namespace {
 
@@ -56,8 +57,11 @@ bool CongratsScreen::init() {
     };
     onEnded(*secondCloseButton_, [this] { playPulse(*secondCloseButton_, kGrowPulse, [this] { close(); }); });
     onEnded(*closeButton_, [this] { playPulse(*closeButton_, kClosePulse, [this] { close(); }); });
-    // Sharing the picture is the social features' part; the button answers the press.
-    onEnded(*shareButton_, [this] { playPulse(*shareButton_, kClosePulse); });
+    onEnded(*shareButton_, [this, &card] {
+        playPulse(*shareButton_, kClosePulse, [this, &card] {
+            SharePicture::shareCardOnce(card, *shareButton_, SharePicture::wonItemCaption());
+        });
+    });
 
     card.setScale(0.3f);
     card.runAction(engine::easeBackOut(engine::scaleTo(0.4f, 1.0f)));

@@ -11,6 +11,7 @@
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/PowerManager.h"
 #include "game/popups/PopupParts.h"
+#include "game/social/SharePicture.h"
 #include "game/vizir/GameOver.h"
 
 #include <algorithm>
@@ -226,6 +227,7 @@ void LevelUp::collect() {
 }
 
 void LevelUp::share() {
-    // The share of the card itself belongs to the social features; the button answers the press.
-    playPulse(*shareButton_, kLevelUpButtonPulse);
+    playPulse(*shareButton_, kLevelUpButtonPulse, [this] {
+        SharePicture::shareCardOnce(layoutRoot_->child(kCard), *shareButton_, SharePicture::wonItemCaption());
+    });
 }

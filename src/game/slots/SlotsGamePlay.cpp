@@ -14,6 +14,7 @@
 #include "game/client/VizirClient.h"
 #include "game/common/ConnectingCircle.h"
 #include "game/common/LoginPopup.h"
+#include "game/common/NodePath.h"
 #include "game/common/Tags.h"
 #include "game/core/AnimationManager.h"
 #include "game/core/CityDataManager.h"
@@ -32,6 +33,9 @@
 #include <fmt/format.h>
 
 namespace {
+
+/// The chat stands over the machine and its shade.
+constexpr int kChatZOrder = 200;
 
 constexpr const char* kLayout = "NightSlotGamePlay/Scene.csb";
 constexpr const char* kPageOne = "paytable/PayLines.csb";
@@ -262,13 +266,15 @@ void SlotsGamePlay::chatPannel() {
     chatButton->setScale(1.44f);
     chatButton->setPosition(27, 27);
     bindButton(*chatButton);
-    if (auto chat = ChatScreen::create()) {
+    auto chat = ChatScreen::create();
+    chatScreen = chat.get();
+    if (chat) {
         chat->setVisible(false);
-        addChild(chat);
-        chatScreen = chat.get();
-        bindButton(chat->child(ChatScreen::kRootTag)
-                       .child(ChatScreen::kPanel)
-                       .child<engine::Button>(ChatScreen::kCloseButton));
+        addChild(chat, kChatZOrder);
+        if (auto* close = dynamic_cast<engine::Widget*>(
+                &nodeAt(*chat, {ChatScreen::kRootTag, ChatScreen::kPanel, ChatScreen::kCloseButton}))) {
+            bindButton(*close);
+        }
     }
 }
 

@@ -161,6 +161,7 @@ void SlotsGamePlay::checkIfRoomCompleted(float) {
 void SlotsGamePlay::afterCaptureScreenShot(bool succeeded, const std::string& path) {
     engine::log::debug("After Capture Screen Slots Play");
     if (succeeded) {
+        engine::log::info("big win picture saved at {}", path);
         FacebookManager::getInstance()->onSharePhoto(path, FacebookManager::storeLink());
     } else if (shareItem_) {
         // Nothing was shared: the player may try again, or go on.

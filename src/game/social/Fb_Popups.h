@@ -23,6 +23,8 @@ class Fb_Popups : public engine::Node {
 
     void buttonClicked(engine::Node& sender);
     bool isConnectForm() const { return connect_; }
+    /// The shown panel's OK or cancel button.
+    engine::Node& button(int tag) { return panel_->child(tag); }
 
   private:
     /// Shrinks and fades the panel away, then removes the popup and runs `then`.

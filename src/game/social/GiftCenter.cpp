@@ -1,4 +1,5 @@
 #include "game/social/GiftCenter.h"
+#include "game/common/Pictures.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/assets/Layout.h"
@@ -48,18 +49,22 @@ constexpr const char* kTabUnselected = "gift_center/images/collect_09.png";
 constexpr const char* kGiftIcon = "gift_center/send request/gift-re-compose_17.png";
 constexpr const char* kAcceptButton = "gift_center/send request/gift-re-compose_28.png";
 constexpr const char* kSenderPlaceholder = "menu/Re size/Menu-copy-2_42.png";
+constexpr const char* kSenderSilhouette = "friendsTab/fbPlayers/user-silhouette.png";
 constexpr const char* kChipIcon = "misc/Vizir-icon.png";
 
 constexpr std::array<const char*, SocialRules::kGiftPowerKinds> kPowerNames{
     "DoubleXp",   "DoubleWinning", "PresentBox",   "SingleDaub",
     "DoubleDaub", "MoneySquare",   "SuperCharger", "InstantWin"};
 
-/// Replaces a sprite's picture with a texture, keeping the size it is drawn at.
-void showTexture(engine::Sprite& sprite, const engine::TexturePtr& texture) {
-    const engine::Size size = sprite.contentSize();
-    sprite.setTexture(texture);
-    if (size.width > 0 && size.height > 0) {
-        sprite.setContentSize(size);
+/// Every icon of a strip is drawn this size, whatever its picture's.
+constexpr float kIconSize = 62;
+
+/// Scales a picture to fit a square of the icon size.
+void fitIcon(engine::Sprite& icon) {
+    const engine::Size size = icon.contentSize();
+    const float side = std::max(size.width, size.height);
+    if (side > 0) {
+        icon.setScale(kIconSize / side);
     }
 }
 
@@ -271,6 +276,7 @@ engine::ScrollView* GiftCenter::stripOf(const std::string& senderId) {
 }
 
 void GiftCenter::addIcon(engine::ScrollView& strip, const engine::SpritePtr& icon) {
+    fitIcon(*icon);
     const float x = kIconPitch * static_cast<float>(strip.lookupChildren().size()) + kIconStart;
     icon->setPosition(x, kIconY);
     strip.addChild(icon);
@@ -321,6 +327,15 @@ void GiftCenter::initScrollViews() {
     inboxList->setInnerContainerSize({view.width, height});
     inboxList->jumpToTop();
 
+    // A sender who is a friend shows the friend's picture, fetched once.
+    for (const std::string& sender : senders) {
+        const auto& friends = socialManager->installedFriends;
+        for (std::size_t f = 0; f < friends.size(); ++f) {
+            if (friends[f].id == sender && !friends[f].texture) {
+                socialManager->showFriendPicture(true, f);
+            }
+        }
+    }
     const engine::Size rowSize = rowTemplate->contentSize();
     for (std::size_t i = 0; i < senders.size(); ++i) {
         auto row = engine::Panel::create(rowSize);
@@ -331,10 +346,14 @@ void GiftCenter::initScrollViews() {
         row->setCascadeOpacity(true);
         row->setPosition(rowTemplate->position().x, height - kRowTop - kRowPitch * static_cast<float>(i));
 
-        auto picture = engine::Sprite::create(kSenderPlaceholder);
+        auto frame = engine::Sprite::create(kSenderPlaceholder);
+        frame->setPosition(pictureTemplate->position());
+        frame->setScale(0.8f);
+        row->addChild(frame);
+        auto picture = engine::Sprite::create(kSenderSilhouette);
         picture->setPosition(pictureTemplate->position());
-        picture->setScale(0.8f);
-        row->addChild(picture, 0, kRowPicture);
+        picture->setScale(0.95f);
+        row->addChild(picture, 1, kRowPicture);
 
         auto accept = engine::Button::create(kAcceptButton);
         accept->setPosition(rowTemplate->child(kAcceptPlace).position());
@@ -384,7 +403,6 @@ void GiftCenter::initScrollViews() {
             const auto& city = list[static_cast<std::size_t>(gift.cityId)];
             sheets.push_back(city.CityName);
             auto icon = engine::Sprite::create(kGiftIcon);
-            icon->setScale(0.3f);
             addIcon(*strip, icon);
             imageBindings.push_back(
                 {city.InventoryAssetsFolderPath + std::to_string(gift.itemId) + ".png", icon});
@@ -431,6 +449,7 @@ void GiftCenter::populateGiftImages() {
         } else {
             binding.icon->setFrameName(binding.frameName);  // reported as missing
         }
+        fitIcon(*binding.icon);
     }
     imageBindings.clear();
 }
@@ -449,7 +468,7 @@ void GiftCenter::updateSenderImage(float /*dt*/) {
         }
         for (const auto& friendInfo : socialManager->installedFriends) {
             if (friendInfo.id == row->name() && friendInfo.texture) {
-                showTexture(*picture, friendInfo.texture);
+                pictures::showAtSize(*picture, friendInfo.texture);
             }
         }
     }

@@ -4,6 +4,8 @@
 #include "engine/scene/Stage.h"
 #include "game/common/Tags.h"
 #include "game/core/CityDataManager.h"
+#include "game/maps/MenuBarMap.h"
+#include "game/maps/MenuUp.h"
 #include "game/maps/ScrollMap.h"
 
 namespace {
@@ -14,6 +16,20 @@ constexpr int kDayMapFriendsButton = 61;
 ScrollMap* dayMap() {
     engine::Scene* scene = engine::Engine::stage().runningScene();
     return scene ? scene->findChild<ScrollMap>(Tags::TAG_MAP_LAYER) : nullptr;
+}
+
+MenuBarMap* menuBarMap() {
+    engine::Scene* scene = engine::Engine::stage().runningScene();
+    return scene ? scene->findChild<MenuBarMap>(Tags::TAG_MAP_LAYER) : nullptr;
+}
+
+/// The high-roller and VIP maps: the bar's buttons, the city taps and the list follow `open`.
+void openMenuBarMap(MenuBarMap& map, bool open) {
+    MenuUp::buttonclickAble = open;
+    map.cityTapEnabled = open;
+    if (engine::ScrollView* list = map.cityScrollView()) {
+        list->setTouchEnabled(open);
+    }
 }
 
 }  // namespace
@@ -34,8 +50,14 @@ void restoreAfterLoginPrompt() {
                 ScrollMap::buttonclickAble = open;
             }
             break;
+        case CityDataManager::MAP_HIGHROLLER:
+        case CityDataManager::MAP_VIP:
+            if (MenuBarMap* map = menuBarMap()) {
+                openMenuBarMap(*map, !map->menuBar().playerMenu().isOpen());
+            }
+            break;
         default:
-            // The other maps take their input back through their own screens.
+            // The slots map takes its input back through its own screen.
             break;
     }
 }
@@ -48,6 +70,14 @@ void restoreAfterFriendsPanel() {
                 map->cityScrollView().setTouchEnabled(true);
                 map->layoutRootChild(kDayMapShade).setVisible(false);
                 map->layoutRootChild(kDayMapFriendsButton).setVisible(true);
+            }
+            break;
+        case CityDataManager::MAP_HIGHROLLER:
+        case CityDataManager::MAP_VIP:
+            if (MenuBarMap* map = menuBarMap()) {
+                openMenuBarMap(*map, true);
+                map->menuBar().layoutRoot().child(MenuUp::kShade).setVisible(false);
+                map->menuBar().layoutRoot().child(MenuUp::kFriendsButton).setVisible(true);
             }
             break;
         default:

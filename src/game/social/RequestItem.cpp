@@ -1,5 +1,6 @@
 #include "game/social/RequestItem.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/assets/Layout.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureStore.h"
@@ -109,10 +110,11 @@ bool RequestItem::init() {
     wants.setPositionX(name.position().x + name.boundingBox().size.width + 10);
     panel.child<engine::Label>(kGiftText).setString(giftText(giftKind, itemName));
 
+    // Back closes the panel alone: it goes at the next frame, so that the screen under it, which
+    // hears the same key, still finds it open and leaves its own panels be.
     addKeyListener({.released = [this](engine::Key key) {
         if (key == engine::Key::Back) {
-            engine::NodePtr keep = self();
-            removeFromParent();
+            runAction(engine::removeSelf());
         }
     }});
     return true;

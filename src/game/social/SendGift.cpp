@@ -1,5 +1,6 @@
 #include "game/social/SendGift.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/assets/Layout.h"
 #include "engine/base/Random.h"
 #include "engine/platform/MessageBox.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
 #include "game/client/VizirClient.h"
+#include "game/common/Pictures.h"
 #include "game/common/PressAnimation.h"
 #include "game/core/CityDataManager.h"
 #include "game/social/FacebookManager.h"
@@ -148,10 +150,11 @@ bool SendGift::init() {
     }
     schedule(
         "page", [this](float dt) { imagePopulating(dt); }, 0.1f);
+    // Back closes the panel alone: it goes at the next frame, so that the screen under it, which
+    // hears the same key, still finds it open and leaves its own panels be.
     addKeyListener({.released = [this](engine::Key key) {
         if (key == engine::Key::Back) {
-            engine::NodePtr keep = self();
-            removeFromParent();
+            runAction(engine::removeSelf());
         }
     }});
     return true;
@@ -210,11 +213,7 @@ void SendGift::paintPage() {
         }
         const auto& info = friends[static_cast<std::size_t>(f)];
         // A friend whose picture has not come yet is shown on the blank panel, and can be ticked.
-        if (info.texture && panel.frame() && panel.frame()->texture != info.texture) {
-            const engine::Size size = panel.contentSize();
-            panel.setTexture(info.texture);
-            panel.setContentSize(size);
-        }
+        pictures::showAtSize(panel, info.texture);
         name.setString(SocialRules::shortened(info.name, kLongestName, kNameKept));
         box.setVisible(true);
     }

@@ -4,23 +4,29 @@
 #include "engine/base/Log.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
 #include "game/core/Singleton.h"
+#include "game/social/FBLogin.h"
 #include "game/social/FacebookManager.h"
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace SharePicture {
 
 namespace {
 
-void cover(const engine::Node& node, bool& any, engine::Rect& area) {
-    if (!node.isVisible()) {
+void cover(const engine::Node& node, bool withoutButtons, bool& any, engine::Rect& area) {
+    if (!node.isVisible() || (withoutButtons && dynamic_cast<const engine::Button*>(&node))) {
         return;
     }
     const engine::Size size = node.contentSize();
-    if (size.width > 0 && size.height > 0) {
+    // A plain node or layer only holds others: its own size draws nothing.
+    const bool draws = typeid(node) != typeid(engine::Node) && typeid(node) != typeid(engine::Layer);
+    if (draws && size.width > 0 && size.height > 0) {
         const engine::Rect box = node.worldBoundingBox();
         if (!any) {
             area = box;
@@ -34,7 +40,7 @@ void cover(const engine::Node& node, bool& any, engine::Rect& area) {
         }
     }
     for (const engine::NodePtr& child : node.children()) {
-        cover(*child, any, area);
+        cover(*child, withoutButtons, any, area);
     }
 }
 
@@ -50,10 +56,10 @@ std::string wonItemCaption() {
     return "I just Won a item in This Amazing Vizir and Slots Game \n" + FacebookManager::storeLink();
 }
 
-engine::Rect coveredArea(const engine::Node& node) {
+engine::Rect coveredArea(const engine::Node& node, bool withoutButtons) {
     bool any = false;
     engine::Rect area;
-    cover(node, any, area);
+    cover(node, withoutButtons, any, area);
     return area;
 }
 
@@ -84,8 +90,39 @@ void savePanel(engine::Node& node, const std::string& fileName,
     });
 }
 
-void sharePanel(engine::Node& node, const std::string& caption) {
+void sharePanel(engine::Node& node, const std::string& caption, bool withoutButtons) {
+    // Buttons are hidden for the moment of the drawing, and shown again at once.
+    std::vector<engine::Node*> hidden;
+    std::function<void(engine::Node&)> hideButtons = [&](engine::Node& n) {
+        for (const engine::NodePtr& child : n.children()) {
+            if (dynamic_cast<engine::Button*>(child.get()) && child->isVisible()) {
+                child->setVisible(false);
+                hidden.push_back(child.get());
+            } else {
+                hideButtons(*child);
+            }
+        }
+    };
+    if (withoutButtons) {
+        hideButtons(node);
+    }
     savePanel(node, kFile, [caption](const std::string& path) { share(path, caption); });
+    for (engine::Node* button : hidden) {
+        button->setVisible(true);
+    }
+}
+
+bool shareCardOnce(engine::Node& card, engine::Node& shareButton, const std::string& caption) {
+    if (!FacebookManager::isLoggedIntoFacebook()) {
+        FBLogin::open();
+        return false;
+    }
+    sharePanel(card, caption, true);
+    shareButton.setColor({100, 100, 100});
+    if (auto* button = dynamic_cast<engine::Button*>(&shareButton)) {
+        button->setEnabled(false);
+    }
+    return true;
 }
 
 void shareScreen(const std::string& caption, std::function<void(bool ok)> done) {

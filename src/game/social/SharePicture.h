@@ -19,8 +19,9 @@ constexpr const char* kFile = "screen.png";
 /// "I just Won a item in This Amazing Vizir and Slots Game ", a line break and the game's page.
 std::string wonItemCaption();
 
-/// The rectangle on screen that a node and every visible node inside it cover.
-engine::Rect coveredArea(const engine::Node& node);
+/// The rectangle on screen that a node and every visible node inside it draw on (plain nodes and
+/// layers, which only hold others, count by what they hold).
+engine::Rect coveredArea(const engine::Node& node, bool withoutButtons = false);
 
 /// Draws the node with everything inside it, at the size and look it has on screen (a node that is
 /// not on screen draws as if its parent stood at the origin), into a picture file of the writable
@@ -28,8 +29,14 @@ engine::Rect coveredArea(const engine::Node& node);
 void savePanel(engine::Node& node, const std::string& fileName,
                std::function<void(const std::string& path)> done);
 
-/// Saves the node as the share picture and shares it with the caption as its text.
-void sharePanel(engine::Node& node, const std::string& caption);
+/// Saves the node as the share picture and shares it with the caption as its text. With
+/// `withoutButtons`, the node's buttons are left out of the picture.
+void sharePanel(engine::Node& node, const std::string& caption, bool withoutButtons = false);
+
+/// What a popup's share button does: without a social session it opens the social-login prompt
+/// (unless one is open) and answers false; otherwise it shares a picture of the card, its buttons
+/// left out, greys the share button and disables it (a card is shared once), and answers true.
+bool shareCardOnce(engine::Node& card, engine::Node& shareButton, const std::string& caption);
 
 /// Captures the whole screen as the share picture and shares it with the caption as its text;
 /// `done`, when given, hears whether the capture worked, before the share opens.

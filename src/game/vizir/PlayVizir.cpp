@@ -181,6 +181,7 @@ bool PlayVizir::init() {
     }
     leaderBoard();
     leadeboardTopTen();
+    chatPannel();
 
     cardCountPanel->setZOrder(cardCountPanel->zOrder() + 1);
     for (int tag : {kLeaderboard, kMenuButton, kPowerCorner, kPowerIcon}) {

@@ -39,6 +39,8 @@
 #include <vector>
 
 class AnimationManager;
+class ChatScreen;
+class GiftCenter;
 class Hud;
 class PlayerMenu;
 class PowerShop;
@@ -195,6 +197,15 @@ class PlayVizir : public engine::Layer {
     void changeWaytoWinTexture(float dt);
     void openWayToWin();
     void closeWayToWin();
+
+    // ---- The room chat (PlayVizirChat.cpp) ----
+    void chatPannel();
+    /// The chat button or the chat's close button; answers whether it was one of them.
+    bool chatButtonClicked(engine::Node& sender);
+    std::shared_ptr<ChatScreen> chatScreen;
+    /// The side menu's Facebook and gifts entries; answers whether the entry was one of them.
+    bool socialEntry(int entry);
+    std::shared_ptr<GiftCenter> giftCentre;
 
     // The managers this room works with.
     VizirClient* client_;

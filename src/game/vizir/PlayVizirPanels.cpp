@@ -175,7 +175,8 @@ void PlayVizir::menuEntry(int entry) {
             }
             break;
         default:
-            // The album, the social connection and the gift centre come with their own screens.
+            // The album comes with its own screen.
+            socialEntry(entry);
             break;
     }
 }
@@ -185,6 +186,9 @@ void PlayVizir::onButtonClickUi(engine::Node& sender) {
         closeLeaderboardAtOnce();
     }
     if (findChild(Tags::TAG_INVENTORY) || findChild(Tags::TAG_QUIT_POPUP)) {
+        return;
+    }
+    if (chatButtonClicked(sender)) {
         return;
     }
     const int tag = sender.tag();

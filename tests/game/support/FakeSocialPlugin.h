@@ -25,6 +25,13 @@ class FakeSocialPlugin : public engine::SocialPlugin {
     std::vector<ApiCall> calls;
     std::vector<engine::SocialFriend> friendList;
     std::vector<engine::SocialShare> shares;
+    struct Invitation {
+        std::vector<std::string> ids;
+        std::string title;
+        std::string text;
+    };
+    std::vector<std::map<std::string, std::string>> invitableRequests;
+    std::vector<Invitation> invitations;
 
     void login(const std::vector<std::string>& permissions) override { logins.push_back(permissions); }
     void logout() override {
@@ -40,8 +47,12 @@ class FakeSocialPlugin : public engine::SocialPlugin {
         calls.push_back({path, method, params, tag});
     }
     const std::vector<engine::SocialFriend>& friends() const override { return friendList; }
-    void requestInvitableFriends(const std::map<std::string, std::string>&) override {}
-    void inviteFriendsWithInviteIds(const std::vector<std::string>&, const std::string&,
-                                    const std::string&) override {}
+    void requestInvitableFriends(const std::map<std::string, std::string>& params) override {
+        invitableRequests.push_back(params);
+    }
+    void inviteFriendsWithInviteIds(const std::vector<std::string>& ids, const std::string& title,
+                                    const std::string& text) override {
+        invitations.push_back({ids, title, text});
+    }
     void share(const engine::SocialShare& s) override { shares.push_back(s); }
 };

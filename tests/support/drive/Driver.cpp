@@ -123,9 +123,30 @@ std::filesystem::path defaultAssets() {
 
 }  // namespace
 
+struct SharedServer::Impl {
+    engine::ManualClock clock;
+    LocalServerLink server;
+    Impl(const std::filesystem::path& dataDir, std::uint64_t seed) : server(clock, dataDir, seed) {}
+};
+
+SharedServer::SharedServer(const std::filesystem::path& dataDir, std::uint64_t seed) {
+    // The server reads its world from the assets.
+    engine::Engine::setAssetRoot(defaultAssets());
+    std::filesystem::create_directories(dataDir);
+    impl_ = std::make_unique<Impl>(dataDir, seed);
+}
+
+SharedServer::~SharedServer() = default;
+
+engine::HttpResponse SharedServer::handle(const engine::HttpRequest& request) {
+    return impl_->server.handle(request);
+}
+
 struct Driver::Impl {
     DriverOptions options;
-    engine::ManualClock clock;
+    engine::ManualClock ownClock;
+    engine::ManualClock* sharedClock = nullptr;
+    engine::ManualClock& clock() { return sharedClock ? *sharedClock : ownClock; }
     std::filesystem::path dataDir;
     bool ownsDataDir = false;
     SimulatedNetwork* network = nullptr;  // owned by the HTTP client
@@ -136,14 +157,14 @@ struct Driver::Impl {
     bool shutDown = false;
 
     void frame() {
-        clock.advance(kFrame);
+        clock().advance(kFrame);
         engine::Engine::stage().tick(static_cast<float>(kFrame));
         // What a frame started completes before the next one.
         engine::TextureStore::shared().finishPending();
     }
 
     void step() {
-        clock.advance(kFrame);
+        clock().advance(kFrame);
         engine::Engine::stage().tick(static_cast<float>(kFrame));
     }
 
@@ -167,9 +188,14 @@ struct Driver::Impl {
 Driver::Driver(DriverOptions options) : impl_(std::make_unique<Impl>()) {
     Impl& d = *impl_;
     d.options = std::move(options);
+    if (d.options.sharedServer) {
+        d.sharedClock = &d.options.sharedServer->impl().clock;
+    }
     engine::Engine::stage().restart();
+    // Boxes left by an earlier game in this process would keep the new game's waiting.
+    engine::MessageBox::reset();
     game::resetGame();
-    engine::Engine::setClock(&d.clock);
+    engine::Engine::setClock(&d.clock());
     engine::Random::shared().seed(d.options.seed);
 
     d.dataDir = d.options.dataDir;
@@ -196,13 +222,19 @@ Driver::Driver(DriverOptions options) : impl_(std::make_unique<Impl>()) {
 
     std::string serverUrl = d.options.serverUrl;
     SimulatedNetwork::Handler handler;
-    if (serverUrl.empty()) {
-        d.server = std::make_unique<LocalServerLink>(d.clock, d.dataDir / "server", d.options.seed);
+    if (d.options.sharedServer) {
+        serverUrl = d.options.sharedServer->impl().server.baseUrl();
+        handler = [server = &d.options.sharedServer->impl().server](const engine::HttpRequest& r) {
+            return server->handle(r);
+        };
+    } else if (serverUrl.empty()) {
+        d.server = std::make_unique<LocalServerLink>(d.clock(), d.dataDir / "server", d.options.seed);
         serverUrl = d.server->baseUrl();
         handler = [server = d.server.get()](const engine::HttpRequest& r) { return server->handle(r); };
     }
     auto network = std::make_unique<SimulatedNetwork>(
-        d.clock, std::move(handler), d.options.serverUrl.empty() ? nullptr : engine::makeNetworkTransport());
+        d.clock(), std::move(handler),
+        d.options.serverUrl.empty() ? nullptr : engine::makeNetworkTransport());
     d.network = network.get();
     engine::HttpClient::shared().setTransport(std::move(network));
 

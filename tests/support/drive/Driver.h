@@ -6,6 +6,8 @@
 
 #include "game/GameProbe.h"
 
+#include "engine/net/HttpClient.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -19,6 +21,27 @@ class Renderer;
 
 namespace drive {
 
+class LocalServerLink;
+
+/// An in-process server that several drivers use one after another, on one simulated clock that
+/// runs only while a driver does: players take turns on it, and the server remembers each of them.
+class SharedServer {
+  public:
+    SharedServer(const std::filesystem::path& dataDir, std::uint64_t seed);
+    ~SharedServer();
+    SharedServer(const SharedServer&) = delete;
+    SharedServer& operator=(const SharedServer&) = delete;
+
+    /// Answers a request as the game's would be: for a player who is not playing just now.
+    engine::HttpResponse handle(const engine::HttpRequest& request);
+
+    struct Impl;
+    Impl& impl() { return *impl_; }
+
+  private:
+    std::unique_ptr<Impl> impl_;
+};
+
 struct DriverOptions {
     std::string serverUrl;          ///< empty: the local server runs in-process on the simulated clock
     std::filesystem::path dataDir;  ///< empty: a fresh temporary folder, removed at the end
@@ -28,6 +51,7 @@ struct DriverOptions {
     /// Draws on this renderer instead of a surface of the driver's own (a benchmark's window, or a
     /// surface of another size); the caller keeps it alive until the driver is gone.
     engine::Renderer* renderer = nullptr;
+    SharedServer* sharedServer = nullptr;  ///< when set, the server and clock to use (serverUrl stays empty)
 };
 
 class Driver {

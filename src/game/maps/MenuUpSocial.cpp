@@ -1,0 +1,122 @@
+// The menu bar's social buttons: the gift centre, the friends panel, the connect and disconnect
+// confirmations, and the side menu's Facebook and gifts entries.
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Engine.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
+#include "game/common/PlayerMenu.h"
+#include "game/common/Tags.h"
+#include "game/maps/MenuBarMap.h"
+#include "game/maps/MenuUp.h"
+#include "game/social/FBLogin.h"
+#include "game/social/FacebookManager.h"
+#include "game/social/Fb_Popups.h"
+#include "game/social/FriendTab.h"
+#include "game/social/GiftCenter.h"
+
+namespace {
+
+constexpr int kConnectButton = 617;
+
+bool sceneHas(int tag) {
+    engine::Scene* scene = engine::Engine::stage().runningScene();
+    return scene && scene->findChild(tag);
+}
+
+}  // namespace
+
+void MenuUp::buildSocial() {
+    giftCentre_ = GiftCenter::create();
+    giftCentre_->setVisible(false);
+    addChild(giftCentre_, 1);
+    for (engine::Node* node :
+         {&giftCentre_->closeButton(), &layoutRoot_->child(kConnectNode).child(kConnectButton)}) {
+        if (auto* button = dynamic_cast<engine::Button*>(node)) {
+            button->addTouchEventListener([this](engine::Widget& sender, engine::TouchPhase phase) {
+                if (phase == engine::TouchPhase::Ended) {
+                    onButtonClick(sender);
+                }
+            });
+        }
+    }
+}
+
+bool MenuUp::socialButtonClicked(engine::Node& sender) {
+    const bool social = FacebookManager::isLoggedIntoFacebook();
+    const bool menuOpen = !buttonclickAble && menu_->isOpen();
+    auto openGiftCentre = [this] {
+        shade_->setVisible(true);
+        giftCentre_->setVisible(true);
+        giftCentre_->initiateGiftCenterView();
+        giftCentre_->setZOrder(GiftCenter::kOpenZOrder);
+    };
+    switch (sender.tag()) {
+        case kGiftButton:
+            if (&sender != &layoutRoot_->child(kGiftButton) || !buttonclickAble) {
+                return false;
+            }
+            if (social) {
+                barLock().close();
+                using namespace engine;
+                sender.runAction(
+                    sequence({rotateTo(0.8f, 25), rotateTo(0.8f, -15), callFunc(openGiftCentre)}));
+            } else if (!sceneHas(Tags::TAG_FB_LOGIN_POPUP)) {
+                barLock().close();
+                FBLogin::open(1);
+            }
+            return true;
+        case kFriendsButton:
+            if (buttonclickAble && social && !sceneHas(FriendTab::kTag)) {
+                barLock().close();
+                shade_->setVisible(true);
+                if (engine::Scene* scene = engine::Engine::stage().runningScene()) {
+                    if (auto friends = FriendTab::create()) {
+                        scene->addChild(friends, 0);
+                    }
+                }
+            }
+            return true;
+        case kConnectButton:
+            if (!layoutRoot_->findChild(Fb_Popups::kTag) && !findChild(Fb_Popups::kTag)) {
+                addChild(Fb_Popups::initPopUpWithData(true), Tags::Z_FB_CONNECT_POPUP);
+            }
+            return true;
+        case PlayerMenu::kFacebook:
+            if (!menuOpen || blocked()) {
+                return true;
+            }
+            if (social) {
+                if (!findChild(Fb_Popups::kTag)) {
+                    addChild(Fb_Popups::initPopUpWithData(false), Tags::Z_FB_CONNECT_POPUP);
+                }
+            } else {
+                barLock().close();
+                FBLogin::open(1);
+            }
+            return true;
+        case PlayerMenu::kMailBox:
+            if (!menuOpen || blocked()) {
+                return true;
+            }
+            if (social) {
+                barLock().close();
+                openGiftCentre();
+            } else {
+                FBLogin::open();
+            }
+            return true;
+        case GiftCenter::kCloseButton:
+            if (&sender != &giftCentre_->closeButton() || sceneHas(Tags::TAG_GIFT_POPUP)) {
+                return &sender == &giftCentre_->closeButton();
+            }
+            if (!menu_->isOpen()) {
+                barLock().open();
+                shade_->setVisible(false);
+            }
+            giftCentre_->setVisible(false);
+            return true;
+        default:
+            return false;
+    }
+}

@@ -1,0 +1,183 @@
+// The day map's social buttons: the gift centre, the friends panel, the connect and disconnect
+// confirmations and the leaderboards.
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Engine.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "game/client/VizirClient.h"
+#include "game/common/PlayerMenu.h"
+#include "game/common/Tags.h"
+#include "game/core/GameSceneManager.h"
+#include "game/maps/ScrollMap.h"
+#include "game/social/FBLogin.h"
+#include "game/social/FacebookManager.h"
+#include "game/social/Fb_Popups.h"
+#include "game/social/FriendTab.h"
+#include "game/social/GiftCenter.h"
+#include "game/social/LeaderBoardClass.h"
+
+namespace {
+
+constexpr int kGiftButton = 201;
+constexpr int kFacebookConnect = 1435;
+constexpr int kGiftCentreClose = GiftCenter::kCloseButton;
+
+engine::Scene* runningScene() {
+    return engine::Engine::stage().runningScene();
+}
+
+bool sceneHas(int tag) {
+    engine::Scene* scene = runningScene();
+    return scene && scene->findChild(tag);
+}
+
+void wireEnded(engine::Node& node, std::function<void(engine::Node&)> act) {
+    if (auto* button = dynamic_cast<engine::Button*>(&node)) {
+        button->addTouchEventListener(
+            [act = std::move(act)](engine::Widget& sender, engine::TouchPhase phase) {
+                if (phase == engine::TouchPhase::Ended) {
+                    act(sender);
+                }
+            });
+    }
+}
+
+}  // namespace
+
+void ScrollMap::buildSocial() {
+    giftCentre_ = GiftCenter::create();
+    giftCentre_->setVisible(false);
+    addChild(giftCentre_, 1);
+    wireEnded(giftCentre_->closeButton(), [this](engine::Node& sender) { onButtonClick(sender); });
+
+    auto leaderboard =
+        engine::MenuItemSprite::createWithPictures("misc/LEADERBOARD.png", "misc/LEADERBOARD.png", {},
+                                                   [this](engine::MenuItem&) { leaderBoardMenuClicked(); });
+    leaderboard->setPosition(1070, 222);
+    leaderboard->setScale(0.5f);
+    auto menu = engine::Menu::create({leaderboard});
+    menu->setPosition(0, 0);
+    layoutRoot->addChild(menu);
+}
+
+bool ScrollMap::socialButtonClicked(engine::Node& sender) {
+    const bool social = FacebookManager::isLoggedIntoFacebook();
+    const bool noPrompt = !sceneHas(Tags::TAG_FB_LOGIN_POPUP);
+    const bool menuOut = menu_->isOpen();
+    switch (sender.tag()) {
+        case kGiftButton:
+            if (!buttonclickAble) {
+                return true;
+            }
+            if (social) {
+                lockMap();
+                using namespace engine;
+                sender.runAction(sequence(
+                    {rotateTo(0.8f, 25), rotateTo(0.8f, -15), callFunc([this] { openGiftCentre(false); })}));
+            } else if (noPrompt) {
+                lockMap();
+                FBLogin::open(1);
+            }
+            return true;
+        case kFriendsButton:
+            // A guest's friends button opens the side panel, which offers to connect.
+            if (!buttonclickAble || !social) {
+                return true;
+            }
+            lockMap();
+            dimLayer->setVisible(true);
+            if (engine::Scene* scene = runningScene(); scene && !scene->findChild(FriendTab::kTag)) {
+                if (auto friends = FriendTab::create()) {
+                    scene->addChild(friends, 0);
+                }
+            }
+            sender.setVisible(false);
+            return true;
+        case kFacebookConnect:
+            if (!findChild(Fb_Popups::kTag)) {
+                addChild(Fb_Popups::initPopUpWithData(true), Tags::Z_FB_CONNECT_POPUP);
+            }
+            return true;
+        case PlayerMenu::kFacebook:
+            if (buttonclickAble || !menuOut || findChild(Tags::TAG_RATE_US_POPUP) || !noPrompt) {
+                return true;
+            }
+            if (social) {
+                if (!findChild(Fb_Popups::kTag)) {
+                    addChild(Fb_Popups::initPopUpWithData(false), Tags::Z_FB_CONNECT_POPUP);
+                }
+            } else {
+                lockMap();
+                FBLogin::open(1);
+            }
+            return true;
+        case PlayerMenu::kMailBox:
+            if (buttonclickAble || !menuOut || findChild(Tags::TAG_RATE_US_POPUP) || !noPrompt) {
+                return true;
+            }
+            {
+                using namespace engine;
+                layoutRoot->child(kGiftButton).runAction(sequence({rotateTo(0.8f, 25), rotateTo(0.8f, -15)}));
+            }
+            if (social) {
+                lockMap();
+                openGiftCentre(true);
+            } else {
+                FBLogin::open(FBLogin::kZOrder);
+            }
+            return true;
+        case kGiftCentreClose:
+            if (&sender == &giftCentre_->closeButton()) {
+                if (!sceneHas(Tags::TAG_GIFT_POPUP)) {
+                    closeGiftCentre();
+                }
+                return true;
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+// ---- The gift centre ----------------------------------------------------------------------------
+
+void ScrollMap::openGiftCentre(bool raise) {
+    dimLayer->setVisible(true);
+    giftCentre_->initiateGiftCenterView();
+    giftCentre_->setVisible(true);
+    giftCentre_->setZOrder(raise ? GiftCenter::kOpenZOrder : 1);
+}
+
+void ScrollMap::closeGiftCentre() {
+    if (!menu_->isOpen()) {
+        unlockMap();
+        dimLayer->setVisible(false);
+    }
+    giftCentre_->setVisible(false);
+}
+
+// ---- The leaderboards ---------------------------------------------------------------------------
+
+void ScrollMap::leaderBoardMenuClicked() {
+    if (!buttonclickAble) {
+        return;
+    }
+    lockMap();
+    dimLayer->setVisible(true);
+    SceneManager::GameSceneManager::getInstance()->leaderBoardGlobalLazyLoadTexture(
+        [this] { createLeaderBoard(); }, self());
+}
+
+void ScrollMap::createLeaderBoard() {
+    if (engine::Scene* scene = runningScene()) {
+        scene->addChild(LeaderBoardClass::createScene());
+    }
+}
+
+bool ScrollMap::giftPanelOpen() {
+    return sceneHas(Tags::TAG_GIFT_POPUP) || sceneHas(Tags::TAG_REQUEST_ITEM_POPUP);
+}

@@ -1,0 +1,134 @@
+// The room's social side: the chat, hidden until the chat button shows it over the room's shade
+// (while it is open the room's cards and buttons wait), the gift centre and the connect and
+// disconnect entries of the side menu.
+
+#include "engine/base/Engine.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
+#include "game/common/NodePath.h"
+#include "game/common/PlayerMenu.h"
+#include "game/common/Tags.h"
+#include "game/core/AnimationManager.h"
+#include "game/social/ChatScreen.h"
+#include "game/social/FBLogin.h"
+#include "game/social/FacebookManager.h"
+#include "game/social/Fb_Popups.h"
+#include "game/social/GiftCenter.h"
+#include "game/vizir/FourCard.h"
+#include "game/vizir/PlayVizir.h"
+#include "game/vizir/PlayVizirTags.h"
+
+namespace {
+
+/// Over the room's panels and its shade.
+constexpr int kChatZ = 10;
+
+}  // namespace
+
+void PlayVizir::chatPannel() {
+    chatScreen = ChatScreen::create();
+    if (!chatScreen) {
+        return;
+    }
+    chatScreen->setVisible(false);
+    addChild(chatScreen, kChatZ);
+    auto wire = [this](engine::Node& node) {
+        if (auto* button = dynamic_cast<engine::Button*>(&node)) {
+            button->addTouchEventListener([this](engine::Widget& sender, engine::TouchPhase phase) {
+                if (phase == engine::TouchPhase::Ended) {
+                    onButtonClickUi(sender);
+                }
+            });
+        }
+    };
+    wire(roomLayout->child(room::kChatButton));
+    wire(nodeAt(*chatScreen, {ChatScreen::kRootTag, ChatScreen::kPanel, ChatScreen::kCloseButton}));
+
+    giftCentre = GiftCenter::create();
+    if (giftCentre) {
+        giftCentre->setVisible(false);
+        addChild(giftCentre, kChatZ);
+        wire(giftCentre->closeButton());
+    }
+}
+
+bool PlayVizir::socialEntry(int entry) {
+    engine::Scene* scene = engine::Engine::stage().runningScene();
+    const bool overlaid =
+        findChild(Tags::TAG_RATE_US_POPUP) || (scene && scene->findChild(Tags::TAG_FB_LOGIN_POPUP));
+    const bool giftsShown = giftCentre && giftCentre->isVisible();
+    const bool social = FacebookManager::isLoggedIntoFacebook();
+    if (entry == PlayerMenu::kFacebook) {
+        if (giftsShown || overlaid) {
+            return true;
+        }
+        if (social) {
+            if (!findChild(Fb_Popups::kTag)) {
+                addChild(Fb_Popups::initPopUpWithData(false), Tags::Z_FB_CONNECT_POPUP);
+            }
+        } else {
+            cardsScrollView->setTouchEnabled(false);
+            cardTouchEnabled = false;
+            FBLogin::open(1);
+        }
+        return true;
+    }
+    if (entry == PlayerMenu::kMailBox) {
+        if (cardTouchEnabled || !playerMenuOpened || overlaid || !giftCentre) {
+            return true;
+        }
+        if (social) {
+            cardTouchEnabled = false;
+            panelBackdrop->setVisible(true);
+            giftCentre->initiateGiftCenterView();
+            giftCentre->setVisible(true);
+            giftCentre->setZOrder(GiftCenter::kOpenZOrder);
+        } else {
+            FBLogin::open();
+        }
+        return true;
+    }
+    return false;
+}
+
+bool PlayVizir::chatButtonClicked(engine::Node& sender) {
+    if (!chatScreen) {
+        return false;
+    }
+    if (sender.tag() == room::kChatButton && &sender == roomLayout->findChild(room::kChatButton)) {
+        engine::Scene* scene = engine::Engine::stage().runningScene();
+        const bool popupOver = scene && (scene->findChild(Tags::TAG_SECOND_CHANCE_POPUP) ||
+                                         scene->findChild(Tags::TAG_ITEM_EARNED_POPUP));
+        if (!popupOver && !findChild(Tags::TAG_RATE_US_POPUP) && !chatScreen->isVisible()) {
+            panelBackdrop->setVisible(true);
+            chatScreen->setVisible(true);
+            canPlay = false;
+            FourCard::canClick = false;
+        }
+        return true;
+    }
+    if (giftCentre && &sender == &giftCentre->closeButton()) {
+        engine::Scene* scene = engine::Engine::stage().runningScene();
+        if (!(scene && scene->findChild(Tags::TAG_GIFT_POPUP))) {
+            giftCentre->setVisible(false);
+            if (!playerMenuOpened) {
+                panelBackdrop->setVisible(false);
+                cardTouchEnabled = true;
+            }
+        }
+        return true;
+    }
+    if (sender.tag() == ChatScreen::kCloseButton && chatScreen->isVisible()) {
+        AnimationManager* animations = AnimationManager::getInstance();
+        if (animations->isEmojiLoaded()) {
+            animations->unloadEmojis();
+        }
+        panelBackdrop->setVisible(false);
+        chatScreen->setVisible(false);
+        chatScreen->scrolledToTop = false;
+        canPlay = true;
+        FourCard::canClick = true;
+        return true;
+    }
+    return false;
+}

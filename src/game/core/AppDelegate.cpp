@@ -10,7 +10,6 @@
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/VizirNativeUtils.h"
 #include "game/social/FacebookManager.h"
-#include "game/social/SocialLinks.h"
 
 namespace game {
 
@@ -25,7 +24,6 @@ std::unique_ptr<engine::AppLifecycle> launchGame() {
 bool AppDelegate::applicationDidFinishLaunching() {
     engine::SocialPlugin::shared().init();
     FacebookManager::getInstance();
-    linkSocialScreens();
 
     auto& prompt = engine::ReviewPrompt::shared();
     prompt.setTitle("Enjoying Vizir Tarv!");

@@ -112,12 +112,17 @@ ScrollMap& Together::dayMapUp() {
             if (dayMap()) {
                 return true;
             }
-            engine::Scene* scene = engine::Engine::stage().runningScene();
-            auto* title = scene ? scene->findChild<FrontScene>(FrontScene::kTag) : nullptr;
-            engine::Node* guest = title ? shownBelow(*title, kGuestButton) : nullptr;
-            if (guest && VizirClient::getInstance()->getGotUpdateFromServer()) {
+            auto guestButton = [this]() -> engine::Node* {
+                engine::Scene* scene = engine::Engine::stage().runningScene();
+                auto* title = scene ? scene->findChild<FrontScene>(FrontScene::kTag) : nullptr;
+                return title ? shownBelow(*title, kGuestButton) : nullptr;
+            };
+            if (guestButton() && VizirClient::getInstance()->getGotUpdateFromServer()) {
                 wait(3);
-                tap(*guest);
+                // The title may have moved on by itself meanwhile: look again.
+                if (engine::Node* guest = guestButton()) {
+                    tap(*guest);
+                }
             }
             return false;
         },

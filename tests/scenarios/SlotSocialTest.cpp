@@ -147,6 +147,8 @@ TEST_F(SlotSocial, TheSlotsMapAndTheSlotRoomOpenTheGiftCentreTheFriendsAndTheLog
     tap(map.playerMenu().root().child(PlayerMenu::kContainer).child(PlayerMenu::kMailBox));
     wait(0.5);
     EXPECT_TRUE(map.giftCentre().isVisibleOnScreen()) << "the mail box opens the gift centre";
+    EXPECT_GT(map.giftCentre().zOrder(), map.playerMenu().root().zOrder()) << "over the menu";
+    shot("slots-map-menu-gifts");
     run("back");
     wait(0.5);
     EXPECT_FALSE(map.giftCentre().isVisible());

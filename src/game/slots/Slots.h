@@ -131,7 +131,7 @@ class Slots : public engine::Layer {
     void buildSocial();
     /// The gift centre, friends, connect, Facebook and mail-box buttons; false for any other.
     bool socialButtonClicked(engine::Node& sender);
-    void openGiftCentre(bool raise);
+    void openGiftCentre();
     void closeGiftCentre();
     bool hasOnMap(int tag) const { return findChild(tag) != nullptr; }
 

@@ -494,8 +494,13 @@ engine::NodePtr TutorialLayer::makeProxy(const Step& step, const Proxy& proxy) {
             engine::SpritePtr sprite;
             if (proxy.kind == ProxyKind::Target) {
                 sprite = engine::Sprite::create(kTargetPicture);
-            } else if (auto* picture = dynamic_cast<engine::Sprite*>(real); picture && picture->frame()) {
-                sprite = engine::Sprite::createWithFrame(picture->frame());
+            } else if (auto copy = std::dynamic_pointer_cast<engine::Sprite>(real->clone())) {
+                // The control's own picture, shown at full light over the dim.
+                copy->removeAllChildren();
+                copy->stopAllActions();
+                copy->setRotation(0);
+                copy->setVisible(true);
+                sprite = copy;
             } else {
                 engine::problems::report("the tutorial's " + std::string(step.name) +
                                          " step finds no picture to copy");

@@ -12,6 +12,7 @@
 #include "game/common/Tags.h"
 #include "game/core/CityDataManager.h"
 #include "game/core/GameSceneManager.h"
+#include "game/maps/CollectionComplete.h"
 #include "game/maps/ItemEarnedPop.h"
 #include "game/maps/ScrollMap.h"
 #include "game/popups/CongratsScreen.h"
@@ -20,6 +21,7 @@
 #include "game/social/RequestItem.h"
 #include "game/social/SharePicture.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -28,6 +30,7 @@ constexpr int kGiftButton = 201;
 constexpr int kSendTab = 4;
 constexpr int kAskOneChip = 1127;
 constexpr int kRequestShare = 352;
+constexpr int kCollectionShare = 3924;
 
 std::size_t keptShares(const std::filesystem::path& serverFolder) {
     std::error_code ec;
@@ -44,6 +47,18 @@ std::pair<int, int> sharedPictureSize() {
     auto bytes = engine::AtomicFile::read(engine::Engine::writablePath() / SharePicture::kFile);
     auto picture = bytes ? engine::DecodedImage::decode(*bytes) : std::nullopt;
     return picture ? std::pair{picture->width(), picture->height()} : std::pair{0, 0};
+}
+
+/// With pictures asked for, keeps a copy of the share picture beside them, to be compared with the
+/// popup's.
+void keepSharedPicture(const std::string& name) {
+    if (const char* folder = std::getenv("VIZIR_SHOTS")) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        std::filesystem::copy_file(engine::Engine::writablePath() / SharePicture::kFile,
+                                   std::filesystem::path(folder) / (name + "-picture.png"),
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+    }
 }
 
 }  // namespace
@@ -88,6 +103,7 @@ TEST_F(SharesTogether, ACancelledShareKeepsNothingAndAConfirmedOneIsKept) {
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].title, "Share Success");
     EXPECT_EQ(keptShares(root / "server"), 1u);
+    keepSharedPicture("share-item-request");
     // The card is the panel's size: nothing of the screen around it.
     const auto [width, height] = sharedPictureSize();
     EXPECT_GT(width, 0);
@@ -137,6 +153,7 @@ TEST_F(SharesTogether, EachPopupSharesAPictureOfItself) {
         const engine::Rect area = SharePicture::coveredArea(*card, true);
         wait(1);
         shot(std::string("share-") + c.name);
+        keepSharedPicture(std::string("share-") + c.name);
         const auto [width, height] = sharedPictureSize();
         // The picture covers the card, at the screen's pixels a point; the buttons are left out.
         EXPECT_NEAR(width / area.size.width, height / area.size.height, 0.05) << "the card's proportions";
@@ -147,6 +164,25 @@ TEST_F(SharesTogether, EachPopupSharesAPictureOfItself) {
         popup->removeFromParent();
         wait(0.5);
     }
-    EXPECT_EQ(keptShares(root / "server"), cases.size());
+
+    // The collection-complete popup shares the whole screen as it stands, the popup on the map.
+    ScrollMap::cityTag = 0;
+    auto complete = CollectionComplete::create();
+    scene.addChild(complete, 50000, Tags::TAG_COLLECTION_COMPLETE);
+    wait(2);
+    tap(*shownBelow(*complete, kCollectionShare));
+    wait(1);
+    shot("share-collection-complete");
+    keepSharedPicture("share-collection-complete");
+    const auto [width, height] = sharedPictureSize();
+    EXPECT_NEAR(static_cast<float>(width) / static_cast<float>(height), 1136.0f / 640.0f, 0.01f);
+    answerShare("Share");
+    const auto told = engine::MessageBox::dismissAll();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].title, "Share Success");
+    complete->removeFromParent();
+    wait(0.5);
+
+    EXPECT_EQ(keptShares(root / "server"), cases.size() + 1);
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }

@@ -118,7 +118,7 @@ TEST_F(Together, TwoPlayersConnectSeeEachOtherOnlineJoinAndDisconnect) {
     wait(2);
     shot("friends-album-from-panel");
     ASSERT_TRUE(album()->close());
-    ASSERT_TRUE(waitFor([] { return dayMap() == &annsMap; }, 5)) << "the album pops back to the map";
+    ASSERT_TRUE(waitFor([&] { return dayMap() == &annsMap; }, 5)) << "the album pops back to the map";
     EXPECT_FALSE(Inventory::openFriendInventory);
     ASSERT_NE(friendsPanel(), nullptr);
     EXPECT_EQ(friendsPanel()->selected(), zoeAt);

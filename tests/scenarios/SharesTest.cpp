@@ -87,6 +87,7 @@ TEST_F(SharesTogether, ACancelledShareKeepsNothingAndAConfirmedOneIsKept) {
     tap(*shownBelow(*request, 197));
     run("type Un petit coup de pouce, s'il vous plaît ? Merci !");
     EXPECT_EQ(request->typedMessage(), "Un petit coup de pouce, s'il vous plaît ? Merci !");
+    shot("share-item-request-panel");
     tap(*shownBelow(*request, kRequestShare));
     wait(1);
     shot("share-request-dialog");
@@ -148,6 +149,7 @@ TEST_F(SharesTogether, EachPopupSharesAPictureOfItself) {
         wait(c.settle);
         engine::Node* card = c.card >= 0 ? shownBelow(*popup, c.card) : popup->children().back().get();
         ASSERT_NE(card, nullptr);
+        shot(std::string("share-") + c.name + "-popup");
         tap(*shownBelow(*card, c.share));
         wait(0.3);
         const engine::Rect area = SharePicture::coveredArea(*card, true);
@@ -170,6 +172,7 @@ TEST_F(SharesTogether, EachPopupSharesAPictureOfItself) {
     auto complete = CollectionComplete::create();
     scene.addChild(complete, 50000, Tags::TAG_COLLECTION_COMPLETE);
     wait(2);
+    shot("share-collection-complete-popup");
     tap(*shownBelow(*complete, kCollectionShare));
     wait(1);
     shot("share-collection-complete");

@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kLayout = "requestItem/Scene.csb";
 constexpr int kPanel = 35;
+constexpr int kTitle = 36;
 constexpr int kClose = 37;
 constexpr int kGiftFrame = 192, kGiftIcon = 193;
 constexpr int kGreeting = 194, kFirstName = 195, kWants = 353, kGiftText = 354;
@@ -139,6 +140,13 @@ engine::NodePtr RequestItem::composeCard() {
     background->setPosition(panel.position());
     background->setScale(panel.scaleX(), panel.scaleY());
     card->addChild(background);
+
+    // The title ribbon, as the panel wears it.
+    auto& titleNode = panel.child<engine::Sprite>(kTitle);
+    if (auto title = std::static_pointer_cast<engine::Sprite>(titleNode.clone())) {
+        title->setPosition(placeOf(titleNode));
+        card->addChild(title, 1);
+    }
 
     engine::Node& frameNode = panel.child(kGiftFrame);
     auto frame = pictures::sprite(kCardFrame);

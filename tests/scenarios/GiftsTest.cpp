@@ -88,6 +88,7 @@ class GiftsTogether : public Together {
         wait(0.2);
 
         ASSERT_EQ(panel->selected(), std::vector<int>{index});
+        shot("send-ticked");
         tap(*shownBelow(*panel, kSend));
         wait(1);
     }

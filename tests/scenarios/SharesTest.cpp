@@ -19,6 +19,7 @@
 #include "game/popups/LevelUp.h"
 #include "game/social/GiftCenter.h"
 #include "game/social/RequestItem.h"
+#include "game/social/SendGift.h"
 #include "game/social/SharePicture.h"
 
 #include <cstdlib>
@@ -140,6 +141,8 @@ TEST_F(SharesTogether, EachPopupSharesAPictureOfItself) {
              return ItemEarnedPop::create();
          },
          -1, 128, 2},
+        {"item-request-of-an-item", [] { return RequestItem::initWthCityData(0, 3, SendGift::GIFT_ITEM); },
+         35, 352, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -61,11 +61,7 @@ constexpr float kIconSize = 62;
 
 /// Scales a picture to fit a square of the icon size.
 void fitIcon(engine::Sprite& icon) {
-    const engine::Size size = icon.contentSize();
-    const float side = std::max(size.width, size.height);
-    if (side > 0) {
-        icon.setScale(kIconSize / side);
-    }
+    pictures::fitSide(icon, kIconSize);
 }
 
 }  // namespace

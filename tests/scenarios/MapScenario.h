@@ -6,6 +6,7 @@
 #include "game/common/NodePath.h"
 #include "scenarios/RoundScenario.h"
 
+class DailySpin;
 class MenuBarMap;
 
 class MapScenario : public RoundScenario {
@@ -34,6 +35,9 @@ class MapScenario : public RoundScenario {
     /// Raises the player's experience on the server, as a season of rounds would, and waits until
     /// the answer has put the new level on the screen.
     void becomeSeasoned(int level);
+    /// Waits until the day map has offered the daily spin and the spin stands built; nullptr when
+    /// it never came.
+    DailySpin* waitForDailySpin();
     /// Waits for the daily spin that the day map offers once the server has said so, and closes it
     /// by its button; the map offers it no more on this visit.
     void closeDailySpin();

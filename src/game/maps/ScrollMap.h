@@ -191,6 +191,4 @@ class ScrollMap : public engine::Layer {
 
     void openGiftCentre(bool raise);
     void closeGiftCentre();
-    /// A send-gift or item-request panel is open over the map; it closes itself on Back.
-    static bool giftPanelOpen();
 };

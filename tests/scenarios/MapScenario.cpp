@@ -26,6 +26,8 @@ void MapScenario::becomeSeasoned(int level) {
         experience.levelPoints += 100 * l + 10 * l * l;
     }
     experience.levelPoints += 1;
+    // Enough chips for the dearest cards of a few rounds.
+    experience.chips = 1000;
     VizirClient::getInstance()->updatePlayerProfileDataToServer(experience, "GAMEPLAY");
     for (int i = 0; i < 20 && profile->getUserLevel() < level; ++i) {
         wait(0.5);

@@ -1,6 +1,6 @@
 // The way between the maps, by touches alone: one journey from every map to every other, the slots
-// map included, the limited city opened in place on each, and Back; and a seasoned player who goes
-// into a room from the high-roller, VIP and limited cities and comes back to the map the room was
+// map included, the limited city opened in place on each, and Back; and a seasoned player who plays
+// a round in the high-roller, VIP and limited cities and comes back to the map the room was
 // entered from.
 
 #include "engine/base/Engine.h"
@@ -186,7 +186,7 @@ TEST_F(MapTravel, EveryMapReachesEveryOtherAndTheLimitedCityOpensInPlace) {
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }
 
-TEST_F(MapTravel, ASeasonedPlayerEntersARoomFromEachSpecialCityAndComesBackToItsMap) {
+TEST_F(MapTravel, ASeasonedPlayerPlaysARoundInEachSpecialCityAndComesBackToItsMap) {
     signIn();
     ASSERT_NE(dayMap(), nullptr);
     closeDailySpin();
@@ -235,6 +235,13 @@ TEST_F(MapTravel, ASeasonedPlayerEntersARoomFromEachSpecialCityAndComesBackToIts
         }
         EXPECT_NE(client->getCurrentRoomID(), 0) << what << ": the server seated the player";
         wait(3);
+        // A whole round: a card, the numbers daubed, the round's end and its results.
+        buyCards(1);
+        ASSERT_TRUE(waitForCards()) << what;
+        playRound(false);
+        continueToNextRound();
+        EXPECT_EQ(ScrollMap::cityName, visit.cityName) << what << ": the next round is in the same city";
+        EXPECT_EQ(cities->getSelectedMapTag(), visit.playedMap) << what;
         run("back");
         ASSERT_TRUE(arriveAt(visit.map)) << what << ": the room leaves for the map it was entered from";
         EXPECT_TRUE(visit.map == Place::Day ? ScrollMap::buttonclickAble : MenuUp::buttonclickAble) << what;
@@ -243,6 +250,10 @@ TEST_F(MapTravel, ASeasonedPlayerEntersARoomFromEachSpecialCityAndComesBackToIts
         }
     }
     EXPECT_EQ(problems(), std::vector<std::string>{});
+    const AccountView screen = shown(0);
+    signOut();
+    signIn();
+    EXPECT_EQ(shown(0), screen) << "a fresh sign-in brings back what the rounds left";
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "game/core/PlayerProfileManager.h"
 #include "game/maps/Inventory.h"
 #include "game/maps/ScrollMap.h"
-#include "scenarios/Scenario.h"
+#include "scenarios/RoundScenario.h"
 
 #include <array>
 #include <string>
@@ -24,8 +24,12 @@ constexpr std::array<const char*, 4> kPageNames{"collections", "profile", "daube
 
 }  // namespace
 
-class AlbumTour : public Scenario {
+class AlbumTour : public RoundScenario {
   protected:
+    ScrollMap& signInToDayMap() {
+        signIn();
+        return *dayMap();
+    }
     /// Opens the album from the player menu's album entry.
     Inventory& openAlbum(ScrollMap& map) {
         tap(map.layoutRootChild(kMenuButton));
@@ -52,7 +56,7 @@ class AlbumTour : public Scenario {
 };
 
 TEST_F(AlbumTour, EveryPageOfEveryMapAGridAndAnItem) {
-    ScrollMap& map = enterDayMap();
+    ScrollMap& map = signInToDayMap();
     Inventory* album = &openAlbum(map);
     for (std::size_t m = 0; m < kMapTabs.size(); ++m) {
         // A map tab on the collections page brings a new album of that map.
@@ -100,7 +104,7 @@ TEST_F(AlbumTour, EveryPageOfEveryMapAGridAndAnItem) {
 }
 
 TEST_F(AlbumTour, ADauberBoughtAndAColourChosenStayWithThePlayer) {
-    ScrollMap& map = enterDayMap();
+    ScrollMap& map = signInToDayMap();
     Inventory& album = openAlbum(map);
     tap(book(album).child(208));
     wait(0.3);
@@ -118,10 +122,20 @@ TEST_F(AlbumTour, ADauberBoughtAndAColourChosenStayWithThePlayer) {
     EXPECT_NE(run("profile").find("\"chips\": " + std::to_string(profile.getVizirCredits())),
               std::string::npos);
     EXPECT_EQ(problems(), std::vector<std::string>{});
+
+    // A fresh sign-in brings back the chips paid, the dauber owned and in use, and the colour.
+    const int paid = profile.getVizirCredits();
+    signOut();
+    signIn();
+    const PlayerProfileManager& fresh = *PlayerProfileManager::getInstance();
+    EXPECT_EQ(fresh.getVizirCredits(), paid);
+    EXPECT_TRUE(fresh.isDaubIndexUnlocked(1));
+    EXPECT_EQ(fresh.getActiveDaubTag(), 1);
+    EXPECT_EQ(fresh.getActiveDaubColorIndex(), 9);
 }
 
 TEST_F(AlbumTour, ClosedByButtonOrByBackTheAlbumLeavesTheMapAlive) {
-    ScrollMap& map = enterDayMap();
+    ScrollMap& map = signInToDayMap();
     for (const char* way : {"button", "back"}) {
         Inventory& album = openAlbum(map);
         EXPECT_TRUE(ScrollMap::inventoryClicked);

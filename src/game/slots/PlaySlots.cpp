@@ -1,5 +1,6 @@
 #include "game/slots/PlaySlots.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/assets/Layout.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/base/Engine.h"
@@ -16,6 +17,7 @@
 #include "game/maps/Inventory.h"
 #include "game/maps/ScrollMap.h"
 #include "game/popups/RateUs.h"
+#include "game/popups/TutorialLayer.h"
 #include "game/slots/Slots.h"
 #include "game/slots/SlotsGamePlay.h"
 #include "game/social/FBLogin.h"
@@ -103,7 +105,21 @@ bool PlaySlots::init() {
         .albumTags = {Tags::TAG_INVENTORY},
         .afterwards = [] { ScrollMap::inventoryClicked = false; },
     };
+    offerBetTutorial();
     return true;
+}
+
+void PlaySlots::offerBetTutorial() {
+    constexpr int kBetStep = 18;
+    constexpr float kDelay = 1.5f;
+    if (TutorialLayer::canTutorialShow(kBetStep)) {
+        return;
+    }
+    auto overlay = engine::make<TutorialLayer>();
+    addChild(overlay, Tags::Z_TUTORIAL, Tags::TAG_TUTORIAL);
+    TutorialLayer* layer = overlay.get();
+    overlay->runAction(engine::sequence(
+        {engine::delayTime(kDelay), engine::callFunc([layer] { layer->showTutorialPopup(kBetStep); })}));
 }
 
 ScreenLock PlaySlots::chromeLock() {

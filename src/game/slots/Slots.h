@@ -19,6 +19,7 @@
 #include "game/common/PowerShop.h"
 #include "game/core/CitiesItems.h"
 #include "game/core/CityDataManager.h"
+#include "game/popups/TutorialScreen.h"
 
 #include <array>
 #include <memory>
@@ -29,7 +30,7 @@ class GiftCenter;
 class PlayerProfileManager;
 class VizirClient;
 
-class Slots : public engine::Layer {
+class Slots : public engine::Layer, public TutorialScreen {
   public:
     static constexpr int kLayoutTag = 112;
     static constexpr int kCityList = 115;
@@ -114,6 +115,10 @@ class Slots : public engine::Layer {
     engine::Node& cityButton(int tag) const { return *cityButtons_[static_cast<std::size_t>(tag)]; }
     bool panelOpen() const { return panelOpen_; }
 
+    // ---- The first-run tutorial's step into the first slot city ----
+    engine::Node* tutorialControl(TutorialControl control) override;
+    bool tutorialPress(TutorialControl control, engine::Node& proxy) override;
+
   private:
     void closePanel();
     void panelClosed();
@@ -134,6 +139,8 @@ class Slots : public engine::Layer {
     void openGiftCentre();
     void closeGiftCentre();
     bool hasOnMap(int tag) const { return findChild(tag) != nullptr; }
+    /// A second after the map's shop is first wired, the step into the first slot city.
+    void offerTutorial();
 
     VizirClient* client;
     PlayerProfileManager* profile;

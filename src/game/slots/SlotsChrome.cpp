@@ -159,7 +159,10 @@ void Slots::buildChrome() {
 }
 
 void Slots::updateHudData(float) {
-    shop_->wire();
+    if (!shop_->isWired()) {
+        shop_->wire();
+        offerTutorial();
+    }
     if (findChild(ConnectingCircle::kTag)) {
         removeChildByTag(ConnectingCircle::kTag);
     }

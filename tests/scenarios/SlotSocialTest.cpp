@@ -140,9 +140,19 @@ TEST_F(SlotSocial, TheSlotsMapAndTheSlotRoomOpenTheGiftCentreTheFriendsAndTheLog
     EXPECT_EQ(running().findChild(FriendTab::kTag), nullptr);
     EXPECT_TRUE(Slots::buttonclickAble);
 
-    // The player menu's Facebook entry offers to disconnect; Back closes the offer first.
+    // The player menu's mail box opens the gift centre, and Back closes it before the menu; the
+    // Facebook entry offers to disconnect, and Back closes the offer first.
     tap(map.layoutRootChild(Slots::kMenuButton));
     wait(1);
+    tap(map.playerMenu().root().child(PlayerMenu::kContainer).child(PlayerMenu::kMailBox));
+    wait(0.5);
+    EXPECT_TRUE(map.giftCentre().isVisibleOnScreen()) << "the mail box opens the gift centre";
+    EXPECT_GT(map.giftCentre().zOrder(), map.playerMenu().root().zOrder()) << "over the menu";
+    shot("slots-map-menu-gifts");
+    run("back");
+    wait(0.5);
+    EXPECT_FALSE(map.giftCentre().isVisible());
+    EXPECT_TRUE(map.playerMenu().isVisible());
     tap(map.playerMenu().root().child(PlayerMenu::kContainer).child(PlayerMenu::kFacebook));
     wait(0.5);
     EXPECT_NE(map.findChild(Fb_Popups::kTag), nullptr) << "the Facebook entry offers to disconnect";

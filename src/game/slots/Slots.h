@@ -136,7 +136,7 @@ class Slots : public engine::Layer, public TutorialScreen {
     void buildSocial();
     /// The gift centre, friends, connect, Facebook and mail-box buttons; false for any other.
     bool socialButtonClicked(engine::Node& sender);
-    void openGiftCentre(bool raise);
+    void openGiftCentre();
     void closeGiftCentre();
     bool hasOnMap(int tag) const { return findChild(tag) != nullptr; }
     /// A second after the map's shop is first wired, the step into the first slot city.

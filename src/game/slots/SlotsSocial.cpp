@@ -52,7 +52,7 @@ bool Slots::socialButtonClicked(engine::Node& sender) {
                 lockMap();
                 using namespace engine;
                 sender.runAction(sequence(
-                    {rotateTo(0.8f, 25), rotateTo(0.8f, -15), callFunc([this] { openGiftCentre(true); })}));
+                    {rotateTo(0.8f, 25), rotateTo(0.8f, -15), callFunc([this] { openGiftCentre(); })}));
             } else if (!loginPopup::isOpen()) {
                 lockMap();
                 FBLogin::open(1);
@@ -100,7 +100,7 @@ bool Slots::socialButtonClicked(engine::Node& sender) {
             }
             if (social) {
                 lockMap();
-                openGiftCentre(false);
+                openGiftCentre();
             } else {
                 FBLogin::open(FBLogin::kZOrder);
             }
@@ -118,11 +118,12 @@ bool Slots::socialButtonClicked(engine::Node& sender) {
     }
 }
 
-void Slots::openGiftCentre(bool raise) {
+void Slots::openGiftCentre() {
     dimLayer->setVisible(true);
     giftCentre_->initiateGiftCenterView();
     giftCentre_->setVisible(true);
-    giftCentre_->setZOrder(raise ? GiftCenter::kOpenZOrder : 1);
+    // Over the player menu too, when its mail box opened it.
+    giftCentre_->setZOrder(GiftCenter::kOpenZOrder);
 }
 
 void Slots::closeGiftCentre() {

@@ -192,6 +192,7 @@ class NewPlayer : public RoomScenario {
 
     /// A new visit to the day map: into Chicago's room and straight out again.
     void revisitDayMap() {
+        putAwayOffers();
         ASSERT_NE(dayMap(), nullptr);
         enterRoom();
         EXPECT_EQ(overlay(), nullptr) << "the place-bid step is offered once a run";
@@ -405,3 +406,32 @@ TEST_F(NewPlayer, MeetsTheTutorialOnTheWayThroughARoundAndTheSlots) {
 }
 
 }  // namespace
+
+TEST_F(NewPlayer, ThePlaceBidStepComesOnceARunOfTheGameUntilItIsTaken) {
+    signIn();
+    ASSERT_EQ(followSteps(), (std::vector<std::string>{"welcome", "move around"}));
+    tap(dayMap()->playPanel().playItem());
+    for (int i = 0; i < 40 && !room(); ++i) {
+        wait(0.5);
+    }
+    ASSERT_NE(room(), nullptr);
+    const tutorial::Step* step = waitForStep(8);
+    ASSERT_EQ(step, &tutorial::placeBidStep());
+
+    // Left before its way on is taken, the step is not done, yet this run offers it no more.
+    run("back");
+    ASSERT_TRUE(waitForDayMap()) << "Back leaves a room without cards";
+    EXPECT_FALSE(stored("tutorial_key_place_bid"));
+    revisitDayMap();
+
+    // The next run of the game offers it again.
+    signOut();
+    signIn();
+    enterDayMap();
+    ASSERT_NE(dayMap(), nullptr);
+    EXPECT_EQ(followSteps(2), std::vector<std::string>{}) << "no round played yet: the map offers nothing";
+    putAwayOffers();
+    enterRoom();
+    EXPECT_EQ(followSteps(8), std::vector<std::string>{"place bid"});
+    EXPECT_TRUE(stored("tutorial_key_place_bid"));
+}

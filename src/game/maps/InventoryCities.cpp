@@ -45,6 +45,7 @@ void Inventory::planeButtons() {
         arrow->addTouchEventListener(
             [this](engine::Widget& w, engine::TouchPhase p) { onButtonClick(w, p); });
     }
+    cityPages->setPageTurnCallback([this](engine::PageView&) { showCityPageParts(cityPages->isVisible()); });
 
     const int count = static_cast<int>(cities.size());
     const int pages = std::min<int>(album::pagesNeeded(count), static_cast<int>(kPageTags.size()));
@@ -154,10 +155,10 @@ void Inventory::showCityPageParts(bool shown) {
         collections.child(decoration).setVisible(shown);
     }
     cityPages->setVisible(shown);
-    // A single page has nowhere to turn to.
-    const bool turning = shown && cityPages->pageCount() > 1;
-    previousPage->setVisible(turning);
-    nextPage->setVisible(turning);
+    // An arrow shows only where there is a page to turn to.
+    const std::size_t at = cityPages->currentPageIndex();
+    previousPage->setVisible(shown && at > 0);
+    nextPage->setVisible(shown && at + 1 < cityPages->pageCount());
 }
 
 void Inventory::gridClosing() {

@@ -201,6 +201,4 @@ class ScrollMap : public engine::Layer, public TutorialScreen {
 
     void openGiftCentre(bool raise);
     void closeGiftCentre();
-    /// A send-gift or item-request panel is open over the map; it closes itself on Back.
-    static bool giftPanelOpen();
 };

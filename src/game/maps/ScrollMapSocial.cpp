@@ -178,7 +178,3 @@ void ScrollMap::createLeaderBoard() {
         scene->addChild(LeaderBoardClass::createScene());
     }
 }
-
-bool ScrollMap::giftPanelOpen() {
-    return sceneHas(Tags::TAG_GIFT_POPUP) || sceneHas(Tags::TAG_REQUEST_ITEM_POPUP);
-}

@@ -20,6 +20,9 @@
 #include "game/popups/TutorialLayer.h"
 #include "game/slots/Slots.h"
 #include "game/slots/SlotsGamePlay.h"
+#include "game/social/FBLogin.h"
+#include "game/social/FacebookManager.h"
+#include "game/social/Fb_Popups.h"
 #include "game/social/FriendTab.h"
 #include "game/social/GiftCenter.h"
 
@@ -226,13 +229,43 @@ void PlaySlots::buttonClicked(int tag) {
                 engine::UrlOpener::open(engine::Settings::shared().get("privacy_url"));
             }
             break;
+        case PlayerMenu::kFacebook:
+            if (overlaid) {
+                break;
+            }
+            if (FacebookManager::isLoggedIntoFacebook()) {
+                if (!hasHere(Fb_Popups::kTag)) {
+                    addChild(Fb_Popups::initPopUpWithData(false), Tags::Z_FB_CONNECT_POPUP);
+                }
+            } else {
+                roomChromeEnabled = false;
+                FBLogin::open(1);
+            }
+            break;
+        case PlayerMenu::kMailBox:
+            if (roomChromeEnabled || !menuOpen || overlaid || !roomGiftCenter_) {
+                break;
+            }
+            if (FacebookManager::isLoggedIntoFacebook()) {
+                roomChromeEnabled = false;
+                roomMenuShade().setVisible(true);
+                roomGiftCenter_->initiateGiftCenterView();
+                roomGiftCenter_->setVisible(true);
+                roomGiftCenter_->setZOrder(GiftCenter::kOpenZOrder);
+            } else {
+                FBLogin::open(FBLogin::kZOrder);
+            }
+            break;
         case GiftCenter::kCloseButton:
-            if (roomGiftCenter_) {
+            if (roomGiftCenter_ && !onRunningScene(Tags::TAG_GIFT_POPUP)) {
+                if (!menuOpen) {
+                    roomChromeEnabled = true;
+                    roomMenuShade().setVisible(false);
+                }
                 roomGiftCenter_->setVisible(false);
             }
             break;
         default:
-            // The Facebook and mail-box entries belong to the social screens.
             break;
     }
 }

@@ -265,7 +265,7 @@ def main():
         # control of most steps that use it.
         bubble('tutorialPopup/pop_box.png', 520, 220, right=True),
         dialog('tutorialPopup/pop_up_box.png', 600, 260),
-        bubble('tutorialPopup/pop_up_box2.png', 600, 320),
+        bubble('tutorialPopup/pop_up_box2.png', 600, 270),
         # The tutorial writes its own caption ("OK", "Continue") over the button.
         button('tutorialPopup/popup btn.png', 200, 64, 'green'),
     ]

@@ -462,8 +462,8 @@ void Monkey::check() {
     sinceHome_ = isHome() ? 0 : sinceHome_ + 1;
     if (sinceHome_ > kPatience && !escape()) {
         fail("the player cannot leave " + screenName() +
-             ": Back and the visible close buttons did not lead to the " + "title or the day map in " +
-             std::to_string(kEscapeTries) + " tries");
+             ": Back, the visible close buttons and a tutorial step's way on did not lead to the " +
+             "title or the day map in " + std::to_string(kEscapeTries) + " tries");
         return;
     }
     if (mayDiffer_ && driver_->signIns() > signInsSeen_) {

@@ -79,11 +79,12 @@ class Room : public RoomScenario {
         return -1;
     }
 
-    /// A label somewhere in the room that reads `text` and can be seen.
-    bool showsLabel(const std::string& text) {
+    /// A label somewhere in the room that reads `text` and can be seen (or is there at all).
+    bool showsLabel(const std::string& text, bool onScreen = true) {
         return !below(*room(), [&](engine::Node& n) {
                     auto* label = dynamic_cast<engine::Label*>(&n);
-                    return label && label->string() == text && n.isVisibleOnScreen() && n.opacity() > 0;
+                    return label && label->string() == text &&
+                           (!onScreen || (n.isVisibleOnScreen() && n.opacity() > 0));
                 }).empty();
     }
 
@@ -219,8 +220,15 @@ TEST_P(RoomWithLatency, EveryPowerUpAndTheJoker) {
                 jokerArmed = true;
                 shot(named("powers-joker-armed"));
             }
-            if (daubCalled() > 0 && doubledXp) {
-                EXPECT_TRUE(showsLabel("+ 20XP")) << "a double XP doubles what a daub shows";
+            // A tap on a tile a daub power-up took daubs nothing; the round's daub count tells. The
+            // daub that an armed joker turns into a win covers its card, label and all.
+            const bool jokerWinsNext = jokerArmed && !jokerWon;
+            const int daubsBefore = PlayerProfileManager::getInstance()->roundDaubCount;
+            daubCalled();
+            if (PlayerProfileManager::getInstance()->roundDaubCount > daubsBefore && doubledXp &&
+                !jokerWinsNext) {
+                // Looked for on covered cards too: a late win may have just covered the daubed tile.
+                EXPECT_TRUE(showsLabel("+ 20XP", false)) << "a double XP doubles what a daub shows";
                 doubledXp = false;
             }
             if (jokerArmed && !jokerWon) {

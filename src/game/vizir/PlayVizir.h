@@ -268,6 +268,8 @@ class PlayVizir : public engine::Layer {
     CardView singleCard;
     std::vector<PlayedCard> cards;
     int roundItemIndex = 0;
+    /// This room plays for the item kept by a second chance, at twice the price.
+    bool secondChanceRound = false;
     engine::SpritePtr singleCardItemSprite;
 
     // The balls.

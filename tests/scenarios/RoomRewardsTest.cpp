@@ -14,17 +14,8 @@
 
 class RoomRewards : public RoomScenario, public ::testing::WithParamInterface<double> {
   protected:
-    void expectTheServerKeepsIt() {
-        const AccountView screen = shown(kChicago);
-        signOut();
-        signIn();
-        EXPECT_EQ(shown(kChicago), screen);
-    }
-    static int chips() { return PlayerProfileManager::getInstance()->getVizirCredits(); }
     static int roundItem() { return CityDataManager::getInstance()->getCurrentShadowCardIndex(); }
-    std::string named(const std::string& name) {
-        return name + "-" + std::to_string(static_cast<int>(GetParam())) + "s";
-    }
+    std::string named(const std::string& name) { return RoomScenario::named(name, GetParam()); }
 };
 
 TEST_P(RoomRewards, ASecondChancePlaysForTheSameItemAtTwiceThePrice) {

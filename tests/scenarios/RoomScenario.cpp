@@ -315,6 +315,21 @@ engine::Node* RoomScenario::jokerButton() {
     return nullptr;
 }
 
+void RoomScenario::expectTheServerKeepsIt() {
+    const AccountView screen = shown(kChicago);
+    signOut();
+    signIn();
+    EXPECT_EQ(shown(kChicago), screen);
+}
+
+int RoomScenario::chips() {
+    return PlayerProfileManager::getInstance()->getVizirCredits();
+}
+
+std::string RoomScenario::named(const std::string& name, double latency) {
+    return name + "-" + std::to_string(static_cast<int>(latency)) + "s";
+}
+
 std::vector<std::string> RoomScenario::messages() {
     std::vector<std::string> out;
     for (const auto& m : engine::MessageBox::dismissAll()) {

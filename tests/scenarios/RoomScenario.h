@@ -59,6 +59,12 @@ class RoomScenario : public RoundScenario {
     void playPower();
     engine::Node* jokerButton();
 
+    /// What the screen shows is what the server keeps: a fresh sign-in shows the same.
+    void expectTheServerKeepsIt();
+    static int chips();
+    /// A picture's name, with the latency it was taken at.
+    static std::string named(const std::string& name, double latency);
+
     /// The messages shown since the last call, as "title: text".
     std::vector<std::string> messages();
 

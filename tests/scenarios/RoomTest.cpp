@@ -45,16 +45,6 @@ std::vector<engine::Node*> below(engine::Node& root, const std::function<bool(en
 
 class Room : public RoomScenario {
   protected:
-    /// What the screen shows is what the server keeps: a fresh sign-in shows the same.
-    void expectTheServerKeepsIt() {
-        const AccountView screen = shown(kChicago);
-        signOut();
-        signIn();
-        EXPECT_EQ(shown(kChicago), screen);
-    }
-
-    int chips() { return PlayerProfileManager::getInstance()->getVizirCredits(); }
-
     /// The sprites that power-ups of a kind laid on the cards' tiles (the daubs count as one kind).
     int spritesOf(int kind) {
         int count = 0;
@@ -107,10 +97,7 @@ class Room : public RoomScenario {
 
 class RoomWithLatency : public Room, public ::testing::WithParamInterface<double> {
   protected:
-    /// A picture's name, with the latency it was taken at.
-    std::string named(const std::string& name) {
-        return name + "-" + std::to_string(static_cast<int>(GetParam())) + "s";
-    }
+    std::string named(const std::string& name) { return RoomScenario::named(name, GetParam()); }
 };
 
 TEST_P(RoomWithLatency, OneCardToAConfirmedBingo) {

@@ -243,6 +243,10 @@ void GameOver::callPopUps() {
 }
 
 void GameOver::continuePressed() {
+    if (roundCompletedCollection()) {
+        handleCompletion();
+        return;
+    }
     if (payoutStarted_ && VizirClient::getInstance()->awaitsProfileAnswer()) {
         // A level the round brought comes with the server's answer to the payout; going on
         // before it would never offer the level-up and its reward.
@@ -259,9 +263,7 @@ void GameOver::continuePressed() {
             kAwaitPayoutPoll);
         return;
     }
-    if (roundCompletedCollection()) {
-        handleCompletion();
-    } else if (PlayerProfileManager::getInstance()->getIsUserLevelUp() && !levelUpShown_) {
+    if (PlayerProfileManager::getInstance()->getIsUserLevelUp() && !levelUpShown_) {
         callPopUps();
     } else {
         startNextRound();

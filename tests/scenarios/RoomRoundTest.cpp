@@ -188,11 +188,7 @@ TEST_P(RoomRound, AConfirmedBingoIsPaidAndAFreshSignInShowsIt) {
     expectNoProblems();
     signOut();
     signIn();
-    AccountView fresh = shown(kChicago);
-    // The power-ups are left out: the meter takes a power-up from the stock when it fills, and
-    // the server hears of it only when the player uses it.
-    fresh.powers = screen.powers;
-    EXPECT_EQ(fresh, screen);
+    EXPECT_EQ(shown(kChicago), screen);
 }
 
 TEST_P(RoomRound, LeavingBeforeTheDealGivesTheCardsChipsBack) {
@@ -226,9 +222,7 @@ TEST_P(RoomRound, LeavingAfterTheDealGivesNothingBack) {
     EXPECT_EQ(screen.chips, before.chips - 2) << "the server has the card's chips";
     signOut();
     signIn();
-    AccountView fresh = shown(kChicago);
-    fresh.powers = screen.powers;
-    EXPECT_EQ(fresh, screen);
+    EXPECT_EQ(shown(kChicago), screen);
 }
 
 TEST_P(RoomRound, ThreeRoundsInARowEndWhereAFreshSignInDoes) {
@@ -257,9 +251,7 @@ TEST_P(RoomRound, ThreeRoundsInARowEndWhereAFreshSignInDoes) {
     expectNoProblems();
     signOut();
     signIn();
-    AccountView fresh = shown(kChicago);
-    fresh.powers = screen.powers;
-    EXPECT_EQ(fresh, screen);
+    EXPECT_EQ(shown(kChicago), screen);
 }
 
 TEST_F(RoomRound, LeavingARoomThatNoMapLedToGoesToTheDayMap) {

@@ -7,8 +7,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "game/core/PlayerProfileManager.h"
+#include "game/maps/CollectionComplete.h"
 #include "game/maps/ItemEarnedPop.h"
 #include "game/maps/ScrollMap.h"
+#include "game/popups/CongratsScreen.h"
+#include "game/popups/LevelUp.h"
 #include "game/popups/SecondChance.h"
 #include "game/vizir/FourCard.h"
 #include "game/vizir/GameOver.h"
@@ -312,6 +315,21 @@ engine::Node* RoomScenario::jokerButton() {
     return nullptr;
 }
 
+void RoomScenario::expectTheServerKeepsIt() {
+    const AccountView screen = shown(kChicago);
+    signOut();
+    signIn();
+    EXPECT_EQ(shown(kChicago), screen);
+}
+
+int RoomScenario::chips() {
+    return PlayerProfileManager::getInstance()->getVizirCredits();
+}
+
+std::string RoomScenario::named(const std::string& name, double latency) {
+    return name + "-" + std::to_string(static_cast<int>(latency)) + "s";
+}
+
 std::vector<std::string> RoomScenario::messages() {
     std::vector<std::string> out;
     for (const auto& m : engine::MessageBox::dismissAll()) {
@@ -367,13 +385,26 @@ bool RoomScenario::playRound(bool playPowers, double seconds) {
     return std::any_of(panels.begin(), panels.end(), [](engine::Node* p) { return won(*p); });
 }
 
+void RoomScenario::notePopups() {
+    auto note = [this](bool open, const char* name) {
+        if (open && popupsSeen.insert(name).second) {
+            shot(shotName + "-popup-" + name);
+        }
+    };
+    note(findFirst<SecondChance>() != nullptr, "second-chance");
+    note(findFirst<ItemEarnedPop>() != nullptr, "item-earned");
+    note(findFirst<CongratsScreen>() != nullptr, "congratulations");
+    note(findFirst<LevelUp>() != nullptr, "level-up");
+    note(findFirst<CollectionComplete>() != nullptr, "collection-complete");
+}
+
 void RoomScenario::continueToNextRound() {
     for (int i = 0; i < 60 && !findFirst<GameOver>(); ++i) {
-        if (auto* second = findFirst<SecondChance>()) {
-            if (engine::Node* no = find({520, 524})) {
-                press(no);
+        notePopups();
+        if (findFirst<SecondChance>()) {
+            if (engine::Node* answer = find({520, acceptSecondChance ? 525 : 524})) {
+                press(answer);
             }
-            (void)second;
         }
         if (auto* earned = findFirst<ItemEarnedPop>()) {
             for (const auto& child : earned->children()) {
@@ -394,6 +425,7 @@ void RoomScenario::continueToNextRound() {
     // completed collection may come on the way.
     for (int i = 0; i < 60 && !room(); ++i) {
         wait(1);
+        notePopups();
         for (std::initializer_list<int> path :
              {std::initializer_list<int>{90, 215}, {81, 89}, {3919, 3925}, {140, 152}}) {
             if (engine::Node* next = find(path); next && next->isVisibleOnScreen()) {

@@ -59,6 +59,12 @@ class RoomScenario : public RoundScenario {
     void playPower();
     engine::Node* jokerButton();
 
+    /// What the screen shows is what the server keeps: a fresh sign-in shows the same.
+    void expectTheServerKeepsIt();
+    static int chips();
+    /// A picture's name, with the latency it was taken at.
+    static std::string named(const std::string& name, double latency);
+
     /// The messages shown since the last call, as "title: text".
     std::vector<std::string> messages();
 
@@ -70,13 +76,20 @@ class RoomScenario : public RoundScenario {
     /// plays each power-up as it comes when asked to, and claims the first bingo. Answers whether
     /// a card won, once the round is over for the player.
     bool playRound(bool playPowers = true, double seconds = 300);
-    /// Past the round's popups and the results, back in a room for the next round.
+    /// Past the round's popups and the results, back in a room for the next round. The second
+    /// chance is declined unless `acceptSecondChance` is set.
     void continueToNextRound();
+    /// Notes (and pictures) the popups of a round's end that are open now.
+    void notePopups();
     /// Plays rounds of `cards` cards, without power-ups, until one brings a confirmed bingo;
     /// answers how many rounds it took.
     int playRoundsUntilBingo(int cards, int mostRounds);
 
     int powersPlayed = 0;
+    bool acceptSecondChance = false;
+    /// The popups seen on the way from a round to the next: "second-chance", "item-earned",
+    /// "congratulations", "level-up", "collection-complete".
+    std::set<std::string> popupsSeen;
     /// What the pictures taken along a round are named after.
     std::string shotName = "round";
 };

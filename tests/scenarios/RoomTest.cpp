@@ -45,16 +45,6 @@ std::vector<engine::Node*> below(engine::Node& root, const std::function<bool(en
 
 class Room : public RoomScenario {
   protected:
-    /// What the screen shows is what the server keeps: a fresh sign-in shows the same.
-    void expectTheServerKeepsIt() {
-        const AccountView screen = shown(kChicago);
-        signOut();
-        signIn();
-        EXPECT_EQ(shown(kChicago), screen);
-    }
-
-    int chips() { return PlayerProfileManager::getInstance()->getVizirCredits(); }
-
     /// The sprites that power-ups of a kind laid on the cards' tiles (the daubs count as one kind).
     int spritesOf(int kind) {
         int count = 0;
@@ -79,11 +69,12 @@ class Room : public RoomScenario {
         return -1;
     }
 
-    /// A label somewhere in the room that reads `text` and can be seen.
-    bool showsLabel(const std::string& text) {
+    /// A label somewhere in the room that reads `text` and can be seen (or is there at all).
+    bool showsLabel(const std::string& text, bool onScreen = true) {
         return !below(*room(), [&](engine::Node& n) {
                     auto* label = dynamic_cast<engine::Label*>(&n);
-                    return label && label->string() == text && n.isVisibleOnScreen() && n.opacity() > 0;
+                    return label && label->string() == text &&
+                           (!onScreen || (n.isVisibleOnScreen() && n.opacity() > 0));
                 }).empty();
     }
 
@@ -106,10 +97,7 @@ class Room : public RoomScenario {
 
 class RoomWithLatency : public Room, public ::testing::WithParamInterface<double> {
   protected:
-    /// A picture's name, with the latency it was taken at.
-    std::string named(const std::string& name) {
-        return name + "-" + std::to_string(static_cast<int>(GetParam())) + "s";
-    }
+    std::string named(const std::string& name) { return RoomScenario::named(name, GetParam()); }
 };
 
 TEST_P(RoomWithLatency, OneCardToAConfirmedBingo) {
@@ -219,8 +207,15 @@ TEST_P(RoomWithLatency, EveryPowerUpAndTheJoker) {
                 jokerArmed = true;
                 shot(named("powers-joker-armed"));
             }
-            if (daubCalled() > 0 && doubledXp) {
-                EXPECT_TRUE(showsLabel("+ 20XP")) << "a double XP doubles what a daub shows";
+            // A tap on a tile a daub power-up took daubs nothing; the round's daub count tells. The
+            // daub that an armed joker turns into a win covers its card, label and all.
+            const bool jokerWinsNext = jokerArmed && !jokerWon;
+            const int daubsBefore = PlayerProfileManager::getInstance()->roundDaubCount;
+            daubCalled();
+            if (PlayerProfileManager::getInstance()->roundDaubCount > daubsBefore && doubledXp &&
+                !jokerWinsNext) {
+                // Looked for on covered cards too: a late win may have just covered the daubed tile.
+                EXPECT_TRUE(showsLabel("+ 20XP", false)) << "a double XP doubles what a daub shows";
                 doubledXp = false;
             }
             if (jokerArmed && !jokerWon) {

@@ -153,6 +153,12 @@ void VizirClient::resetClientInstance() {
     emptyRoomState();
 }
 
+bool VizirClient::awaitsProfileAnswer() const {
+    auto profileChange = [](const Outgoing& o) { return o.tag == "UPDATE_USER_PROFILE_DATA"; };
+    return std::any_of(inFlight_.begin(), inFlight_.end(), profileChange) ||
+           std::any_of(waiting_.begin(), waiting_.end(), profileChange);
+}
+
 std::vector<std::string> VizirClient::pendingRequestTags() const {
     std::vector<std::string> tags;
     for (const auto& r : inFlight_) {

@@ -87,6 +87,8 @@ class VizirClient {
     std::vector<std::string> pendingRequestTags() const;
     /// How many changes wait behind an earlier one of their tag.
     std::size_t waitingRequestCount() const { return waiting_.size(); }
+    /// A profile change was sent (or waits its turn) and its answer has not come.
+    bool awaitsProfileAnswer() const;
     /// The game server's base address followed by a path.
     static std::string serverUrl(std::string_view path);
 

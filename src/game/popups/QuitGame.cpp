@@ -2,7 +2,6 @@
 
 #include "engine/assets/Layout.h"
 #include "engine/ui/Button.h"
-#include "game/core/CityDataManager.h"
 #include "game/popups/PopupParts.h"
 #include "game/vizir/FourCard.h"
 #include "game/vizir/PlayVizir.h"
@@ -13,10 +12,6 @@ constexpr const char* kLayout = "quitGame/Scene.csb";
 constexpr int kPanel = 24;
 constexpr int kLeaveButton = 27;
 constexpr int kStayButton = 28;
-
-bool onSlotsMap() {
-    return CityDataManager::getInstance()->getSelectedMapTag() == CityDataManager::MAP_SLOTS;
-}
 
 }  // namespace
 
@@ -37,19 +32,15 @@ bool QuitGame::init() {
 }
 
 void QuitGame::stay() {
-    if (!onSlotsMap()) {
-        FourCard::canClick = true;
-        PlayVizir::canPlay = true;
-    }
+    FourCard::canClick = true;
+    PlayVizir::canPlay = true;
     removeFromParent();
 }
 
 void QuitGame::leave() {
-    if (onSlotsMap()) {
-        return;
-    }
-    // The room's way out gives back only the chips it has not charged to the server: chips the
-    // server has taken would come back on the screen and vanish with its next answer.
+    // Whatever map is selected, Leave leaves for the map the room came from (the day map when
+    // none is named). The room gives back only the chips it has not charged to the server: chips
+    // the server has taken would come back on the screen and vanish with its next answer.
     if (auto* room = dynamic_cast<PlayVizir*>(parent())) {
         room->leaveRoom();
     }

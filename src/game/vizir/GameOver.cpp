@@ -38,6 +38,8 @@ constexpr int kCoinsLabel = 50;
 constexpr int kChipsLabel = 51;
 constexpr int kPowersLabel = 101;
 constexpr int kContinueButton = 152;
+constexpr const char* kAwaitPayoutAnswer = "awaitPayoutAnswer";
+constexpr float kAwaitPayoutPoll = 0.1f;
 constexpr int kCollectionPanel = 22;
 
 constexpr int kItemCount = 12;
@@ -243,7 +245,25 @@ void GameOver::callPopUps() {
 void GameOver::continuePressed() {
     if (roundCompletedCollection()) {
         handleCompletion();
-    } else if (PlayerProfileManager::getInstance()->getIsUserLevelUp() && !levelUpShown_) {
+        return;
+    }
+    if (payoutStarted_ && VizirClient::getInstance()->awaitsProfileAnswer()) {
+        // A level the round brought comes with the server's answer to the payout; going on
+        // before it would never offer the level-up and its reward.
+        continueButton_->setEnabled(false);
+        schedule(
+            kAwaitPayoutAnswer,
+            [this](float) {
+                if (!VizirClient::getInstance()->awaitsProfileAnswer()) {
+                    unschedule(kAwaitPayoutAnswer);
+                    continueButton_->setEnabled(true);
+                    continuePressed();
+                }
+            },
+            kAwaitPayoutPoll);
+        return;
+    }
+    if (PlayerProfileManager::getInstance()->getIsUserLevelUp() && !levelUpShown_) {
         callPopUps();
     } else {
         startNextRound();

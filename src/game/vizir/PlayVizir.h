@@ -277,6 +277,8 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     CardView singleCard;
     std::vector<PlayedCard> cards;
     int roundItemIndex = 0;
+    /// This room plays for the item kept by a second chance, at twice the price.
+    bool secondChanceRound = false;
     engine::SpritePtr singleCardItemSprite;
 
     // The balls.

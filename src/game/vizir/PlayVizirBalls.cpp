@@ -19,6 +19,9 @@ constexpr float kRackY = 594;
 constexpr float kRackStep = 200;
 constexpr float kRackScale = 0.59f;
 constexpr float kRackSlide = 0.5f;
+/// The balls the rack shows; the one pushed past them would stand half behind the power meter,
+/// cut by the screen's edge, so it fades as it goes.
+constexpr int kRackShown = 5;
 
 /// A ball's picture in the rack; a blank call has none.
 std::string ballFrame(int ball) {
@@ -111,8 +114,11 @@ void PlayVizir::callNextBall() {
     if (isBall(ball)) {
         room::playVoice("NumberVoice/" + ballName(ball) + ".mp3");
     }
-    for (auto& sprite : ballRack) {
-        sprite->runAction(engine::moveBy(kRackSlide, {kRackStep, 0}));
+    for (std::size_t i = 0; i < ballRack.size(); ++i) {
+        ballRack[i]->runAction(engine::moveBy(kRackSlide, {kRackStep, 0}));
+        if (static_cast<int>(i) + kRackShown == ballIndex) {
+            ballRack[i]->runAction(engine::fadeOut(kRackSlide));
+        }
     }
     if (!isBall(ball)) {
         return;

@@ -243,6 +243,10 @@ void PlayVizir::callGameOver(float /*dt*/) {
 }
 
 void PlayVizir::restartRoom() {
+    // The room starts over before its round: a second chance it held goes to the next room.
+    if (secondChanceRound && !roundStarted) {
+        profile_->setIsSecondChanceActive(true);
+    }
     stopRoundTimers();
     unschedule(room::kWinnersTimer);
     returningFromUI = false;

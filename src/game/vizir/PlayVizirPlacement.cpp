@@ -212,6 +212,7 @@ void PlayVizir::hideAllPowerSprites() {
 int PlayVizir::getRandomActiveShadowCard() {
     if (profile_->getIsSecondChanceActive()) {
         profile_->setIsSecondChanceActive(false);
+        secondChanceRound = true;
         cardPrice = game::vizir::cardPrice(cityRules.costPerCard, true);
         return profile_->getPreviousShadowCardTag();
     }

@@ -106,8 +106,25 @@ TEST_F(Together, TwoPlayersConnectSeeEachOtherOnlineJoinAndDisconnect) {
     ASSERT_GE(zoeAt, 0);
     EXPECT_TRUE(onlineDotShown(*friendsPanel(), zoeAt));
 
-    // Zoë's card opens her collections over the panel, which is found as it was once they close.
+    // A join answer that names no city of the game is refused, and the map stays.
     ASSERT_TRUE(openFriendCard(*friendsPanel(), zoeAt));
+    for (const auto& [map, city] : {std::pair{"7", "0"}, {"0", "99"}, {"1", "-1"}, {"x", "0"}}) {
+        auto& join = VizirClient::getInstance()->friendRoomJoinInfo;
+        join.joined = true;
+        join.mapid = map;
+        join.cityid = city;
+        friendsPanel()->scheduleCheckFriendRoomJoinData(0);
+        const auto told = engine::MessageBox::dismissAll();
+        ASSERT_EQ(told.size(), 1u) << map << "/" << city;
+        EXPECT_EQ(told[0].title, "Unable to Join Game");
+        EXPECT_EQ(told[0].text, "This user is not available!");
+        EXPECT_FALSE(FriendTab::joiningFriendRoom);
+    }
+    wait(1);
+    ASSERT_EQ(dayMap(), &annsMap) << "no room was entered";
+    EXPECT_EQ(friendsPanel()->selected(), zoeAt);
+
+    // Zoë's card opens her collections over the panel, which is found as it was once they close.
     tap(*shownBelow(*friendsPanel(), kCollections));
     auto album = [] {
         return engine::Engine::stage().runningScene()->findChild<Inventory>(Tags::TAG_INVENTORY);

@@ -276,4 +276,16 @@ TEST_F(GiftsTogether, EachKindOfGiftReachesTheFriendAndIsCreditedOnce) {
     EXPECT_EQ(CityDataManager::getInstance()->getInventoryItemValueCount(kChicago, kHeldItem), cards + 2);
     EXPECT_EQ(CityDataManager::getInstance()->getInventoryItemValueCount(kChicago, 0), firstItem + 1);
     EXPECT_EQ(CityDataManager::getInstance()->getInventoryItemValueCount(kChicago, 1), secondItem + 1);
+
+    // And Ann's: the cards she gave are gone, and her free gifts still wait their hours.
+    turn(ann);
+    dayMapUp();
+    wait(11);
+    CityDataManager::getInstance()->loadMapAssetsInfoData(CityDataManager::MAP_VIZIR,
+                                                          CityDataManager::OWNER_SELF);
+    own.clear();
+    CityDataManager::getInstance()->loadCitiesInventoryInfo(own, CityDataManager::OWNER_SELF);
+    EXPECT_EQ(CityDataManager::getInstance()->getInventoryItemValueCount(kChicago, kHeldItem), 0);
+    EXPECT_FALSE(VizirClient::getInstance()->getCoin1AvailableToGift());
+    EXPECT_FALSE(VizirClient::getInstance()->getPowersAvailableToGift());
 }

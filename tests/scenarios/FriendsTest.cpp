@@ -7,6 +7,7 @@
 #include "engine/base/Engine.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/client/VizirClient.h"
 #include "game/common/PlayerMenu.h"
@@ -21,6 +22,7 @@
 #include "game/social/FacebookManager.h"
 #include "game/social/Fb_Popups.h"
 #include "game/social/FriendTab.h"
+#include "game/social/Invitefriends.h"
 
 #include <algorithm>
 
@@ -30,6 +32,9 @@ constexpr int kFriendsButton = 61;
 constexpr int kOnlineDot = 5000;
 constexpr int kJoin = 572;
 constexpr int kCollections = 573;
+constexpr int kInvite = 464;
+constexpr int kInviteGrid = 505, kCellBox = 1;
+constexpr int kSelectionLabel = 3914, kInviteSend = 3908, kInviteClose = 849;
 
 FriendTab* friendsPanel() {
     engine::Scene* scene = engine::Engine::stage().runningScene();
@@ -238,5 +243,46 @@ TEST_F(Together, AFriendJoinsTheOtherAtASlotMachine) {
     EXPECT_EQ(Slots::slotsImages, "Chinese New Years");
     wait(2);
     shot("joined-slots");
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+}
+
+TEST_F(Together, TheInviteScreenChoosesFriendsWhoDoNotPlayYetAndInvitesThem) {
+    turn(ann);
+    ScrollMap& map = connect("Ann");
+    FriendTab* panel = openFriendsPanel(map);
+    ASSERT_NE(panel, nullptr);
+    tap(*shownBelow(*panel, kInvite));
+    auto invite = [] {
+        return engine::Engine::stage().runningScene()->findChild<Invitefriends>(Tags::TAG_INVITE_FRIENDS);
+    };
+    ASSERT_TRUE(waitFor([&] { return invite() && invite()->pageBuilt(); }, 6)) << "the first page comes";
+    ASSERT_FALSE(FacebookManager::getInstance()->invitableFriends.empty());
+    wait(1);  // the pictures
+
+    // Three cells ticked by touch: the label counts them and Send may go.
+    engine::Node& grid = *shownBelow(*invite(), kInviteGrid);
+    for (int cell : {0, 2, 5}) {
+        tap(grid.child(cell).child(kCellBox));
+        wait(0.2);
+    }
+    shot("invite-friends");
+    EXPECT_EQ(static_cast<engine::Label*>(shownBelow(*invite(), kSelectionLabel))->string(),
+              "You have selected 3 Friends");
+    const auto& chosen = FacebookManager::getInstance()->inviteIds;
+    const auto& invitable = FacebookManager::getInstance()->invitableFriends;
+    ASSERT_EQ(chosen.size(), 3u);
+    EXPECT_EQ(chosen[1], invitable[2].id);
+    auto* send = static_cast<engine::Button*>(shownBelow(*invite(), kInviteSend));
+    ASSERT_NE(send, nullptr);
+    EXPECT_TRUE(send->isEnabled());
+    tap(*send);
+    wait(1);
+    EXPECT_TRUE(engine::MessageBox::dismissAll().empty()) << "an invitation's outcome is only logged";
+
+    // Closed and opened again, the choice is still the manager's.
+    tap(*shownBelow(*invite(), kInviteClose));
+    wait(0.5);
+    EXPECT_EQ(invite(), nullptr);
+    EXPECT_EQ(chosen.size(), 3u);
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }

@@ -16,6 +16,7 @@
 #include "game/social/Fb_Popups.h"
 #include "game/social/FriendTab.h"
 #include "game/social/GiftCenter.h"
+#include "game/vizir/FourCard.h"
 #include "game/vizir/PlayVizir.h"
 
 namespace {
@@ -207,6 +208,9 @@ TEST_F(SocialButtons, AGuestIsAskedToSignInAndAConnectedPlayerGetsThePanels) {
             if (HasFatalFailure()) {
                 return;
             }
+            // In the room, the card list scrolls again as before once the panel is gone.
+            FourCard* cards = c.screen == Screen::Room ? findBelow<FourCard>(scene()) : nullptr;
+            const bool scrolling = cards && cards->scrollView().isTouchEnabled();
             press(c.screen, c.button);
             if (HasFatalFailure()) {
                 return;
@@ -215,6 +219,10 @@ TEST_F(SocialButtons, AGuestIsAskedToSignInAndAConnectedPlayerGetsThePanels) {
             shot(std::string("social-") + (connected ? "connected-" : "guest-") + c.name);
             EXPECT_TRUE(closeByBack()) << "Back closes it";
             closeMenu(c.screen);
+            if (cards) {
+                wait(0.5);
+                EXPECT_EQ(cards->scrollView().isTouchEnabled(), scrolling) << "the card list";
+            }
         }
     }
     EXPECT_EQ(problems(), std::vector<std::string>{});

@@ -279,10 +279,16 @@ TEST_F(Together, TheInviteScreenChoosesFriendsWhoDoNotPlayYetAndInvitesThem) {
     wait(1);
     EXPECT_TRUE(engine::MessageBox::dismissAll().empty()) << "an invitation's outcome is only logged";
 
-    // Closed and opened again, the choice is still the manager's.
+    // Closed and opened again, the choice is still the manager's, and a friend ticked again is
+    // not chosen twice.
     tap(*shownBelow(*invite(), kInviteClose));
     wait(0.5);
     EXPECT_EQ(invite(), nullptr);
+    EXPECT_EQ(chosen.size(), 3u);
+    tap(*shownBelow(*panel, kInvite));
+    ASSERT_TRUE(waitFor([&] { return invite() && invite()->pageBuilt(); }, 6));
+    tap(shownBelow(*invite(), kInviteGrid)->child(2).child(kCellBox));
+    wait(0.2);
     EXPECT_EQ(chosen.size(), 3u);
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }

@@ -139,7 +139,7 @@ TEST_F(Together, TwoPlayersConnectSeeEachOtherOnlineJoinAndDisconnect) {
     EXPECT_EQ(VizirClient::getInstance()->friendInventoryUserId, std::to_string(zoesId));
     wait(2);
     shot("friends-album-from-panel");
-    EXPECT_NE(shown(90) ? static_cast<engine::Label*>(shown(90))->string() : "", "My Collections")
+    EXPECT_EQ(shown(90) ? static_cast<engine::Label*>(shown(90))->string() : "", "Zoë's Collections")
         << "the album is not called the player's own";
     ASSERT_TRUE(album()->close());
     ASSERT_TRUE(waitFor([&] { return dayMap() == &annsMap; }, 5)) << "the album pops back to the map";

@@ -102,5 +102,6 @@ TEST_F(LeaderboardsTogether, BothPlayersStandOnTheCoinsBoardAndOpenEachOthersAlb
     EXPECT_EQ(VizirClient::getInstance()->friendInventoryUserId, std::to_string(annsId));
     wait(2);
     shot("friends-album");
+    EXPECT_EQ(shown(90) ? static_cast<engine::Label*>(shown(90))->string() : "", "Ann's Collections");
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }

@@ -13,6 +13,7 @@
 #include "game/maps/MenuBarMap.h"
 #include "game/maps/MenuUp.h"
 #include "game/maps/ScrollMap.h"
+#include "game/social/FacebookManager.h"
 #include "game/social/Fb_Popups.h"
 #include "game/social/FriendTab.h"
 #include "game/social/GiftCenter.h"
@@ -195,6 +196,9 @@ TEST_F(SocialButtons, AGuestIsAskedToSignInAndAConnectedPlayerGetsThePanels) {
         turn(ann);
         if (connected) {
             connect("Ann");
+            wait(2);
+            EXPECT_NE(FacebookManager::getInstance()->ownPicture, nullptr) << "the player's own picture came";
+            EXPECT_TRUE(dayMap()->playerMenu().pictureShown()) << "and the menu shows it";
         } else {
             dayMapUp();
         }

@@ -6,13 +6,17 @@
 
 #include "engine/base/Engine.h"
 #include "engine/scene/Stage.h"
+#include "game/common/NodePath.h"
 #include "game/common/PlayerMenu.h"
 #include "game/common/Tags.h"
+#include "game/core/GameSceneManager.h"
 #include "game/maps/AdultMap.h"
 #include "game/maps/HighRoller.h"
 #include "game/maps/MenuBarMap.h"
 #include "game/maps/MenuUp.h"
 #include "game/maps/ScrollMap.h"
+#include "game/slots/Slots.h"
+#include "game/social/FBLogin.h"
 #include "game/social/FacebookManager.h"
 #include "game/social/Fb_Popups.h"
 #include "game/social/FriendTab.h"
@@ -229,5 +233,28 @@ TEST_F(SocialButtons, AGuestIsAskedToSignInAndAConnectedPlayerGetsThePanels) {
             }
         }
     }
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+}
+
+TEST_F(SocialButtons, TheSignInPromptGivesTheSlotsMapItsInputBackWhenItCloses) {
+    turn(ann);
+    dayMapUp();
+    SceneManager::GameSceneManager::getInstance()->loadScene(SceneManager::GameSceneManager::SLOTS_MAP, false,
+                                                             0, 0);
+    auto slots = [] { return scene().findChild<Slots>(kMapLayer); };
+    ASSERT_TRUE(waitFor([&] { return slots() && !engine::Engine::stage().isInTransition(); }, 10));
+    wait(1);
+    // A screen locks itself before it opens the prompt.
+    Slots::buttonclickAble = false;
+    slots()->cityScrollView().setTouchEnabled(false);
+    ASSERT_TRUE(FBLogin::open());
+    wait(0.5);
+    auto* prompt = scene().findChild<FBLogin>(FBLogin::kTag);
+    ASSERT_NE(prompt, nullptr);
+    tap(nodeAt(*prompt, {FBLogin::kRootTag, FBLogin::kPanel, FBLogin::kCloseButton}));
+    wait(0.5);
+    EXPECT_EQ(scene().findChild(FBLogin::kTag), nullptr);
+    EXPECT_TRUE(Slots::buttonclickAble);
+    EXPECT_TRUE(slots()->cityScrollView().isTouchEnabled());
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }

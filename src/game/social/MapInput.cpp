@@ -7,6 +7,7 @@
 #include "game/maps/MenuBarMap.h"
 #include "game/maps/MenuUp.h"
 #include "game/maps/ScrollMap.h"
+#include "game/slots/Slots.h"
 
 namespace {
 
@@ -16,6 +17,11 @@ constexpr int kDayMapFriendsButton = 61;
 ScrollMap* dayMap() {
     engine::Scene* scene = engine::Engine::stage().runningScene();
     return scene ? scene->findChild<ScrollMap>(Tags::TAG_MAP_LAYER) : nullptr;
+}
+
+Slots* slotsMap() {
+    engine::Scene* scene = engine::Engine::stage().runningScene();
+    return scene ? scene->findChild<Slots>(Tags::TAG_MAP_LAYER) : nullptr;
 }
 
 MenuBarMap* menuBarMap() {
@@ -56,8 +62,20 @@ void restoreAfterLoginPrompt() {
                 openMenuBarMap(*map, !map->menuBar().playerMenu().isOpen());
             }
             break;
+        case CityDataManager::MAP_SLOTS:
+            if (Slots* map = slotsMap()) {
+                // With the side menu out, the map stays dimmed and still under it.
+                const bool open = !map->playerMenu().isOpen();
+                Slots::buttonclickAble = open;
+                if (engine::Node* layout = map->findChild(Slots::kLayoutTag)) {
+                    if (engine::Node* dim = layout->findChild(Slots::kDimLayer)) {
+                        dim->setVisible(!open);
+                    }
+                }
+                map->cityScrollView().setTouchEnabled(open);
+            }
+            break;
         default:
-            // The slots map takes its input back through its own screen.
             break;
     }
 }

@@ -236,7 +236,7 @@ TEST_F(SocialButtons, AGuestIsAskedToSignInAndAConnectedPlayerGetsThePanels) {
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }
 
-TEST_F(SocialButtons, TheSignInPromptGivesTheSlotsMapItsInputBackWhenItCloses) {
+TEST_F(SocialButtons, TheSignInPromptAndTheFriendsPanelGiveTheSlotsMapItsInputBack) {
     turn(ann);
     dayMapUp();
     SceneManager::GameSceneManager::getInstance()->loadScene(SceneManager::GameSceneManager::SLOTS_MAP, false,
@@ -254,6 +254,18 @@ TEST_F(SocialButtons, TheSignInPromptGivesTheSlotsMapItsInputBackWhenItCloses) {
     tap(nodeAt(*prompt, {FBLogin::kRootTag, FBLogin::kPanel, FBLogin::kCloseButton}));
     wait(0.5);
     EXPECT_EQ(scene().findChild(FBLogin::kTag), nullptr);
+    EXPECT_TRUE(Slots::buttonclickAble);
+    EXPECT_TRUE(slots()->cityScrollView().isTouchEnabled());
+
+    // The friends panel's close gives it back too.
+    slots()->cityScrollView().setTouchEnabled(false);
+    auto friends = FriendTab::create();
+    scene().addChild(friends, 0);
+    wait(0.5);
+    Slots::buttonclickAble = false;
+    friends->close();
+    wait(1);
+    EXPECT_EQ(scene().findChild(FriendTab::kTag), nullptr);
     EXPECT_TRUE(Slots::buttonclickAble);
     EXPECT_TRUE(slots()->cityScrollView().isTouchEnabled());
     EXPECT_EQ(problems(), std::vector<std::string>{});

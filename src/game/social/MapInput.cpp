@@ -38,6 +38,17 @@ void openMenuBarMap(MenuBarMap& map, bool open) {
     }
 }
 
+/// The slots map: its city buttons and list follow `open`, and its dim layer shows while shut.
+void openSlotsMap(Slots& map, bool open) {
+    Slots::buttonclickAble = open;
+    map.cityScrollView().setTouchEnabled(open);
+    if (engine::Node* layout = map.findChild(Slots::kLayoutTag)) {
+        if (engine::Node* dim = layout->findChild(Slots::kDimLayer)) {
+            dim->setVisible(!open);
+        }
+    }
+}
+
 }  // namespace
 
 namespace MapInput {
@@ -65,14 +76,7 @@ void restoreAfterLoginPrompt() {
         case CityDataManager::MAP_SLOTS:
             if (Slots* map = slotsMap()) {
                 // With the side menu out, the map stays dimmed and still under it.
-                const bool open = !map->playerMenu().isOpen();
-                Slots::buttonclickAble = open;
-                if (engine::Node* layout = map->findChild(Slots::kLayoutTag)) {
-                    if (engine::Node* dim = layout->findChild(Slots::kDimLayer)) {
-                        dim->setVisible(!open);
-                    }
-                }
-                map->cityScrollView().setTouchEnabled(open);
+                openSlotsMap(*map, !map->playerMenu().isOpen());
             }
             break;
         default:
@@ -96,6 +100,11 @@ void restoreAfterFriendsPanel() {
                 openMenuBarMap(*map, true);
                 map->menuBar().layoutRoot().child(MenuUp::kShade).setVisible(false);
                 map->menuBar().layoutRoot().child(MenuUp::kFriendsButton).setVisible(true);
+            }
+            break;
+        case CityDataManager::MAP_SLOTS:
+            if (Slots* map = slotsMap()) {
+                openSlotsMap(*map, true);
             }
             break;
         default:

@@ -116,6 +116,7 @@ TEST_F(GiftsTogether, EachKindOfGiftReachesTheFriendAndIsCreditedOnce) {
     turn(ann);
     ScrollMap& map = connect("Ann");
     const int annsId = PlayerProfileManager::getInstance()->getPlayerUserID();
+    const std::string annsSocialId = FacebookManager::getInstance()->socialUserId;
     // Ann has won two cards of a Chicago item.
     auto* client = VizirClient::getInstance();
     auto* cities = CityDataManager::getInstance();
@@ -256,6 +257,10 @@ TEST_F(GiftsTogether, EachKindOfGiftReachesTheFriendAndIsCreditedOnce) {
     tap(zoesMap.layoutRootChild(kGiftButton));
     wait(2);
     ASSERT_EQ(inboxRows(centre), 1) << "the later gift waits in the inbox";
+    // An answer left behind by a screen that has gone, to an acceptance of other gifts, is not
+    // taken for this one's.
+    VizirClient::getInstance()->giftAcceptAnswers.push_back(
+        {.senderId = annsSocialId, .accepted = true, .listed = true, .giftIds = {987654}});
     tap(*shownBelow(centre.root(), 200));
     wait(1);
     EXPECT_EQ(CityDataManager::getInstance()->getInventoryItemValueCount(kChicago, 1), secondItem + 1);

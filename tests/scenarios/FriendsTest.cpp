@@ -96,6 +96,7 @@ TEST_F(Together, TwoPlayersConnectSeeEachOtherOnlineJoinAndDisconnect) {
 
     // Zoë opens Ann's card and joins her room.
     ASSERT_TRUE(openFriendCard(panel, annAt));
+    shot("friends-card");
     tap(*shownBelow(panel, kJoin));
     ASSERT_TRUE(waitFor([] { return dayMap() == nullptr; }, 10)) << "joining leads to Ann's room";
     EXPECT_TRUE(FriendTab::joiningFriendRoom);
@@ -194,8 +195,10 @@ TEST_F(Together, ACancelledLoginChangesNothing) {
     wait(1);
     tap(*shown(1435));
     wait(1);
+    shot("connect-confirmation");
     tap(map.findChild<Fb_Popups>(Fb_Popups::kTag)->button(Fb_Popups::kOkButton));
     wait(1);
+    shot("sign-in-box");
     ASSERT_NE(dialogButton("Cancel"), nullptr);
     run("type Zoë");
     tap(*dialogButton("Cancel"));

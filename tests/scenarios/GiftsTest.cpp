@@ -99,6 +99,7 @@ class GiftsTogether : public Together {
         ASSERT_TRUE(map.giftCenter().isVisible());
         tap(*shownBelow(map.giftCenter().root(), kSendTab));
         wait(0.5);
+        shot("gift-centre-send-page");
     }
 
     void closeSendPanel() {

@@ -38,17 +38,6 @@ void openMenuBarMap(MenuBarMap& map, bool open) {
     }
 }
 
-/// The slots map: its city buttons and list follow `open`, and its dim layer shows while shut.
-void openSlotsMap(Slots& map, bool open) {
-    Slots::buttonclickAble = open;
-    map.cityScrollView().setTouchEnabled(open);
-    if (engine::Node* layout = map.findChild(Slots::kLayoutTag)) {
-        if (engine::Node* dim = layout->findChild(Slots::kDimLayer)) {
-            dim->setVisible(!open);
-        }
-    }
-}
-
 }  // namespace
 
 namespace MapInput {
@@ -75,8 +64,7 @@ void restoreAfterLoginPrompt() {
             break;
         case CityDataManager::MAP_SLOTS:
             if (Slots* map = slotsMap()) {
-                // With the side menu out, the map stays dimmed and still under it.
-                openSlotsMap(*map, !map->playerMenu().isOpen());
+                map->socialPanelClosed();
             }
             break;
         default:
@@ -104,7 +92,7 @@ void restoreAfterFriendsPanel() {
             break;
         case CityDataManager::MAP_SLOTS:
             if (Slots* map = slotsMap()) {
-                openSlotsMap(*map, true);
+                map->socialPanelClosed();
             }
             break;
         default:

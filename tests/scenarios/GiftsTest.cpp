@@ -26,7 +26,8 @@ namespace {
 
 constexpr int kGiftButton = 201;
 constexpr int kSendTab = 4;
-constexpr int kFriendPanels = 679;
+constexpr int kFriendPanels = 679, kPanelBox = 1;
+constexpr int kViewMore = 154;
 constexpr int kSend = 3715, kClose = 1068;
 constexpr int kInboxList = 363;
 constexpr int kChicago = 0;
@@ -294,4 +295,40 @@ TEST_F(GiftsTogether, EachKindOfGiftReachesTheFriendAndIsCreditedOnce) {
     EXPECT_EQ(CityDataManager::getInstance()->getInventoryItemValueCount(kChicago, kHeldItem), 0);
     EXPECT_FALSE(VizirClient::getInstance()->getCoin1AvailableToGift());
     EXPECT_FALSE(VizirClient::getInstance()->getPowersAvailableToGift());
+}
+
+TEST_F(GiftsTogether, ATickStandsForAFriendOfThePageShownAndGoesWithThePage) {
+    turn(ann);
+    connect("Ann");
+    // Twenty-five friends: a full page and five on the next.
+    auto& friends = FacebookManager::getInstance()->installedFriends;
+    ASSERT_FALSE(friends.empty());
+    for (std::size_t i = 0; friends.size() < 25; ++i) {
+        friends.push_back(friends[i]);
+    }
+    scene().addChild(SendGift::initWthCityData(0, 0, SendGift::GIFT_ONE_CREDIT), 1, Tags::TAG_GIFT_POPUP);
+    wait(1);
+    SendGift* panel = sendPanel();
+    ASSERT_NE(panel, nullptr);
+    engine::Node& panels = *shownBelow(*panel, kFriendPanels);
+    tap(panels.child(3));
+    wait(0.2);
+    ASSERT_EQ(panel->selected(), std::vector<int>{3});
+
+    tap(*shownBelow(*panel, kViewMore));
+    wait(1);
+    EXPECT_TRUE(panel->selected().empty()) << "the tick named a friend of the page gone";
+    EXPECT_FALSE(static_cast<engine::CheckBox&>(panels.child(3).child(kPanelBox)).isSelected());
+    tap(panels.child(2));
+    tap(panels.child(7));  // past the end of the list: nobody to tick
+    wait(0.2);
+    EXPECT_EQ(panel->selected(), std::vector<int>{2});
+    shot("send-second-page");
+
+    tap(*shownBelow(*panel, kViewMore));
+    wait(0.5);
+    const auto told = engine::MessageBox::dismissAll();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].text, "Showing All Friends.");
+    EXPECT_EQ(problems(), std::vector<std::string>{});
 }

@@ -293,5 +293,14 @@ TEST_F(Together, TheInviteScreenChoosesFriendsWhoDoNotPlayYetAndInvitesThem) {
     tap(shownBelow(*invite(), kInviteGrid)->child(2).child(kCellBox));
     wait(0.2);
     EXPECT_EQ(chosen.size(), 3u);
+    tap(*shownBelow(*invite(), kInviteClose));
+    wait(0.5);
+
+    // The panel closed while its Invite button still presses leaves no invitations behind it.
+    tap(*shownBelow(*panel, kInvite));
+    tap(*shownBelow(*panel, FriendTab::kClose));
+    wait(1);
+    EXPECT_EQ(engine::Engine::stage().runningScene()->findChild(FriendTab::kTag), nullptr);
+    EXPECT_EQ(invite(), nullptr);
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }

@@ -296,11 +296,22 @@ TEST_F(Together, TheInviteScreenChoosesFriendsWhoDoNotPlayYetAndInvitesThem) {
     tap(*shownBelow(*invite(), kInviteClose));
     wait(0.5);
 
-    // The panel closed while its Invite button still presses leaves no invitations behind it.
-    tap(*shownBelow(*panel, kInvite));
-    tap(*shownBelow(*panel, FriendTab::kClose));
-    wait(1);
-    EXPECT_EQ(engine::Engine::stage().runningScene()->findChild(FriendTab::kTag), nullptr);
-    EXPECT_EQ(invite(), nullptr);
+    // The panel closed while its Invite button still presses, by its close or by Back, leaves no
+    // invitations behind it.
+    for (bool byBack : {false, true}) {
+        if (byBack) {
+            panel = openFriendsPanel(map);
+            ASSERT_NE(panel, nullptr);
+        }
+        tap(*shownBelow(*panel, kInvite));
+        if (byBack) {
+            run("back");
+        } else {
+            tap(*shownBelow(*panel, FriendTab::kClose));
+        }
+        wait(1);
+        EXPECT_EQ(engine::Engine::stage().runningScene()->findChild(FriendTab::kTag), nullptr) << byBack;
+        EXPECT_EQ(invite(), nullptr) << byBack;
+    }
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }

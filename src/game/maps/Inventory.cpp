@@ -153,8 +153,9 @@ void Inventory::loadNew() {
     page(kCollectionsPage).setVisible(true);
     page(kProfilePage).setVisible(false);
     if (openFriendInventory) {
-        // Another player's album does not call itself the player's own.
-        page(kCollectionsPage).child<engine::Label>(kCollectionsTitle).setString("Friend's Collections");
+        // Another player's album does not call itself the player's own; it takes the other's name
+        // once the game profile has come.
+        page(kCollectionsPage).child<engine::Label>(kCollectionsTitle).setString("Collections");
     }
 
     loadData();

@@ -25,6 +25,8 @@ namespace {
 
 enum class Screen { Day, HighRoller, Vip };
 
+constexpr int kLeaderboardClose = 35;
+
 /// The album's close button, below the album.
 const TagPath kAlbumClose{100, 174, 212};
 
@@ -198,6 +200,13 @@ TEST_F(MapPanels, EachPanelClosesByItsButtonAndByBackAndTheMapIsWholeAgain) {
              tapPath(day()->layoutRootChild(ScrollMap::kFacebookBlock), {1435});
          },
          [this, day] { cancelConfirmation(*day()); }, "side panel"},
+        {Screen::Day, "leaderboards",
+         [this, day] {
+             tap(day()->leaderboardButton());
+             wait(2);
+             engine::MessageBox::dismissAll();  // nobody has won a round yet
+         },
+         [this] { press(findIn(runningScene()->findChild(Tags::TAG_LEADERBOARD), {kLeaderboardClose})); }},
         {Screen::Day, "daily spin", [this] { revisitDayMapForItsSpin(); },
          [this] {
              tapPath(*runningScene()->findChild(Tags::TAG_DAILY_SPIN),

@@ -14,9 +14,9 @@ BackCascade::Step giftPanel() {
         [] {}};
 }
 
-BackCascade::Step inviteScreen(std::string_view what) {
-    return {what, [] { return running::child(Tags::TAG_INVITE_FRIENDS) != nullptr; },
-            [] { running::child(Tags::TAG_INVITE_FRIENDS)->removeFromParent(); }};
+BackCascade::Step sceneChild(std::string_view what, int tag) {
+    return {what, [tag] { return running::child(tag) != nullptr; },
+            [tag] { running::child(tag)->removeFromParent(); }};
 }
 
 BackCascade::Step friendsPanel(std::function<void()> ending) {

@@ -18,8 +18,8 @@ namespace backsteps {
 
 /// A send-gift or item-request panel: it closes itself on Back, so the press stops there.
 BackCascade::Step giftPanel();
-/// The invite-friends screen on the running scene.
-BackCascade::Step inviteScreen(std::string_view what);
+/// A popup on the running scene with `tag`, removed: the invite-friends screen, the prizes.
+BackCascade::Step sceneChild(std::string_view what, int tag);
 /// The friends panel slides away; `ending` gives the screen back what the panel took.
 BackCascade::Step friendsPanel(std::function<void()> ending);
 /// The social-login prompt loses its connect confirmation first; `beforeClose` runs first.

@@ -45,7 +45,7 @@ void MenuUp::buildCascade() {
              shade_->setVisible(false);
              giftCentre_->setVisible(false);
          }},
-        backsteps::inviteScreen("invite screen"),
+        backsteps::sceneChild("invite screen", Tags::TAG_INVITE_FRIENDS),
         backsteps::friendsPanel([this] {
             barLock().open();
             layoutRoot_->child(kFriendsButton).setVisible(true);

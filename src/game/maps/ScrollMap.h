@@ -116,6 +116,7 @@ class ScrollMap : public engine::Layer {
     void leaderBoardMenuClicked();
     void createLeaderBoard();
     GiftCenter& giftCenter() { return *giftCentre_; }
+    engine::Node& leaderboardButton() { return *leaderboardButton_; }
 
     engine::ScrollView& cityScrollView() { return *cityScrollView_; }
     PlayPanel& playPanel() { return *playPanel_; }
@@ -188,6 +189,7 @@ class ScrollMap : public engine::Layer {
     BackCascade backCascade_;
     BackCascade menuCascade_;
     std::shared_ptr<GiftCenter> giftCentre_;
+    engine::Node* leaderboardButton_ = nullptr;
 
     void openGiftCentre(bool raise);
     void closeGiftCentre();

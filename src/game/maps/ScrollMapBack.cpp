@@ -11,6 +11,7 @@
 #include "game/maps/ScrollMap.h"
 #include "game/social/FacebookManager.h"
 #include "game/social/GiftCenter.h"
+#include "game/social/LeaderBoardClass.h"
 
 void ScrollMap::buildBackCascade() {
     auto closeAlbum = [this] { inventoryBackClicked(); };
@@ -22,7 +23,7 @@ void ScrollMap::buildBackCascade() {
 
     backCascade_ = BackCascade({
         backsteps::giftPanel(),
-        backsteps::inviteScreen("invite panel"),
+        backsteps::sceneChild("invite panel", Tags::TAG_INVITE_FRIENDS),
         {"daily spin", [] { return running::child(Tags::TAG_DAILY_SPIN) != nullptr; },
          [this] {
              running::child(Tags::TAG_DAILY_SPIN)->removeFromParent();
@@ -39,6 +40,18 @@ void ScrollMap::buildBackCascade() {
             dimLayer->setVisible(false);
             layoutRoot->child(kFriendsButton).setVisible(true);
         }),
+        // The leaderboards, and what they show over themselves.
+        backsteps::sceneChild("prize popup", Tags::TAG_PRIZE_POPUP),
+        {"leaderboards", [] { return running::child(Tags::TAG_LEADERBOARD) != nullptr; },
+         [] {
+             for (const engine::NodePtr& child : running::child(Tags::TAG_LEADERBOARD)->children()) {
+                 if (auto* board = dynamic_cast<LeaderBoardClass*>(child.get())) {
+                     board->close();
+                     return;
+                 }
+             }
+             running::child(Tags::TAG_LEADERBOARD)->removeFromParent();
+         }},
         {"play panel", [this] { return playPanel_->isVisible(); },
          [this] { playClicked(PlayPanel::kCloseItem); }},
         {"player menu", [this] { return menu_->isVisible(); }, {}, &menuCascade_},

@@ -59,6 +59,7 @@ void ScrollMap::buildSocial() {
                                                    [this](engine::MenuItem&) { leaderBoardMenuClicked(); });
     leaderboard->setPosition(1070, 222);
     leaderboard->setScale(0.5f);
+    leaderboardButton_ = leaderboard.get();
     auto menu = engine::Menu::create({leaderboard});
     menu->setPosition(0, 0);
     layoutRoot->addChild(menu);
@@ -174,6 +175,6 @@ void ScrollMap::leaderBoardMenuClicked() {
 
 void ScrollMap::createLeaderBoard() {
     if (engine::Scene* scene = runningScene()) {
-        scene->addChild(LeaderBoardClass::createScene());
+        scene->addChild(LeaderBoardClass::createScene(), 0, Tags::TAG_LEADERBOARD);
     }
 }

@@ -143,8 +143,20 @@ TEST_F(DailyOffers, TheDailySpinTurnsOnceAtATimeByButtonAndByLever) {
     EXPECT_FLOAT_EQ(spin->leverBall()->position().y, DailySpin::kLeverRest.y) << "the lever is back up";
     shot("daily-spin-stopped");
 
+    // Closed while the reels turn, the spin taken is settled and paid first.
+    client->setDailySpinAvailableCount(1);
+    coins = profile->getVizirCoins();
+    chips = profile->getVizirCredits();
+    tapPath(*spin, {DailySpin::kLayoutRoot, DailySpin::kPanel, DailySpin::kSpinButton});
+    wait(0.4);
+    ASSERT_TRUE(spin->isSpinning());
+    EXPECT_EQ(client->getDailySpinAvailableCount(), 0);
+
     // The close gives the map back, and the spin does not come again on this visit.
     tapPath(*spin, {DailySpin::kLayoutRoot, DailySpin::kCloseButton});
+    EXPECT_FALSE(spin->isSpinning());
+    EXPECT_EQ(profile->getVizirCoins(), coins + prizeOf(*spin, true));
+    EXPECT_EQ(profile->getVizirCredits(), chips + prizeOf(*spin, false));
     wait(0.6);
     EXPECT_EQ(runningScene()->findChild(Tags::TAG_DAILY_SPIN), nullptr);
     EXPECT_TRUE(ScrollMap::buttonclickAble);

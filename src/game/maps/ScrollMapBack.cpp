@@ -9,6 +9,7 @@
 #include "game/common/Tags.h"
 #include "game/core/FrontScene.h"
 #include "game/maps/ScrollMap.h"
+#include "game/popups/DailySpin.h"
 #include "game/social/FacebookManager.h"
 #include "game/social/GiftCenter.h"
 #include "game/social/LeaderBoardClass.h"
@@ -26,7 +27,11 @@ void ScrollMap::buildBackCascade() {
         backsteps::sceneChild("invite panel", Tags::TAG_INVITE_FRIENDS),
         {"daily spin", [] { return running::child(Tags::TAG_DAILY_SPIN) != nullptr; },
          [this] {
-             running::child(Tags::TAG_DAILY_SPIN)->removeFromParent();
+             engine::Node* spin = running::child(Tags::TAG_DAILY_SPIN);
+             if (auto* daily = dynamic_cast<DailySpin*>(spin)) {
+                 daily->finishSpin();
+             }
+             spin->removeFromParent();
              dailySpinClosed();
          }},
         {"gift centre", [this] { return giftCentre_->isVisible() && !menu_->isVisible(); },

@@ -12,6 +12,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Label.h"
 #include "game/client/VizirClient.h"
+#include "game/common/ButtonTaps.h"
 #include "game/common/ConnectingCircle.h"
 #include "game/common/Tags.h"
 #include "game/core/PlayerProfileManager.h"
@@ -55,18 +56,10 @@ void ScrollMap::wireDailyOffer() {
     dailyCoinsPanel->setVisible(false);
     dailyIcon->setVisible(false);
     layoutRoot->child(kDailyBadge).setVisible(false);
-    auto route = [this](engine::Node& node) {
-        if (auto* button = dynamic_cast<engine::Button*>(&node)) {
-            button->addTouchEventListener([this](engine::Widget& sender, engine::TouchPhase phase) {
-                if (phase == engine::TouchPhase::Ended) {
-                    onButtonClick(sender);
-                }
-            });
-        }
-    };
-    route(*dailyIcon);
-    route(dailyCoinsPanel->child(kDailyCollect));
-    route(dailyCoinsPanel->child(kDailyClose));
+    for (engine::Node* button :
+         {dailyIcon, &dailyCoinsPanel->child(kDailyCollect), &dailyCoinsPanel->child(kDailyClose)}) {
+        buttons::onEnded(*button, [this](engine::Widget& sender) { onButtonClick(sender); });
+    }
 }
 
 void ScrollMap::startOffers() {

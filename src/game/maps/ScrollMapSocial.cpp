@@ -9,6 +9,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "game/client/VizirClient.h"
+#include "game/common/ButtonTaps.h"
 #include "game/common/PlayerMenu.h"
 #include "game/common/Tags.h"
 #include "game/core/GameSceneManager.h"
@@ -35,24 +36,13 @@ bool sceneHas(int tag) {
     return scene && scene->findChild(tag);
 }
 
-void wireEnded(engine::Node& node, std::function<void(engine::Node&)> act) {
-    if (auto* button = dynamic_cast<engine::Button*>(&node)) {
-        button->addTouchEventListener(
-            [act = std::move(act)](engine::Widget& sender, engine::TouchPhase phase) {
-                if (phase == engine::TouchPhase::Ended) {
-                    act(sender);
-                }
-            });
-    }
-}
-
 }  // namespace
 
 void ScrollMap::buildSocial() {
     giftCentre_ = GiftCenter::create();
     giftCentre_->setVisible(false);
     addChild(giftCentre_, 1);
-    wireEnded(giftCentre_->closeButton(), [this](engine::Node& sender) { onButtonClick(sender); });
+    buttons::onEnded(giftCentre_->closeButton(), [this](engine::Widget& sender) { onButtonClick(sender); });
 
     auto leaderboard =
         engine::MenuItemSprite::createWithPictures("misc/LEADERBOARD.png", "misc/LEADERBOARD.png", {},

@@ -15,6 +15,8 @@
 #include "game/popups/DailySpin.h"
 #include "game/popups/RateUs.h"
 #include "game/social/FBLogin.h"
+#include "game/social/FacebookManager.h"
+#include "game/social/GiftCenter.h"
 #include "game/social/Fb_Popups.h"
 #include "scenarios/MapScenario.h"
 
@@ -41,6 +43,15 @@ const char* nameOf(Screen screen) {
     }
     return "";
 }
+
+struct PanelCase {
+    Screen screen;
+    const char* panel;  ///< as Back names it
+    std::function<void()> open;
+    std::function<void()> closeByButton;
+    /// What it was opened over, which stays open under it; Back closes that too.
+    const char* under = nullptr;
+};
 
 class MapPanels : public MapScenario {
   protected:
@@ -97,6 +108,34 @@ class MapPanels : public MapScenario {
         ASSERT_NE(waitForDailySpin(), nullptr) << "the spin is offered on the new visit";
     }
 
+    /// Opens each panel and closes it twice, once by its button and once by Back; the screen under
+    /// it must be whole again each time.
+    template <std::size_t N>
+    void openAndCloseEach(const PanelCase (&cases)[N]) {
+        for (const PanelCase& c : cases) {
+            goTo(c.screen);
+            const std::string what = std::string(nameOf(c.screen)) + ", " + c.panel;
+            for (bool byBack : {false, true}) {
+                c.open();
+                wait(1.5);
+                ASSERT_EQ(topmost(c.screen), c.panel) << what << " did not open";
+                shot("panel-" + std::string(nameOf(c.screen)) + "-" + c.panel);
+                if (byBack) {
+                    run("back");
+                } else {
+                    c.closeByButton();
+                }
+                wait(1);
+                const std::string how = what + (byBack ? ", closed by Back" : ", closed by its button");
+                if (c.under) {
+                    EXPECT_EQ(topmost(c.screen), c.under) << how << ": what it was opened over is still open";
+                    run("back");
+                    wait(1);
+                }
+                expectWhole(c.screen, how);
+            }
+        }
+    }
     /// What Back would close on the screen now.
     static std::string topmost(Screen screen) {
         return std::string(screen == Screen::Day ? dayMap()->backWouldClose() : bar().backWouldClose());
@@ -118,15 +157,6 @@ class MapPanels : public MapScenario {
         }
         EXPECT_EQ(topmost(screen), "") << what << ": something is left to close";
     }
-};
-
-struct PanelCase {
-    Screen screen;
-    const char* panel;  ///< as Back names it
-    std::function<void()> open;
-    std::function<void()> closeByButton;
-    /// What it was opened over, which stays open under it; Back closes that too.
-    const char* under = nullptr;
 };
 
 TEST_F(MapPanels, EachPanelClosesByItsButtonAndByBackAndTheMapIsWholeAgain) {
@@ -305,29 +335,87 @@ TEST_F(MapPanels, EachPanelClosesByItsButtonAndByBackAndTheMapIsWholeAgain) {
          [this] { closeLoginPrompt(); }, "player menu"},
     };
 
-    for (const PanelCase& c : cases) {
-        goTo(c.screen);
-        const std::string what = std::string(nameOf(c.screen)) + ", " + c.panel;
-        for (bool byBack : {false, true}) {
-            c.open();
-            wait(1.5);
-            ASSERT_EQ(topmost(c.screen), c.panel) << what << " did not open";
-            shot("panel-" + std::string(nameOf(c.screen)) + "-" + c.panel);
-            if (byBack) {
-                run("back");
-            } else {
-                c.closeByButton();
-            }
-            wait(1);
-            const std::string how = what + (byBack ? ", closed by Back" : ", closed by its button");
-            if (c.under) {
-                EXPECT_EQ(topmost(c.screen), c.under) << how << ": what it was opened over is still open";
-                run("back");
-                wait(1);
-            }
-            expectWhole(c.screen, how);
-        }
+    openAndCloseEach(cases);
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+}
+
+TEST_F(MapPanels, AConnectedPlayersSocialPanelsCloseBothWaysAndTheMapIsWholeAgain) {
+    signIn();
+    ASSERT_NE(dayMap(), nullptr);
+    closeDailySpin();
+    ASSERT_TRUE(signInToNetwork(*dayMap(), "Ann"));
+    for (int i = 0; i < 20 && dayMap(); ++i) {
+        wait(0.25);
     }
+    ASSERT_NE(waitFor<ScrollMap>(), nullptr) << "the connected player's day map";
+    closeDailySpinIfOffered();
+
+    auto day = [] { return dayMap(); };
+    auto openDayMenu = [this, day] {
+        tap(day()->layoutRootChild(129));
+        wait(0.8);
+    };
+    auto openBarMenu = [this] {
+        tapPath(bar().layoutRoot(), {MenuUp::kMenuButton});
+        wait(0.8);
+    };
+    auto closeFriends = [this] {
+        tapPath(*runningScene()->findChild(Tags::TAG_FRIENDS_PANEL), {1211, 462, 463});
+    };
+    const PanelCase cases[] = {
+        {Screen::Day, "gift centre",
+         [this, day] {
+             tap(day()->layoutRootChild(201));
+             wait(1.5);
+         },
+         [this, day] { tap(day()->giftCenter().closeButton()); }},
+        {Screen::Day, "friends panel",
+         [this, day] {
+             tap(day()->layoutRootChild(ScrollMap::kFriendsButton));
+             wait(1.5);
+         },
+         closeFriends},
+        {Screen::Day, "gift centre",
+         [this, day, openDayMenu] {
+             openDayMenu();
+             tapPath(day()->playerMenu().root(), {300, 309});
+             wait(1.5);
+         },
+         [this, day] { tap(day()->giftCenter().closeButton()); }, "player menu"},
+        {Screen::Day, "connect confirmation",
+         [this, day, openDayMenu] {
+             openDayMenu();
+             tapPath(day()->playerMenu().root(), {300, 306});
+         },
+         [this, day] { cancelConfirmation(*day()); }, "player menu"},
+
+        {Screen::HighRoller, "gift centre",
+         [this] {
+             tapPath(bar().layoutRoot(), {MenuUp::kGiftButton});
+             wait(1.5);
+         },
+         [this] { tap(bar().giftCenter().closeButton()); }},
+        {Screen::HighRoller, "friends panel",
+         [this] {
+             tapPath(bar().layoutRoot(), {MenuUp::kFriendsButton});
+             wait(1.5);
+         },
+         closeFriends},
+        {Screen::Vip, "gift centre",
+         [this, openBarMenu] {
+             openBarMenu();
+             tapPath(bar().playerMenu().root(), {300, 309});
+         },
+         [this] { tap(bar().giftCenter().closeButton()); }, "player menu"},
+        {Screen::Vip, "connect confirmation",
+         [this, openBarMenu] {
+             openBarMenu();
+             tapPath(bar().playerMenu().root(), {300, 306});
+         },
+         [this] { cancelConfirmation(bar()); }, "player menu"},
+    };
+    openAndCloseEach(cases);
+    EXPECT_TRUE(FacebookManager::isLoggedIntoFacebook()) << "no close signed the player out";
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }
 

@@ -16,8 +16,8 @@
 #include "game/popups/RateUs.h"
 #include "game/social/FBLogin.h"
 #include "game/social/FacebookManager.h"
-#include "game/social/GiftCenter.h"
 #include "game/social/Fb_Popups.h"
+#include "game/social/GiftCenter.h"
 #include "scenarios/MapScenario.h"
 
 #include <functional>
@@ -92,6 +92,15 @@ class MapPanels : public MapScenario {
         return *map;
     }
     static MenuUp& bar() { return barMap().menuBar(); }
+    /// Slides the screen's player menu out by its button.
+    void openMenu(Screen screen) {
+        if (screen == Screen::Day) {
+            tap(dayMap()->layoutRootChild(129));
+        } else {
+            tapPath(bar().layoutRoot(), {MenuUp::kMenuButton});
+        }
+        wait(0.8);
+    }
     /// The social-login prompt's own close button.
     void closeLoginPrompt() {
         tapPath(*runningScene(), {FBLogin::kTag, FBLogin::kRootTag, FBLogin::kPanel, FBLogin::kCloseButton});
@@ -169,14 +178,8 @@ TEST_F(MapPanels, EachPanelClosesByItsButtonAndByBackAndTheMapIsWholeAgain) {
     }
 
     auto day = [] { return dayMap(); };
-    auto openDayMenu = [this, day] {
-        tap(day()->layoutRootChild(129));
-        wait(0.8);
-    };
-    auto openBarMenu = [this] {
-        tapPath(bar().layoutRoot(), {MenuUp::kMenuButton});
-        wait(0.8);
-    };
+    auto openDayMenu = [this] { openMenu(Screen::Day); };
+    auto openBarMenu = [this] { openMenu(Screen::HighRoller); };
     const PanelCase cases[] = {
         {Screen::Day, "play panel",
          [this, day] {
@@ -351,14 +354,8 @@ TEST_F(MapPanels, AConnectedPlayersSocialPanelsCloseBothWaysAndTheMapIsWholeAgai
     closeDailySpinIfOffered();
 
     auto day = [] { return dayMap(); };
-    auto openDayMenu = [this, day] {
-        tap(day()->layoutRootChild(129));
-        wait(0.8);
-    };
-    auto openBarMenu = [this] {
-        tapPath(bar().layoutRoot(), {MenuUp::kMenuButton});
-        wait(0.8);
-    };
+    auto openDayMenu = [this] { openMenu(Screen::Day); };
+    auto openBarMenu = [this] { openMenu(Screen::HighRoller); };
     auto closeFriends = [this] {
         tapPath(*runningScene()->findChild(Tags::TAG_FRIENDS_PANEL), {1211, 462, 463});
     };

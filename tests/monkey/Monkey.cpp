@@ -13,6 +13,7 @@
 #include "game/GameProbe.h"
 #include "game/core/FrontScene.h"
 #include "game/maps/ScrollMap.h"
+#include "game/popups/TutorialLayer.h"
 #include "support/Headless.h"
 
 #include <cxxabi.h>
@@ -141,6 +142,24 @@ bool isEmptyScreen() {
                        [](const engine::NodePtr& c) { return c->children().empty(); });
 }
 
+/// A tutorial step shown on the running scene, or nullptr: it takes every touch but its way on.
+const TutorialLayer* tutorialStep(const engine::Node& node) {
+    if (const auto* overlay = dynamic_cast<const TutorialLayer*>(&node); overlay && overlay->step()) {
+        return overlay;
+    }
+    for (const engine::NodePtr& child : node.children()) {
+        if (const TutorialLayer* found = tutorialStep(*child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+const TutorialLayer* tutorialStep() {
+    engine::Scene* scene = engine::Engine::stage().runningScene();
+    return scene ? tutorialStep(*scene) : nullptr;
+}
+
 std::string describe(const game::ProfileProbe& p) {
     std::ostringstream s;
     s << "player " << p.id << ": " << p.coins << " coins, " << p.chips << " chips, level " << p.level;
@@ -202,8 +221,10 @@ void Monkey::fail(std::string why) {
 }
 
 void Monkey::start() {
-    driver_ =
-        std::make_unique<drive::Driver>(drive::DriverOptions{.dataDir = dataDir_, .seed = options_.seed});
+    driver_ = std::make_unique<drive::Driver>(
+        drive::DriverOptions{.dataDir = dataDir_,
+                             .seed = options_.seed,
+                             .freshPlayer = options_.freshPlayer || options_.seed % 2 == 0});
     mayDiffer_ = false;
     signInsSeen_ = 0;
     emptyScreenFor_ = 0;
@@ -252,7 +273,7 @@ bool Monkey::isHome() const {
     if (drive::screens::running<FrontScene>()) {
         return true;
     }
-    return drive::screens::running<ScrollMap>() && ScrollMap::buttonclickAble;
+    return drive::screens::running<ScrollMap>() && ScrollMap::buttonclickAble && !tutorialStep();
 }
 
 void Monkey::act() {
@@ -265,6 +286,12 @@ void Monkey::act() {
         say("network on");
         driver_->run("network on");
         offlineFor_ = 0;
+        return;
+    }
+    // A player takes a tutorial step's way on now and then, so that a fresh start goes on past it.
+    if (const TutorialLayer* step = tutorialStep(); step && step->wayOn() && pick(4) == 0) {
+        tapNode(*step->wayOn(), "the tutorial's way on");
+        driver_->wait(1.0 / 30);
         return;
     }
     const int r = pick(100);
@@ -336,6 +363,12 @@ bool Monkey::escape() {
             ++report_.escapes;
             sinceHome_ = 0;
             return true;
+        }
+        // A tutorial step has one way on, and nothing else under it reacts.
+        if (const TutorialLayer* step = tutorialStep(); step && step->wayOn()) {
+            tapNode(*step->wayOn(), "the tutorial's way on");
+            driver_->wait(1.5);
+            continue;
         }
         const engine::Node* close = nullptr;
         if (attempt % 2 == 1) {

@@ -22,7 +22,7 @@ constexpr int kConnectButton = 1435;
 }  // namespace
 
 void Scenario::SetUp() {
-    driver = std::make_unique<drive::Driver>(drive::DriverOptions{});
+    driver = std::make_unique<drive::Driver>(drive::DriverOptions{.freshPlayer = freshPlayer});
 }
 
 void Scenario::TearDown() {

@@ -6,7 +6,7 @@ is worked out here so that the templates stay plain SVG.
 Run from the repository root: python3 tools/art/ui.py
 """
 from manifest import fields, q, write_manifest
-from palette import BUTTON, CREAM, DARK, VIOLET
+from palette import BUTTON, CREAM, DARK, GOLD, VIOLET
 
 OUT = 'assets/ui'
 
@@ -96,7 +96,12 @@ def ribbon(out, w, h, colour, text, fs=40):
 def bubble(out, w, h, face=CREAM, edge=VIOLET):
     bh = round(h * 0.78)
     return '%s kit/bubble.svg %s' % (q(out), fields(w=w, h=h, bw=w - 8, bh=bh, r=24, face=face, edge=edge, tail=40,
-                                                     tb=bh + 1, tl=h - bh - 8, tc=bh - 6))
+                                                     tb=bh + 1, tl=h - bh - 8, tc=bh - 3, px=44))
+
+
+def dialog(out, w, h, face=CREAM, edge=VIOLET, rule=GOLD):
+    return '%s kit/dialog.svg %s' % (q(out), fields(w=w, h=h, bw=w - 8, bh=h - 8, r=24, iw=w - 28, ih=h - 28, ir=16,
+                                                     face=face, edge=edge, rule=rule))
 
 
 def plain(out, src, w, h, **kv):
@@ -255,9 +260,10 @@ def main():
         plain('tutorialPopup/chicago_icon.png', 'kit/empty.svg', 120, 120),
         plain('tutorialPopup/circle 01 blur.png', 'kit/halo.svg', 200, 200),
         bubble('tutorialPopup/pop_box.png', 520, 220),
-        bubble('tutorialPopup/pop_up_box.png', 600, 260),
+        dialog('tutorialPopup/pop_up_box.png', 600, 260),
         bubble('tutorialPopup/pop_up_box2.png', 600, 320),
-        button('tutorialPopup/popup btn.png', 200, 64, 'green', 'OK', fs=36),
+        # The tutorial writes its own caption ("OK", "Continue") over the button.
+        button('tutorialPopup/popup btn.png', 200, 64, 'green'),
     ]
     write('common.manifest', 'Pictures several screens share, as single files.', common)
 

@@ -74,6 +74,19 @@ PowerEntry PowerManager::getRandomPower() {
     return lastDraw_;
 }
 
+void PowerManager::returnUnplayed() {
+    if (!lastDraw_) {
+        return;
+    }
+    const int kind = lastDraw_->getPowerName();
+    if (isPowerKind(kind) && kPowerKinds[static_cast<std::size_t>(kind)].oncePerRound) {
+        lastDraw_->setOccurenceCount(std::max(0, lastDraw_->getOccurenceCount() - 1));
+    }
+    lastDraw_->setTotalAvailableCount(lastDraw_->getTotalAvailableCount() + 1);
+    profile_->setPowerUpCount(ownedInAll());
+    lastDraw_ = nullptr;
+}
+
 bool PowerManager::isActive(int kind) const {
     return std::any_of(pool_.begin(), pool_.end(), [kind](const PowerEntry& e) {
         return e->getPowerName() == kind && e->getOccurenceCount() > 0;

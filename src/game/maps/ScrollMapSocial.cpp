@@ -49,7 +49,7 @@ void ScrollMap::buildSocial() {
                                                    [this](engine::MenuItem&) { leaderBoardMenuClicked(); });
     leaderboard->setPosition(1070, 222);
     leaderboard->setScale(0.5f);
-    leaderboardButton_ = leaderboard.get();
+    leaderboardItem_ = leaderboard.get();
     auto menu = engine::Menu::create({leaderboard});
     menu->setPosition(0, 0);
     layoutRoot->addChild(menu);

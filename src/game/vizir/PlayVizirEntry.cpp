@@ -62,6 +62,7 @@ void PlayVizir::scheduleCheckForPlayStatus(float dt) {
 }
 
 void PlayVizir::newGameTimer(float /*dt*/) {
+    offerPlaceBidStep();
     countdown = game::vizir::kJoinSeconds - client_->getGameElapsedInSeconds();
     showJoinText();
     if (noofpannel == 0 || countdown < kLastJoinCountdown || countdown > game::vizir::kJoinSeconds) {

@@ -166,6 +166,12 @@ TEST_F(DailyOffers, TheDailySpinTurnsOnceAtATimeByButtonAndByLever) {
     wait(2);
     EXPECT_EQ(runningScene()->findChild(Tags::TAG_DAILY_SPIN), nullptr);
     expectNoProblems();
+
+    // What the spins paid is the server's too.
+    const AccountView screen = shown(0);
+    signOut();
+    signIn();
+    EXPECT_EQ(shown(0), screen);
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ TEST_F(DailyOffers, TheDailySpinTurnsOnceAtATimeByButtonAndByLever) {
 
 namespace {
 
-TEST_F(DailyOffers, AWallRewardIsCreditedOnceAndAMarketingPictureShowsOnce) {
+TEST_F(DailyOffers, AWallRewardIsCreditedOnceAndEachMarketingPictureShowsOnce) {
     signIn();
     ASSERT_NE(dayMap(), nullptr);
     closeDailySpin();
@@ -194,7 +194,7 @@ TEST_F(DailyOffers, AWallRewardIsCreditedOnceAndAMarketingPictureShowsOnce) {
     ad.image = engine::TextureStore::shared().load("RateUs/panel.png");
     ad.status = true;
     ad.downloaded = true;
-    client->marketingAds = {ad};
+    client->marketingAds = {ad, ad};
     client->marketingAdsReceived = true;
 
     // The next visit of the day map takes them up.
@@ -228,6 +228,19 @@ TEST_F(DailyOffers, AWallRewardIsCreditedOnceAndAMarketingPictureShowsOnce) {
     tap(*button);
     wait(1);
     EXPECT_EQ(map->findChild(Tags::TAG_MARKETING_POPUP), nullptr);
+
+    // The next picture comes at the next turn; Back closes it as its button does.
+    for (int i = 0; i < 10 && !map->findChild(Tags::TAG_MARKETING_POPUP); ++i) {
+        wait(0.5);
+    }
+    ASSERT_NE(map->findChild(Tags::TAG_MARKETING_POPUP), nullptr) << "the second picture is shown";
+    wait(0.5);
+    EXPECT_EQ(map->backWouldClose(), "marketing picture");
+    run("back");
+    wait(1);
+    EXPECT_EQ(map->findChild(Tags::TAG_MARKETING_POPUP), nullptr);
+    EXPECT_EQ(dayMap(), map) << "Back closed the picture and stayed on the map";
+    EXPECT_FALSE(client->marketingAds[1].status);
     wait(5);
     EXPECT_EQ(map->findChild(Tags::TAG_MARKETING_POPUP), nullptr) << "and not again";
     EXPECT_EQ(profile->getVizirCoins(), coins + 500) << "the reward is credited once";

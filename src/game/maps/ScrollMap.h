@@ -106,6 +106,8 @@ class ScrollMap : public engine::Layer, public TutorialScreen {
     void checkIfMarketingImagesFetched(float dt);
     void showMarketingPopus(float dt);
     void scheduleMarketingPopupsCleanup(float dt);
+    /// The shown marketing picture (entry `index` of the list) shrinks away: its button, and Back.
+    void closeMarketingPopup(engine::Node& popup, std::size_t index);
     void checkUrlOpenStatus(float dt);
     /// What closing the daily spin gives back, by its own button or by Back.
     void dailySpinClosed();
@@ -189,6 +191,7 @@ class ScrollMap : public engine::Layer, public TutorialScreen {
     std::size_t marketingSkipCount = 0;
     engine::NodePtr closingMarketingPopup;
     std::size_t closingMarketingIndex = 0;
+    std::size_t shownMarketingIndex = 0;
 
     std::unique_ptr<Hud> hud_;
     std::unique_ptr<PlayerMenu> menu_;

@@ -24,6 +24,12 @@ void ScrollMap::buildBackCascade() {
 
     backCascade_ = BackCascade({
         backsteps::giftPanel(),
+        {"marketing picture",
+         [this] {
+             const engine::Node* popup = findChild(Tags::TAG_MARKETING_POPUP);
+             return popup && popup->isVisible();
+         },
+         [this] { closeMarketingPopup(*findChild(Tags::TAG_MARKETING_POPUP), shownMarketingIndex); }},
         backsteps::sceneChild("invite panel", Tags::TAG_INVITE_FRIENDS),
         {"daily spin", [] { return running::child(Tags::TAG_DAILY_SPIN) != nullptr; },
          [this] {

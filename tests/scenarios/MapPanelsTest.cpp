@@ -28,6 +28,8 @@ namespace {
 enum class Screen { Day, HighRoller, Vip };
 
 constexpr int kLeaderboardClose = 35;
+constexpr int kLeaderboardPrizes = 140;
+constexpr int kPrizesClose = 182;
 
 /// The album's close button, below the album.
 const TagPath kAlbumClose{100, 174, 212};
@@ -240,6 +242,15 @@ TEST_F(MapPanels, EachPanelClosesByItsButtonAndByBackAndTheMapIsWholeAgain) {
              engine::MessageBox::dismissAll();  // nobody has won a round yet
          },
          [this] { press(findIn(runningScene()->findChild(Tags::TAG_LEADERBOARD), {kLeaderboardClose})); }},
+        {Screen::Day, "prize popup",
+         [this, day] {
+             tap(day()->leaderboardButton());
+             wait(2);
+             engine::MessageBox::dismissAll();
+             press(findIn(runningScene()->findChild(Tags::TAG_LEADERBOARD), {kLeaderboardPrizes}));
+         },
+         [this] { press(findIn(runningScene()->findChild(Tags::TAG_PRIZE_POPUP), {kPrizesClose})); },
+         "leaderboards"},
         {Screen::Day, "daily spin", [this] { revisitDayMapForItsSpin(); },
          [this] {
              tapPath(*runningScene()->findChild(Tags::TAG_DAILY_SPIN),

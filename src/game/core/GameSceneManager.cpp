@@ -87,9 +87,6 @@ void GameSceneManager::loadScene(SCENE_STACK target, bool transition, int param,
     static constexpr CityDataManager::MAPNAME kMaps[] = {
         CityDataManager::MAP_VIZIR, CityDataManager::MAP_SLOTS, CityDataManager::MAP_HIGHROLLER,
         CityDataManager::MAP_VIP};
-    static constexpr void (GameSceneManager::*kMapRequests[])() = {
-        &GameSceneManager::createVizirMapScene, &GameSceneManager::createSlotsMapScene,
-        &GameSceneManager::createplayHighRollerScene, &GameSceneManager::createVipMapScene};
     switch (target) {
         case VIZIR_MAP:
         case SLOTS_MAP:
@@ -103,7 +100,15 @@ void GameSceneManager::loadScene(SCENE_STACK target, bool transition, int param,
             cityDataManager->loadMapAssetsInfoData(map, CityDataManager::OWNER_SELF);
             cityDataManager->setSelectedMapTag(map);
             cityDataManager->setSelectedInvontoryMapTag(map);
-            (this->*kMapRequests[target])();
+            if (target == VIZIR_MAP) {
+                createVizirMapScene();
+            } else if (target == SLOTS_MAP) {
+                createSlotsMapScene();
+            } else if (target == HIGH_ROLLER_MAP) {
+                createplayHighRollerScene();
+            } else {
+                createVipMapScene();
+            }
             break;
         }
         case PLAY_VIZIR:
@@ -336,12 +341,29 @@ void GameSceneManager::dispatchArrival(SCENE_STACK target, unsigned generation, 
         engine::FrameStore::shared().addSheet(plistOf(picture));
         return;
     }
-    static constexpr void (GameSceneManager::*kArrivals[])(std::string) = {
-        &GameSceneManager::vizirMapSceneLoaded,   &GameSceneManager::slotsSceneLoaded,
-        &GameSceneManager::highRollerSceneLoaded, &GameSceneManager::vipMapSceneLoaded,
-        &GameSceneManager::playVizirSceneLoaded,  &GameSceneManager::playSlotsSceneLoaded,
-        &GameSceneManager::gameOverSceneLoaded};
-    (this->*kArrivals[target])(picture);
+    switch (target) {
+        case VIZIR_MAP:
+            vizirMapSceneLoaded(picture);
+            break;
+        case SLOTS_MAP:
+            slotsSceneLoaded(picture);
+            break;
+        case HIGH_ROLLER_MAP:
+            highRollerSceneLoaded(picture);
+            break;
+        case VIP_MAP:
+            vipMapSceneLoaded(picture);
+            break;
+        case PLAY_VIZIR:
+            playVizirSceneLoaded(picture);
+            break;
+        case PLAY_SLOTS:
+            playSlotsSceneLoaded(picture);
+            break;
+        case GAME_OVER:
+            gameOverSceneLoaded(picture);
+            break;
+    }
 }
 
 void GameSceneManager::sheetArrived(SCENE_STACK target, const std::string& picture) {

@@ -353,6 +353,20 @@ TEST_F(MapPanels, EachPanelClosesByItsButtonAndByBackAndTheMapIsWholeAgain) {
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }
 
+TEST_F(MapPanels, BackWhileTheLeaderboardsLoadCallsThemOffAndStaysOnTheMap) {
+    signIn();
+    ScrollMap* map = dayMap();
+    ASSERT_NE(map, nullptr);
+    closeDailySpin();
+    // As the boards' button does; their pictures come in with the next frame.
+    map->leaderBoardMenuClicked();
+    run("back");
+    wait(1);
+    ASSERT_EQ(dayMap(), map) << "Back stayed on the map";
+    EXPECT_EQ(runningScene()->findChild(Tags::TAG_LEADERBOARD), nullptr) << "the boards were called off";
+    expectWhole(Screen::Day, "after Back while the boards loaded");
+}
+
 TEST_F(MapPanels, AConnectedPlayersSocialPanelsCloseBothWaysAndTheMapIsWholeAgain) {
     signIn();
     ASSERT_NE(dayMap(), nullptr);

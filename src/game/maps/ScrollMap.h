@@ -202,6 +202,8 @@ class ScrollMap : public engine::Layer, public TutorialScreen {
     BackCascade menuCascade_;
     std::shared_ptr<GiftCenter> giftCentre_;
     engine::Node* leaderboardItem_ = nullptr;
+    /// The leaderboards' pictures are loading; the boards open when they are in.
+    bool leaderboardOpening_ = false;
 
     void openGiftCentre(bool raise);
     void closeGiftCentre();

@@ -53,8 +53,14 @@ void ScrollMap::buildBackCascade() {
         }),
         // The leaderboards, and what they show over themselves.
         backsteps::sceneChild("prize popup", Tags::TAG_PRIZE_POPUP),
-        {"leaderboards", [] { return running::child(Tags::TAG_LEADERBOARD) != nullptr; },
-         [] {
+        {"leaderboards", [this] { return leaderboardOpening_ || running::child(Tags::TAG_LEADERBOARD); },
+         [this] {
+             if (leaderboardOpening_) {
+                 leaderboardOpening_ = false;
+                 unlockMap();
+                 dimLayer->setVisible(false);
+                 return;
+             }
              for (const engine::NodePtr& child : running::child(Tags::TAG_LEADERBOARD)->children()) {
                  if (auto* board = dynamic_cast<LeaderBoardClass*>(child.get())) {
                      board->close();

@@ -159,11 +159,17 @@ void ScrollMap::leaderBoardMenuClicked() {
     }
     lockMap();
     dimLayer->setVisible(true);
+    leaderboardOpening_ = true;
     SceneManager::GameSceneManager::getInstance()->leaderBoardGlobalLazyLoadTexture(
         [this] { createLeaderBoard(); }, self());
 }
 
 void ScrollMap::createLeaderBoard() {
+    // Back may have called the boards off while their pictures loaded.
+    if (!leaderboardOpening_) {
+        return;
+    }
+    leaderboardOpening_ = false;
     if (engine::Scene* scene = runningScene()) {
         scene->addChild(LeaderBoardClass::createScene(), 0, Tags::TAG_LEADERBOARD);
     }

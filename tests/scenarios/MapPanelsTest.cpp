@@ -437,6 +437,26 @@ TEST_F(MapPanels, AConnectedPlayersSocialPanelsCloseBothWaysAndTheMapIsWholeAgai
          [this] { cancelConfirmation(bar()); }, "player menu"},
     };
     openAndCloseEach(cases);
+
+    // Back while the gift button still swings calls the gift centre off, and the map stays whole.
+    for (Screen screen : {Screen::HighRoller, Screen::Day}) {
+        goTo(screen);
+        const std::string what = std::string(nameOf(screen)) + ", Back while the gift button swings";
+        if (screen == Screen::Day) {
+            closeDailySpinIfOffered();  // a new visit offers it again
+            tap(dayMap()->layoutRootChild(ScrollMap::kGiftButton));
+        } else {
+            tapPath(bar().layoutRoot(), {MenuUp::kGiftButton});
+        }
+        wait(0.5);
+        EXPECT_EQ(topmost(screen), "gift centre") << what;
+        run("back");
+        wait(2);
+        ASSERT_TRUE(screen == Screen::Day ? dayMap() != nullptr : showing<MenuBarMap>() != nullptr) << what;
+        EXPECT_FALSE((screen == Screen::Day ? dayMap()->giftCenter() : bar().giftCenter()).isVisible())
+            << what;
+        expectWhole(screen, what);
+    }
     EXPECT_TRUE(FacebookManager::isLoggedIntoFacebook()) << "no close signed the player out";
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }

@@ -29,6 +29,11 @@ BackCascade::Step album(const AlbumClosing& closing, std::function<void()> close
 /// A child of `host` with `tag`, removed; with `whenShown`, only while it is shown.
 BackCascade::Step childOf(std::string_view what, const engine::Node& host, int tag, bool whenShown = false);
 
+/// The gift button swings before the gift centre opens; `open` runs when the swing ends.
+void swingGiftButton(engine::Node& button, std::function<void()> open);
+/// Back while the gift button swings calls the gift centre off; `giveBack` opens the screen again.
+BackCascade::Step giftSwing(engine::Node& button, std::function<void()> giveBack);
+
 /// What an open player menu may carry over it, top-most first, and then the menu itself. The
 /// nodes must stand already: the screen builds its gift centre before its Back list.
 struct OverPlayerMenu {

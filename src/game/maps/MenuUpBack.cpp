@@ -45,6 +45,7 @@ void MenuUp::buildCascade() {
              shade_->setVisible(false);
              giftCentre_->setVisible(false);
          }},
+        backsteps::giftSwing(layoutRoot_->child(kGiftButton), [this] { barLock().open(); }),
         backsteps::sceneChild("invite screen", Tags::TAG_INVITE_FRIENDS),
         backsteps::friendsPanel([this] {
             barLock().open();

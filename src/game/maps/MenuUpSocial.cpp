@@ -6,6 +6,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "game/common/ButtonTaps.h"
+#include "game/common/ChromeBackSteps.h"
 #include "game/common/PlayerMenu.h"
 #include "game/common/Tags.h"
 #include "game/maps/MenuBarMap.h"
@@ -53,9 +54,7 @@ bool MenuUp::socialButtonClicked(engine::Node& sender) {
             }
             if (social) {
                 barLock().close();
-                using namespace engine;
-                sender.runAction(
-                    sequence({rotateTo(0.8f, 25), rotateTo(0.8f, -15), callFunc(openGiftCentre)}));
+                backsteps::swingGiftButton(sender, openGiftCentre);
             } else if (!sceneHas(Tags::TAG_FB_LOGIN_POPUP)) {
                 barLock().close();
                 FBLogin::open(1);

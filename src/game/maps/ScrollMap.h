@@ -45,6 +45,7 @@ class ScrollMap : public engine::Layer, public TutorialScreen {
     static constexpr int kDailyCoinsText = 76;
     static constexpr int kDailyChipsText = 71;
     static constexpr int kFriendsButton = 61;
+    static constexpr int kGiftButton = 201;
     static constexpr int kSidePanel = 62;
     static constexpr int kSidePanelClose = 63;
     static constexpr int kFacebookBlock = 1431;

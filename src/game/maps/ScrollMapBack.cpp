@@ -42,6 +42,7 @@ void ScrollMap::buildBackCascade() {
          }},
         {"gift centre", [this] { return giftCentre_->isVisible() && !menu_->isVisible(); },
          [this] { closeGiftCentre(); }},
+        backsteps::giftSwing(layoutRoot->child(kGiftButton), [this] { unlockMap(); }),
         {"daily coins", [this] { return dailyCoinsPanel->isVisible(); }, [this] { closeDailyCoins(false); }},
         {"side panel", [this] { return sidePanel_->isOpen() && !hasOnMap(Tags::TAG_FB_CONNECT_POPUP); },
          [this] { sidePanel_->close(); }},

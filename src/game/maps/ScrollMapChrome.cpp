@@ -27,7 +27,6 @@
 namespace {
 
 constexpr int kMenuButton = 129;
-constexpr int kGiftButton = 201;
 constexpr int kSlotsButton = 202;
 constexpr int kFacebookText = 1443;
 constexpr int kFacebookConnect = 1435;

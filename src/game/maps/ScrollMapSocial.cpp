@@ -10,6 +10,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "game/client/VizirClient.h"
 #include "game/common/ButtonTaps.h"
+#include "game/common/ChromeBackSteps.h"
 #include "game/common/PlayerMenu.h"
 #include "game/common/Tags.h"
 #include "game/core/GameSceneManager.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int kGiftButton = 201;
 constexpr int kFacebookConnect = 1435;
 constexpr int kGiftCentreClose = GiftCenter::kCloseButton;
 
@@ -66,9 +66,7 @@ bool ScrollMap::socialButtonClicked(engine::Node& sender) {
             }
             if (social) {
                 lockMap();
-                using namespace engine;
-                sender.runAction(sequence(
-                    {rotateTo(0.8f, 25), rotateTo(0.8f, -15), callFunc([this] { openGiftCentre(false); })}));
+                backsteps::swingGiftButton(sender, [this] { openGiftCentre(false); });
             } else if (noPrompt) {
                 lockMap();
                 FBLogin::open(1);

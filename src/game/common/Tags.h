@@ -24,6 +24,8 @@ constexpr int TAG_PLAY_PANEL_LOADING = 10201;
 constexpr int TAG_MENU_BAR = 10210;
 constexpr int TAG_REQUEST_ITEM_POPUP = 12345;
 constexpr int TAG_PRIZE_POPUP = 12345687;
+/// The scene that holds the leaderboards over the day map.
+constexpr int TAG_LEADERBOARD = 12345688;
 constexpr int TAG_DAILY_SPIN = 13206;
 constexpr int TAG_COLLECTION_COMPLETE = 20130;
 constexpr int TAG_CONGRATS = 69463;

@@ -43,6 +43,8 @@ class CityItemGrid : public engine::Layer {
     void loadingComplete(const std::string& picturePath);
     /// Writes the count badges again from `cityRecord`, which the album has just renewed.
     void updateUI(float unused);
+    /// Hands the album its city pages back: the close button, and Back.
+    void closeGrid();
 
     CITYINVENTORYDATA cityRecord;
     CITYDATA cityRules;
@@ -53,7 +55,6 @@ class CityItemGrid : public engine::Layer {
     void initItemsView();
     void collectableslicked();
     void onButtonClicked(engine::Widget& sender, engine::TouchPhase phase);
-    void closeGrid();
 
     Closing closing_;
     int sheetsLoaded = 0;

@@ -345,6 +345,11 @@ bool Inventory::backPressed() {
         popup->removeFromParent();
         return true;
     }
+    // An open city goes back to the album's pages.
+    if (auto* grid = layoutRoot ? layoutRoot->findChild<CitiesItems::CityItemGrid>(kCityGridTag) : nullptr) {
+        grid->closeGrid();
+        return true;
+    }
     // A collection-complete popup has paid when it opened, so Back may take it away with the album.
     for (engine::Node* over = findChild(Tags::TAG_COLLECTION_COMPLETE); over;
          over = findChild(Tags::TAG_COLLECTION_COMPLETE)) {

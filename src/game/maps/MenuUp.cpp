@@ -8,6 +8,7 @@
 #include "engine/render/TextureStore.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
+#include "game/common/ButtonTaps.h"
 #include "game/core/CityDataManager.h"
 #include "game/core/SchedClass.h"
 #include "game/maps/Inventory.h"
@@ -79,13 +80,7 @@ bool MenuUp::init() {
         barLock(), [this] { openAlbum(Tags::TAG_INVENTORY, true); }, [this] { shop_->open(); });
 
     auto route = [this](engine::Node& node) {
-        if (auto* button = dynamic_cast<engine::Button*>(&node)) {
-            button->addTouchEventListener([this](engine::Widget& sender, engine::TouchPhase phase) {
-                if (phase == engine::TouchPhase::Ended) {
-                    onButtonClick(sender);
-                }
-            });
-        }
+        buttons::onEnded(node, [this](engine::Widget& sender) { onButtonClick(sender); });
     };
     route(layoutRoot_->child(kGiftButton));
     route(layoutRoot_->child(kSlotsButton));
@@ -95,12 +90,8 @@ bool MenuUp::init() {
         PowerShopHooks{.lock = barLock(), .showCover = showShade, .hideCover = hideShade});
 
     for (int tag : {kToDayMap, kToSlotsMap, kToHighRollerMap, kToLimitedCity, kToVipMap}) {
-        layoutRoot_->child<engine::Button>(tag).addTouchEventListener(
-            [this](engine::Widget& sender, engine::TouchPhase phase) {
-                if (phase == engine::TouchPhase::Ended) {
-                    otherButtonsClick(sender.tag());
-                }
-            });
+        buttons::onEnded(layoutRoot_->child<engine::Button>(tag),
+                         [this](engine::Widget& sender) { otherButtonsClick(sender.tag()); });
     }
 
     route(layoutRoot_->child(kFriendsButton));

@@ -45,7 +45,8 @@ void MenuUp::buildCascade() {
              shade_->setVisible(false);
              giftCentre_->setVisible(false);
          }},
-        backsteps::inviteScreen("invite screen"),
+        backsteps::giftSwing(layoutRoot_->child(kGiftButton), [this] { barLock().open(); }),
+        backsteps::sceneChild("invite screen", Tags::TAG_INVITE_FRIENDS),
         backsteps::friendsPanel([this] {
             barLock().open();
             layoutRoot_->child(kFriendsButton).setVisible(true);

@@ -45,6 +45,7 @@ class ScrollMap : public engine::Layer, public TutorialScreen {
     static constexpr int kDailyCoinsText = 76;
     static constexpr int kDailyChipsText = 71;
     static constexpr int kFriendsButton = 61;
+    static constexpr int kGiftButton = 201;
     static constexpr int kSidePanel = 62;
     static constexpr int kSidePanelClose = 63;
     static constexpr int kFacebookBlock = 1431;
@@ -106,6 +107,8 @@ class ScrollMap : public engine::Layer, public TutorialScreen {
     void checkIfMarketingImagesFetched(float dt);
     void showMarketingPopus(float dt);
     void scheduleMarketingPopupsCleanup(float dt);
+    /// The shown marketing picture (entry `index` of the list) shrinks away: its button, and Back.
+    void closeMarketingPopup(engine::Node& popup, std::size_t index);
     void checkUrlOpenStatus(float dt);
     /// What closing the daily spin gives back, by its own button or by Back.
     void dailySpinClosed();
@@ -117,6 +120,7 @@ class ScrollMap : public engine::Layer, public TutorialScreen {
     void leaderBoardMenuClicked();
     void createLeaderBoard();
     GiftCenter& giftCenter() { return *giftCentre_; }
+    engine::Node& leaderboardButton() { return *leaderboardItem_; }
 
     engine::ScrollView& cityScrollView() { return *cityScrollView_; }
     PlayPanel& playPanel() { return *playPanel_; }
@@ -188,6 +192,7 @@ class ScrollMap : public engine::Layer, public TutorialScreen {
     std::size_t marketingSkipCount = 0;
     engine::NodePtr closingMarketingPopup;
     std::size_t closingMarketingIndex = 0;
+    std::size_t shownMarketingIndex = 0;
 
     std::unique_ptr<Hud> hud_;
     std::unique_ptr<PlayerMenu> menu_;
@@ -198,6 +203,8 @@ class ScrollMap : public engine::Layer, public TutorialScreen {
     BackCascade menuCascade_;
     std::shared_ptr<GiftCenter> giftCentre_;
     engine::Node* leaderboardItem_ = nullptr;
+    /// The leaderboards' pictures are loading; the boards open when they are in.
+    bool leaderboardOpening_ = false;
 
     void openGiftCentre(bool raise);
     void closeGiftCentre();

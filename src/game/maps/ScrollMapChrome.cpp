@@ -12,6 +12,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Label.h"
 #include "game/client/VizirClient.h"
+#include "game/common/ButtonTaps.h"
 #include "game/common/Tags.h"
 #include "game/core/CityDataManager.h"
 #include "game/core/GameSceneManager.h"
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr int kMenuButton = 129;
-constexpr int kGiftButton = 201;
 constexpr int kSlotsButton = 202;
 constexpr int kFacebookText = 1443;
 constexpr int kFacebookConnect = 1435;
@@ -47,13 +47,9 @@ void ScrollMap::buildChrome() {
     hud_->makeTappable(
         mapLock(), [this] { openAlbum(true); }, [this] { shop_->open(); });
 
+    auto dispatch = [this](engine::Widget& sender) { onButtonClick(sender); };
     for (int tag : {kGiftButton, kSlotsButton, kFriendsButton}) {
-        layoutRoot->child<engine::Button>(tag).addTouchEventListener(
-            [this](engine::Widget& sender, engine::TouchPhase phase) {
-                if (phase == engine::TouchPhase::Ended) {
-                    onButtonClick(sender);
-                }
-            });
+        buttons::onEnded(layoutRoot->child<engine::Button>(tag), dispatch);
     }
     engine::Node& sidePanel = layoutRoot->child(kSidePanel);
     sidePanel.setZOrder(1);
@@ -67,28 +63,13 @@ void ScrollMap::buildChrome() {
         SidePanelHooks{.lock = mapLock(),
                        .showCover = [this] { dimLayer->setVisible(true); },
                        .hideCover = [this] { dimLayer->setVisible(false); }});
-    sidePanel.child<engine::Button>(kSidePanelClose)
-        .addTouchEventListener([this](engine::Widget& sender, engine::TouchPhase phase) {
-            if (phase == engine::TouchPhase::Ended) {
-                onButtonClick(sender);
-            }
-        });
-    layoutRoot->child(kFacebookBlock)
-        .child<engine::Button>(kFacebookConnect)
-        .addTouchEventListener([this](engine::Widget& sender, engine::TouchPhase phase) {
-            if (phase == engine::TouchPhase::Ended) {
-                onButtonClick(sender);
-            }
-        });
+    buttons::onEnded(sidePanel.child<engine::Button>(kSidePanelClose), dispatch);
+    buttons::onEnded(layoutRoot->child(kFacebookBlock).child<engine::Button>(kFacebookConnect), dispatch);
     layoutRoot->child(kFacebookBlock).setZOrder(1);
 
     for (int tag : {kToDayMap, kToSlotsMap, kToHighRollerMap, kToLimitedCity, kToVipMap}) {
-        layoutRoot->child<engine::Button>(tag).addTouchEventListener(
-            [this](engine::Widget& sender, engine::TouchPhase phase) {
-                if (phase == engine::TouchPhase::Began) {
-                    otherButtonsClick(sender.tag());
-                }
-            });
+        buttons::onBegan(layoutRoot->child<engine::Button>(tag),
+                         [this](engine::Widget& sender) { otherButtonsClick(sender.tag()); });
     }
 
     auto& menuButton = layoutRoot->child<engine::Button>(kMenuButton);

@@ -211,7 +211,7 @@ TEST_F(Album, ClosingGivesTheScreenItsInputBackAndLeavesNothing) {
         EXPECT_EQ(cities->ownCityList().size(), 3u) << "the played map's records are the loaded ones again";
     }
 
-    // With an item open, the button waits and Back takes the item away first.
+    // With an item open, the button waits and Back takes the item away first, then the city.
     givenBack = 0;
     openAlbum(MAP_VIZIR, {Inventory::Page::Collections, [&givenBack] { ++givenBack; }});
     tap(slot(0));
@@ -222,6 +222,11 @@ TEST_F(Album, ClosingGivesTheScreenItsInputBackAndLeavesNothing) {
     EXPECT_FALSE(album()->close());
     EXPECT_TRUE(album()->backPressed());
     EXPECT_EQ(itemPopup(), nullptr);
+    ASSERT_NE(album(), nullptr);
+    EXPECT_TRUE(album()->backPressed());
+    run(0.5f);
+    EXPECT_EQ(grid(), nullptr);
+    EXPECT_TRUE(cityPages().isVisible());
     ASSERT_NE(album(), nullptr);
     EXPECT_EQ(givenBack, 0);
     EXPECT_TRUE(album()->backPressed());

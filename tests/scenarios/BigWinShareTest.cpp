@@ -18,7 +18,7 @@ TEST_F(BigWinShare, ThePictureIsTheScreenWithTheWinAndTheButtonsComeBack) {
     enterSlotsMap();
     ASSERT_NE(&enterCity(0), nullptr);
     ASSERT_TRUE(arrangeNextSpin([](const game::slots::SpinResult& r) {
-        return game::slots::winTier(r.win, r.stake.total()) == WinTier::Big && !r.chest && r.cards.empty();
+        return game::slots::winTier(r.win, r.stake.total()) == WinTier::Big && !r.bonusWon && r.cards.empty();
     }));
     press(SlotsGamePlay::kSpinButton);
     for (int i = 0; i < 40 && !machine()->winOverlay(); ++i) {

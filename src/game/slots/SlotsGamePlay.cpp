@@ -81,7 +81,7 @@ bool SlotsGamePlay::init() {
     return true;
 }
 
-engine::Node& SlotsGamePlay::panel() const {
+engine::Node& SlotsGamePlay::controlPanel() const {
     return machineLayout_->child(kHudGroup).child(kHudPanel);
 }
 
@@ -110,7 +110,7 @@ void SlotsGamePlay::nextMethod() {
     }
     addChild(layout, 0, kLayoutTag);
     machineLayout_ = layout.get();
-    chatShade = &machineLayout_->child(kChatShade);
+    dimmer = &machineLayout_->child(kChatShade);
 
     auto loadPage = [this](const char* path, engine::Node*& page) {
         engine::NodePtr root = engine::Layout::load(path);
@@ -160,8 +160,8 @@ void SlotsGamePlay::nextMethod() {
 }
 
 void SlotsGamePlay::slotUiButton() {
-    spinButton = &panel().child<engine::Button>(kSpinButton);
-    autoSpinButton = &panel().child<engine::Button>(kAutoSpinButton);
+    spinButton = &controlPanel().child<engine::Button>(kSpinButton);
+    autoSpinButton = &controlPanel().child<engine::Button>(kAutoSpinButton);
     bindButton(*spinButton);
     bindButton(*autoSpinButton);
 }
@@ -174,37 +174,37 @@ void SlotsGamePlay::createSlot() {
 
     engine::Random& random = engine::Random::shared();
     random.seedWithTime();
-    const game::slots::Reels orders = game::slots::shuffledReels(random);
+    const game::slots::Reels reelOrders = game::slots::shuffledReels(random);
     engine::Node& group = machineLayout_->child(kHudGroup);
     for (int r = 0; r < game::slots::kReelCount; ++r) {
         Reel& reel = group.child<Reel>(kReelTags[static_cast<std::size_t>(r)]);
-        reel.build(cityFolder, orders[static_cast<std::size_t>(r)]);
-        reels_[static_cast<std::size_t>(r)] = &reel;
+        reel.build(cityFolder, reelOrders[static_cast<std::size_t>(r)]);
+        reelSymbols[static_cast<std::size_t>(r)] = &reel;
     }
-    engine::log::debug("PATH FOR SLOTS {}/{}.png ", cityFolder, orders[0][0]);
+    engine::log::debug("PATH FOR SLOTS {}/{}.png ", cityFolder, reelOrders[0][0]);
 }
 
 void SlotsGamePlay::linesUpdate() {
-    linesText = &panel().child<engine::Label>(kLinesText);
-    bindButton(panel().child<engine::Button>(kMoreLines));
-    bindButton(panel().child<engine::Button>(kFewerLines));
+    linesText = &controlPanel().child<engine::Label>(kLinesText);
+    bindButton(controlPanel().child<engine::Button>(kMoreLines));
+    bindButton(controlPanel().child<engine::Button>(kFewerLines));
 }
 
 void SlotsGamePlay::betUpdate() {
-    betText = &panel().child<engine::Label>(kBetText);
-    bindButton(panel().child<engine::Button>(kHigherBet));
-    bindButton(panel().child<engine::Button>(kLowerBet));
+    betText = &controlPanel().child<engine::Label>(kBetText);
+    bindButton(controlPanel().child<engine::Button>(kHigherBet));
+    bindButton(controlPanel().child<engine::Button>(kLowerBet));
 }
 
 void SlotsGamePlay::betWinAmount() {
-    totalBetText = &panel().child<engine::Label>(kTotalBetText);
-    winText = &panel().child<engine::Label>(kWinText);
+    totalBetText = &controlPanel().child<engine::Label>(kTotalBetText);
+    winText = &controlPanel().child<engine::Label>(kWinText);
     winAmount_ = 0;
     showWin();
 }
 
 void SlotsGamePlay::payTableShow() {
-    payTableButton = &panel().child(kPayTableGroup).child<engine::Button>(kPayTableButton);
+    payTableButton = &controlPanel().child(kPayTableGroup).child<engine::Button>(kPayTableButton);
     bindButton(*payTableButton);
     engine::Node& one = payTablePage1_->child(kPageOneButtons);
     bindButton(one.child<engine::Button>(kPageOneNext));
@@ -215,7 +215,7 @@ void SlotsGamePlay::payTableShow() {
 }
 
 void SlotsGamePlay::slotLevelProgressMethod() {
-    levelBar = &panel().child<engine::ProgressBar>(kLevelBar);
+    levelBar = &controlPanel().child<engine::ProgressBar>(kLevelBar);
     levelBar->setPercent(static_cast<float>(profile->getLevelCompletePercentage()));
     levelText = &machineLayout_->child<engine::Label>(kLevelText);
     levelText->setString(std::to_string(profile->getUserLevel()));
@@ -267,7 +267,7 @@ void SlotsGamePlay::chatPannel() {
     chatButton->setPosition(27, 27);
     bindButton(*chatButton);
     auto chat = ChatScreen::create();
-    chatScreen = chat.get();
+    chatPanel = chat.get();
     if (chat) {
         chat->setVisible(false);
         addChild(chat, kChatZOrder);
@@ -414,7 +414,7 @@ void SlotsGamePlay::update(float) {
 
 void SlotsGamePlay::backButtonHard() {
     PlaySlots* slotRoom = room();
-    if (chatScreen && chatScreen->isVisible()) {
+    if (chatPanel && chatPanel->isVisible()) {
         closeChat();
         return;
     }
@@ -456,9 +456,9 @@ void SlotsGamePlay::leaveForSlotsMap() {
 void SlotsGamePlay::stopOtherActions() {
     engine::SoundPlayer::shared().stopAllEffects();
     stopSpin();
-    autoSpinActive_ = false;
+    autoSpinOn_ = false;
     resetSymbolScales();
-    engine::log::debug("message box is before {}", lastResult_.scatters);
+    engine::log::debug("message box is before {}", lastResult_.scatterHits);
     scheduleFollowUps();
 }
 

@@ -149,8 +149,8 @@ class SlotsGamePlay : public engine::Layer {
     void afterCaptureScreenShot(bool succeeded, const std::string& path);
 
     // ---- What the room, the tests and the driver read -----------------------------------------
-    bool machineIdle() const { return machineIdle_; }
-    bool autoSpinActive() const { return autoSpinActive_; }
+    bool machineIdle() const { return reelsIdle_; }
+    bool autoSpinActive() const { return autoSpinOn_; }
     bool payTableOpen() const { return payTableOpen_; }
     const game::slots::Stake& stake() const { return stake_; }
     int winAmount() const { return winAmount_; }
@@ -161,7 +161,7 @@ class SlotsGamePlay : public engine::Layer {
     int spinsCharged() const { return spinsCharged_; }
     int spinsPaid() const { return spinsPaid_; }
     const game::slots::CityPayTable& payTable() const { return payTable_; }
-    Reel& reel(int index) const { return *reels_[static_cast<std::size_t>(index)]; }
+    Reel& reel(int index) const { return *reelSymbols[static_cast<std::size_t>(index)]; }
     engine::Node& machineLayout() const { return *machineLayout_; }
     engine::Node& payTablePage(int page) const { return page == 1 ? *payTablePage1_ : *payTablePage2_; }
     engine::Sprite* winOverlay() const { return winOverlay_; }
@@ -176,7 +176,7 @@ class SlotsGamePlay : public engine::Layer {
         engine::Node* number = nullptr;
     };
 
-    engine::Node& panel() const;
+    engine::Node& controlPanel() const;
     /// Shows the nodes named for one look ("ownLook", "secondLook") and hides the other's.
     static void showLookOnly(engine::Node& node, bool secondLook);
     void bindButton(engine::Widget& button);
@@ -193,7 +193,7 @@ class SlotsGamePlay : public engine::Layer {
     void openChat();
     void closeChat();
     void reelStopped();
-    void settleSpin();
+    void checkPositions();
     void scheduleFollowUps(float delay = 0);
     bool showNextFollowUp();
     void showCard(int card);
@@ -215,9 +215,9 @@ class SlotsGamePlay : public engine::Layer {
     engine::Node* machineLayout_ = nullptr;
     engine::Node* payTablePage1_ = nullptr;
     engine::Node* payTablePage2_ = nullptr;
-    engine::Node* chatScreen = nullptr;
+    engine::Node* chatPanel = nullptr;
     engine::Button* chatButton = nullptr;
-    engine::Node* chatShade = nullptr;
+    engine::Node* dimmer = nullptr;
     engine::Button* spinButton = nullptr;
     engine::Button* autoSpinButton = nullptr;
     engine::Button* payTableButton = nullptr;
@@ -229,7 +229,7 @@ class SlotsGamePlay : public engine::Layer {
     engine::Label* levelText = nullptr;
     engine::Label* itemsText = nullptr;
     engine::ProgressBar* levelBar = nullptr;
-    std::array<Reel*, game::slots::kReelCount> reels_{};
+    std::array<Reel*, game::slots::kReelCount> reelSymbols{};
     std::array<LineDrawing, 20> lineDrawings{};
 
     game::slots::PayTable payTables_;
@@ -240,8 +240,8 @@ class SlotsGamePlay : public engine::Layer {
     game::slots::Stake stake_{kStartLines, kStartBetPerLine};
     int winAmount_ = 0;
 
-    bool machineIdle_ = true;
-    bool autoSpinActive_ = false;
+    bool reelsIdle_ = true;
+    bool autoSpinOn_ = false;
     bool autoSpinWanted_ = false;
     bool autoButtonIdle_ = true;
     bool payTableOpen_ = false;

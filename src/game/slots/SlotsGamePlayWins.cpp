@@ -45,22 +45,22 @@ bool musicOn() {
 }  // namespace
 
 void SlotsGamePlay::imageHighLights(int index) {
-    const auto& lines = lastResult_.lines;
+    const auto& lines = lastResult_.winningLines;
     if (index < static_cast<int>(lines.size())) {
         InternalCheck(index);
         return;
     }
-    if (autoSpinActive_ && musicOn()) {
+    if (autoSpinOn_ && musicOn()) {
         engine::SoundPlayer::shared().stopAllEffects();
         playSpinSound(true);
     }
-    if (!autoSpinActive_ && !overlayUp_) {
+    if (!autoSpinOn_ && !overlayUp_) {
         scheduleFollowUps();
     }
 }
 
 void SlotsGamePlay::InternalCheck(int index) {
-    const game::slots::LineWin& win = lastResult_.lines[static_cast<std::size_t>(index)];
+    const game::slots::LineWin& win = lastResult_.winningLines[static_cast<std::size_t>(index)];
     LineDrawing& drawing = lineDrawings[static_cast<std::size_t>(win.line)];
     const float shown = kPulseHalf * 2 * static_cast<float>(kPulses);
     for (engine::Node* node : {static_cast<engine::Node*>(drawing.path), drawing.number}) {
@@ -69,7 +69,7 @@ void SlotsGamePlay::InternalCheck(int index) {
     }
     for (int r = 0; r < win.run.count; ++r) {
         engine::Sprite& sprite =
-            reels_[static_cast<std::size_t>(r)]->spriteAt(win.rows[static_cast<std::size_t>(r)]);
+            reelSymbols[static_cast<std::size_t>(r)]->spriteAt(win.rows[static_cast<std::size_t>(r)]);
         sprite.stopActionByTag(kPulseAction);
         sprite.setZOrder(1);
         engine::FiniteActionPtr action = pulse();
@@ -102,8 +102,8 @@ void SlotsGamePlay::runWinAnimations() {
                                                                             : AM::BIG_WIN;
     const bool superBig = tier == game::slots::WinTier::SuperBig;
 
-    chatShade->setVisible(true);
-    chatShade->setOpacity(kOverlayShade);
+    dimmer->setVisible(true);
+    dimmer->setOpacity(kOverlayShade);
     auto overlay = engine::Sprite::create();
     overlay->setPosition(568, 320);
     overlay->setVisible(false);
@@ -159,7 +159,7 @@ void SlotsGamePlay::runWinAnimations() {
 }
 
 void SlotsGamePlay::stopEveryAnimation() {
-    autoSpinActive_ = false;
+    autoSpinOn_ = false;
     stopSpin();
     stopActionByTag(kNextLineAction);
     resetSymbolScales();
@@ -167,10 +167,10 @@ void SlotsGamePlay::stopEveryAnimation() {
 
 void SlotsGamePlay::disableButtons() {
     for (int tag : {kSpinButton, kAutoSpinButton, kFewerLines, kMoreLines, kHigherBet, kLowerBet}) {
-        panel().child<engine::Button>(tag).setTouchEnabled(false);
+        controlPanel().child<engine::Button>(tag).setTouchEnabled(false);
     }
     payTableButton->setTouchEnabled(false);
-    panel().child(kPayTableGroup).child<engine::Button>(kMaxLineButton).setTouchEnabled(false);
+    controlPanel().child(kPayTableGroup).child<engine::Button>(kMaxLineButton).setTouchEnabled(false);
     chatButton->setTouchEnabled(false);
     if (PlaySlots* slotRoom = room()) {
         slotRoom->roomMenuButton().setTouchEnabled(false);
@@ -179,7 +179,7 @@ void SlotsGamePlay::disableButtons() {
 
 void SlotsGamePlay::enableButtons() {
     for (int tag : {kSpinButton, kAutoSpinButton, kFewerLines, kMoreLines, kHigherBet, kLowerBet}) {
-        panel().child<engine::Button>(tag).setTouchEnabled(true);
+        controlPanel().child<engine::Button>(tag).setTouchEnabled(true);
     }
     payTableButton->setTouchEnabled(true);
     chatButton->setTouchEnabled(true);
@@ -202,10 +202,10 @@ void SlotsGamePlay::animationButtonsClicked(engine::MenuItem& item) {
         shareItem_ = nullptr;
     }
     overlayUp_ = false;
-    chatShade->setOpacity(0);
+    dimmer->setOpacity(0);
     engine::SoundPlayer::shared().stopAllEffects();
     if (autoSpinWanted_) {
-        autoSpinActive_ = true;
+        autoSpinOn_ = true;
         autoButtonIdle_ = false;
         setAutoFace(true);
         playSpinSound(true);

@@ -139,10 +139,10 @@ TEST_F(MachineLayout, ThePayTableShowsTheCitysOwnValuesAndEveryLine) {
         for (game::slots::Symbol s = 1; s <= 9; ++s) {
             const game::slots::CityPayTable& table = machine->payTable();
             EXPECT_EQ(holder.child<engine::Label>(200 + s).string(),
-                      fmt::format("5  x{}\n4  x{}\n3  x{}", table.multiplier(s, 5), table.multiplier(s, 4),
-                                  table.multiplier(s, 3)))
+                      fmt::format("5  x{}\n4  x{}\n3  x{}", table.totalAmountCalculation(s, 5),
+                                  table.totalAmountCalculation(s, 4), table.totalAmountCalculation(s, 3)))
                 << look.city << " symbol " << s;
-            EXPECT_GT(table.multiplier(s, 3), 0) << look.city << " has a value for symbol " << s;
+            EXPECT_GT(table.totalAmountCalculation(s, 3), 0) << look.city << " has a value for symbol " << s;
         }
         EXPECT_EQ(holder.child<engine::Sprite>(11).describePicture(), std::string(look.city) + "/11.png");
         int numbers = 0;

@@ -5,7 +5,7 @@
 namespace game::slots {
 
 void SpinFollowUps::add(const SpinResult& result) {
-    if (result.chest) {
+    if (result.bonusWon) {
         queue_.push_back({FollowUp::Kind::Chest, 0, result.stake.total()});
     }
     for (auto it = result.cards.rbegin(); it != result.cards.rend(); ++it) {

@@ -40,7 +40,7 @@ class SpinFollowUps {
 
 /// The pause before auto-spin starts the next spin, in seconds: time to show each winning line.
 constexpr double autoSpinPause(const SpinResult& result) {
-    return 0.9 + 3.0 * static_cast<double>(result.lines.size());
+    return 0.9 + 3.0 * static_cast<double>(result.winningLines.size());
 }
 
 }  // namespace game::slots

@@ -50,6 +50,9 @@ constexpr float kPathShadowWidth = 11;
 constexpr float kPayTablePictureScale = 0.38f;
 
 // Where the layout's own look puts the three figures over the reels.
+// The font sizes of the second look's captions and figures under the reels.
+constexpr float kSecondLookCaptionSize = 50;
+constexpr float kSecondLookFigureSize = 80;
 constexpr engine::Vec2 kOwnLevelAt{439, 542};
 constexpr engine::Vec2 kOwnCoinsAt{622, 542};
 constexpr engine::Vec2 kOwnItemsAt{809, 542};
@@ -382,7 +385,16 @@ void SlotsGamePlay::changeSlotsUI() {
                                                        {380, 2453},
                                                        {kWinText, 2686}}};
     for (const auto& [tag, x] : labels) {
+        hudPanel.child(tag).setAnchorPoint({0.5f, 0.5f});
         hudPanel.child(tag).setPosition(x, -109);
+    }
+    // The first look sets the captions and figures of the lines and the bet side by side in their
+    // fields, smaller; here each stands centred in its own place at the size of the others.
+    for (int tag : {377, 378}) {
+        hudPanel.child<engine::Label>(tag).setFontSize(kSecondLookCaptionSize);
+    }
+    for (int tag : {kLinesText, kBetText}) {
+        hudPanel.child<engine::Label>(tag).setFontSize(kSecondLookFigureSize);
     }
 }
 

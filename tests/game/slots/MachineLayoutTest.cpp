@@ -1,6 +1,6 @@
 // The machine as the player sees it, in both looks: its controls stand on screen and apart, the
-// symbols sit on the drawn paylines, the first look's bet controls lie under the tutorial's hole,
-// and the pay table shows the city's own values.
+// symbols sit on the drawn paylines, the first look's line and bet row lies under the tutorial's
+// hole below the reels' bed, and the pay table shows the city's own values.
 
 #include "game/slots/Reel.h"
 #include "game/slots/Slots.h"
@@ -121,14 +121,23 @@ TEST_F(MachineLayout, TheSymbolsOfEveryReelSitOnTheDrawnPaylines) {
     }
 }
 
-TEST_F(MachineLayout, TheFirstLooksBetControlsLieUnderTheTutorialsHole) {
+TEST_F(MachineLayout, TheFirstLooksLineAndBetRowLiesUnderTheTutorialsHoleClearOfTheReelsBed) {
     open(kOwnLook);
     const engine::Rect hole{1136 * 0.18f, 640 * 0.10f, 1136 * 0.07f + 250, 80};
+    engine::Node* bed = machine->machineLayout().child(SlotsGamePlay::kHudGroup).findChildByName("bed");
+    ASSERT_NE(bed, nullptr);
+    const float bedBottom = bed->worldBoundingBox().origin.y;
+    // The buttons, the two fields and their captions and figures.
     for (int tag : {SlotsGamePlay::kFewerLines, SlotsGamePlay::kMoreLines, SlotsGamePlay::kLowerBet,
-                    SlotsGamePlay::kHigherBet, SlotsGamePlay::kLinesText, SlotsGamePlay::kBetText}) {
-        const engine::Rect box = control(tag).worldBoundingBox();
+                    SlotsGamePlay::kHigherBet, SlotsGamePlay::kLinesText, SlotsGamePlay::kBetText, 373, 374,
+                    377, 378}) {
+        engine::Node& node =
+            tag == 373 || tag == 374 ? control(SlotsGamePlay::kPayTableGroup).child(tag) : control(tag);
+        const engine::Rect box = node.worldBoundingBox();
         EXPECT_TRUE(within(box, hole)) << "control " << tag << " at " << box.origin.x << "," << box.origin.y
                                        << " " << box.size.width << "x" << box.size.height;
+        EXPECT_LT(box.origin.y + box.size.height, bedBottom)
+            << "control " << tag << " touches the reels' bed";
     }
 }
 

@@ -72,7 +72,8 @@ engine::ScenePtr SlotsGamePlay::createScene() {
 SlotsGamePlay::SlotsGamePlay()
     : client(VizirClient::getInstance()),
       cityData(CityDataManager::getInstance()),
-      profile(PlayerProfileManager::getInstance()) {
+      profile(PlayerProfileManager::getInstance()),
+      slotCityName(Slots::slotsImages) {
     engine::log::debug("Check");
     auto circle = ConnectingCircle::create();
     circle->spin(1.0f);
@@ -170,10 +171,10 @@ void SlotsGamePlay::slotUiButton() {
 }
 
 void SlotsGamePlay::createSlot() {
-    cityFolder = Slots::slotsImages;
-    secondLook_ = wearsSecondLook(cityFolder);
+    cityFolder = slotCityName;
+    secondLook_ = wearsSecondLook(slotCityName);
     payTables_ = game::slots::PayTable::load();
-    payTable_ = payTables_.city(cityFolder);
+    payTable_ = payTables_.city(slotCityName);
 
     engine::Random& random = engine::Random::shared();
     random.seedWithTime();
@@ -239,8 +240,13 @@ void SlotsGamePlay::drawLines() {
         }
         path->setVisible(false);
         machineLayout_->addChild(path, kPathZ);
-        lineDrawings[i].path = path.get();
+        paylinePaths[i] = path.get();
     }
+}
+
+std::array<engine::Node*, 2> SlotsGamePlay::lineNodes(int line) const {
+    const auto i = static_cast<std::size_t>(line);
+    return {paylinePaths[i], lineSprites[i]};
 }
 
 void SlotsGamePlay::lineNumber() {
@@ -248,7 +254,7 @@ void SlotsGamePlay::lineNumber() {
         engine::Node& number = machineLayout_->child(i);
         number.setZOrder(kLineNumberZ);
         number.setVisible(false);
-        lineDrawings[static_cast<std::size_t>(i)].number = &number;
+        lineSprites[static_cast<std::size_t>(i)] = &number;
     }
 }
 
@@ -481,7 +487,7 @@ SlotsGamePlay::~SlotsGamePlay() {
     engine::log::debug("Slot Game Play Destructor");
     auto& frames = engine::FrameStore::shared();
     frames.removeSheet(kSecondLookSheet);
-    for (const SlotCity& city : kSlotCities) {
+    for (const SlotCity& city : slotCities) {
         frames.removeSheet(fmt::format("night_cities_collectives/{0}/{0}.plist", city.name));
     }
     engine::TextureStore::shared().removeAll();

@@ -23,6 +23,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "game/core/CitiesItems.h"
 #include "game/slots/rules/PayTable.h"
+#include "game/slots/rules/Paylines.h"
 #include "game/slots/rules/SpinEvaluation.h"
 #include "game/slots/rules/SpinFollowUps.h"
 #include "game/slots/rules/SpinLedger.h"
@@ -171,12 +172,9 @@ class SlotsGamePlay : public engine::Layer {
     PlaySlots* room() const;
 
   private:
-    struct LineDrawing {
-        engine::ShapeNode* path = nullptr;
-        engine::Node* number = nullptr;
-    };
-
     engine::Node& controlPanel() const;
+    /// The path and the number of a payline (0 for line 1), which show and hide together.
+    std::array<engine::Node*, 2> lineNodes(int line) const;
     /// Shows the nodes named for one look ("ownLook", "secondLook") and hides the other's.
     static void showLookOnly(engine::Node& node, bool secondLook);
     void bindButton(engine::Widget& button);
@@ -188,6 +186,7 @@ class SlotsGamePlay : public engine::Layer {
     void setSpinFace(bool spinning);
     void setAutoFace(bool running);
     bool controlsLocked() const;
+    bool winOverlayUp() const { return bigWinShown_ || megaWinShown_ || superWinShown_; }
     void openPayTable();
     void closePayTable(int page);
     void openChat();
@@ -209,6 +208,9 @@ class SlotsGamePlay : public engine::Layer {
 
     std::vector<CitiesItems::CITYINVENTORYDATA> ownCollections;
     CitiesItems::CITYINVENTORYDATA cityCollection;
+    /// The chosen slot city's name: it picks the look and the pay table.
+    std::string slotCityName;
+    /// The folder of the symbol pictures, which bears the city's name.
     std::string cityFolder;
     bool secondLook_ = false;
 
@@ -230,7 +232,9 @@ class SlotsGamePlay : public engine::Layer {
     engine::Label* itemsText = nullptr;
     engine::ProgressBar* levelBar = nullptr;
     std::array<Reel*, game::slots::kReelCount> reelSymbols{};
-    std::array<LineDrawing, 20> lineDrawings{};
+    // Each payline's drawn path, and the picture of its number beside the reels.
+    std::array<engine::ShapeNode*, game::slots::kPaylineCount> paylinePaths{};
+    std::array<engine::Node*, game::slots::kPaylineCount> lineSprites{};
 
     game::slots::PayTable payTables_;
     game::slots::CityPayTable payTable_;
@@ -246,7 +250,10 @@ class SlotsGamePlay : public engine::Layer {
     bool autoButtonIdle_ = true;
     bool payTableOpen_ = false;
     bool winOverlayPending_ = false;
-    bool overlayUp_ = false;
+    // One flag for each kind of win overlay, set while it is up.
+    bool bigWinShown_ = false;
+    bool megaWinShown_ = false;
+    bool superWinShown_ = false;
     int spinsCharged_ = 0;
     int spinsPaid_ = 0;
     engine::Sprite* winOverlay_ = nullptr;

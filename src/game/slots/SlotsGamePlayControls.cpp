@@ -127,8 +127,9 @@ void SlotsGamePlay::buttonClicked(engine::Widget& sender, engine::TouchPhase pha
                 stake_ = game::slots::lowerBet(stake_);
             }
             if (stake_.linesCount < before) {
-                lineDrawings[static_cast<std::size_t>(before - 1)].path->setVisible(false);
-                lineDrawings[static_cast<std::size_t>(before - 1)].number->setVisible(false);
+                for (engine::Node* node : lineNodes(before - 1)) {
+                    node->setVisible(false);
+                }
             }
             showBet();
             if (tag == kFewerLines || tag == kMoreLines) {
@@ -172,8 +173,7 @@ void SlotsGamePlay::showBet() {
 
 void SlotsGamePlay::previewLines() {
     for (int i = 0; i < stake_.linesCount; ++i) {
-        LineDrawing& line = lineDrawings[static_cast<std::size_t>(i)];
-        for (engine::Node* node : {static_cast<engine::Node*>(line.path), line.number}) {
+        for (engine::Node* node : lineNodes(i)) {
             node->stopActionByTag(kPreviewAction);
             node->runAction(
                     engine::sequence({engine::show(), engine::delayTime(kPreviewSeconds), engine::hide()}))

@@ -63,7 +63,7 @@ void SlotsGamePlay::checkPopus(float) {
         runningSceneTagged(Tags::TAG_ITEM_EARNED_SCENE)) {
         return;
     }
-    if (overlayUp_ || payTableOpen_) {
+    if (winOverlayUp() || payTableOpen_) {
         return;  // shown once the overlay or the pay table is out of the way
     }
     if (showNextFollowUp()) {

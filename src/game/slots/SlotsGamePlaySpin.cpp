@@ -43,9 +43,10 @@ void SlotsGamePlay::initScroll() {
     // What the last spin showed gives way to the new one.
     stopActionByTag(kNextLineAction);
     resetSymbolScales();
-    for (LineDrawing& line : lineDrawings) {
-        line.path->setVisible(false);
-        line.number->setVisible(false);
+    for (int line = 0; line < game::slots::kPaylineCount; ++line) {
+        for (engine::Node* node : lineNodes(line)) {
+            node->setVisible(false);
+        }
     }
     lastResult_ = {};
     setSpinFace(true);
@@ -115,7 +116,7 @@ void SlotsGamePlay::checkPositions() {
     winOverlayPending_ = true;
     reelsIdle_ = true;
     imageHighLights(0);
-    if (!autoSpinOn_ && !overlayUp_) {
+    if (!autoSpinOn_ && !winOverlayUp()) {
         engine::SoundPlayer::shared().stopAllEffects();
     }
     setSpinFace(false);

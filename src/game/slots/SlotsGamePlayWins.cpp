@@ -54,16 +54,15 @@ void SlotsGamePlay::imageHighLights(int index) {
         engine::SoundPlayer::shared().stopAllEffects();
         playSpinSound(true);
     }
-    if (!autoSpinOn_ && !overlayUp_) {
+    if (!autoSpinOn_ && !winOverlayUp()) {
         scheduleFollowUps();
     }
 }
 
 void SlotsGamePlay::InternalCheck(int index) {
     const game::slots::LineWin& win = lastResult_.winningLines[static_cast<std::size_t>(index)];
-    LineDrawing& drawing = lineDrawings[static_cast<std::size_t>(win.line)];
     const float shown = kPulseHalf * 2 * static_cast<float>(kPulses);
-    for (engine::Node* node : {static_cast<engine::Node*>(drawing.path), drawing.number}) {
+    for (engine::Node* node : lineNodes(win.line)) {
         node->stopAllActions();
         node->runAction(engine::sequence({engine::show(), engine::delayTime(shown), engine::hide()}));
     }
@@ -131,7 +130,10 @@ void SlotsGamePlay::runWinAnimations() {
     shareItem_ = shareItem.get();
 
     disableButtons();
-    overlayUp_ = true;
+    bool& shown = tier == game::slots::WinTier::SuperBig ? superWinShown_
+                  : tier == game::slots::WinTier::Mega   ? megaWinShown_
+                                                         : bigWinShown_;
+    shown = true;
     stopEveryAnimation();
     if (superBig) {
         overlay->setScale(1.5f);
@@ -201,7 +203,7 @@ void SlotsGamePlay::animationButtonsClicked(engine::MenuItem& item) {
         continueItem_ = nullptr;
         shareItem_ = nullptr;
     }
-    overlayUp_ = false;
+    bigWinShown_ = megaWinShown_ = superWinShown_ = false;
     dimmer->setOpacity(0);
     engine::SoundPlayer::shared().stopAllEffects();
     if (autoSpinWanted_) {

@@ -17,7 +17,7 @@ using namespace game::slots;
 
 namespace {
 
-const std::vector<std::string> kSlotCities{
+const std::vector<std::string> slotCities{
     "Chinese New Years",     "Day of the dead", "Harbin in China", "Rio Carnival", "Hearts",
     "White Nights Festival", "Seventies",       "Planets",         "Route 66",     "Flowers",
 };
@@ -74,9 +74,9 @@ TEST(PayTable, EverySlotCityHasAWholeTableRisingFromTheHumblestSymbolToTheGrande
     auto table = shippedTable();
     auto cities = table.cities();
     EXPECT_EQ(std::set<std::string>(cities.begin(), cities.end()),
-              std::set<std::string>(kSlotCities.begin(), kSlotCities.end()));
+              std::set<std::string>(slotCities.begin(), slotCities.end()));
     engine::problems::take();
-    for (const auto& name : kSlotCities) {
+    for (const auto& name : slotCities) {
         auto city = table.city(name);
         std::vector<Symbol> symbols{1, 2, 3, 4, 5, 6, 7, 8, 9};
         std::sort(symbols.begin(), symbols.end(), [&](Symbol a, Symbol b) {
@@ -101,7 +101,7 @@ TEST(PayTable, EverySlotCityHasAWholeTableRisingFromTheHumblestSymbolToTheGrande
 
 TEST(PayTable, EverySlotCityReturnsBetween93And97PerCentOfTheStakes) {
     auto table = shippedTable();
-    for (const auto& name : kSlotCities) {
+    for (const auto& name : slotCities) {
         auto random = seeded(2024);
         auto report = simulateReturn(table.city(name), 200000, random);
         EXPECT_GE(report.returned(), 0.93) << name;

@@ -457,7 +457,7 @@ void SlotsGamePlay::backButtonHard() {
         stopSpin();
         return;
     }
-    if (followUps_.holds(game::slots::FollowUp::Kind::Chest)) {
+    if (followUps_.chestPending()) {
         // A chest that was won is opened before the player goes.
         stopOtherActions();
         return;

@@ -221,13 +221,14 @@ TEST(SpinFollowUps, WinsWaitUntilShownAcrossSpins) {
     followUps.add(first);
     followUps.add(second);
     EXPECT_EQ(followUps.next(), (FollowUp{FollowUp::Kind::Chest, 0, 200}));
+    EXPECT_EQ(followUps.pendingCardRewards(), (std::vector<int>{8, 3}));
     EXPECT_EQ(followUps.next(), (FollowUp{FollowUp::Kind::Card, 8, 0})) << "the last card won first";
     EXPECT_EQ(followUps.next(), (FollowUp{FollowUp::Kind::Card, 3, 0}));
     EXPECT_FALSE(followUps.empty()) << "a later spin's chest is not lost";
-    EXPECT_TRUE(followUps.holds(FollowUp::Kind::Chest));
-    EXPECT_FALSE(followUps.holds(FollowUp::Kind::Card));
+    EXPECT_TRUE(followUps.chestPending());
+    EXPECT_TRUE(followUps.pendingCardRewards().empty());
     EXPECT_EQ(followUps.next(), (FollowUp{FollowUp::Kind::Chest, 0, 200}));
     EXPECT_EQ(followUps.next(), std::nullopt);
-    EXPECT_FALSE(followUps.holds(FollowUp::Kind::Chest));
+    EXPECT_FALSE(followUps.chestPending());
     EXPECT_DOUBLE_EQ(autoSpinPause(first), 6.9);
 }

@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <optional>
+#include <vector>
 
 namespace game::slots {
 
@@ -31,8 +32,10 @@ class SpinFollowUps {
     /// The next follow-up to show, taken off the queue.
     std::optional<FollowUp> next();
     bool empty() const { return queue_.empty(); }
-    /// Whether a follow-up of this kind still waits.
-    bool holds(FollowUp::Kind kind) const;
+    /// Whether a treasure chest still waits.
+    bool chestPending() const;
+    /// The collection cards still waiting, in the order they will be shown.
+    std::vector<int> pendingCardRewards() const;
 
   private:
     std::deque<FollowUp> queue_;

@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/FrameStore.h"
+#include "engine/ui/Label.h"
 
 #include <fmt/format.h>
 #include <cstdlib>
@@ -138,6 +139,17 @@ TEST_F(MachineLayout, TheFirstLooksLineAndBetRowLiesUnderTheTutorialsHoleClearOf
                                        << " " << box.size.width << "x" << box.size.height;
         EXPECT_LT(box.origin.y + box.size.height, bedBottom)
             << "control " << tag << " touches the reels' bed";
+    }
+    // The largest figures still stand clear of their captions, inside their fields.
+    const std::array<std::array<int, 3>, 2> fields{
+        {{SlotsGamePlay::kLinesText, 377, 373}, {SlotsGamePlay::kBetText, 378, 374}}};
+    for (const auto& [figure, caption, field] : fields) {
+        auto& label = static_cast<engine::Label&>(control(figure));
+        label.setString(figure == SlotsGamePlay::kBetText ? "81920" : "20");
+        const engine::Rect box = label.worldBoundingBox();
+        EXPECT_FALSE(overlap(box, control(caption).worldBoundingBox())) << "figure " << figure;
+        EXPECT_TRUE(within(box, control(SlotsGamePlay::kPayTableGroup).child(field).worldBoundingBox()))
+            << "figure " << figure;
     }
 }
 

@@ -10,9 +10,36 @@
 
 using namespace testing_support;
 
+namespace {
+
+/// An install writes its list of files into the build folder; the list of the player's own
+/// install, kept there for removing it again, is put back afterwards.
+class KeptInstallList {
+  public:
+    KeptInstallList() : file_(std::filesystem::path(VIZIR_BUILD_DIR) / "install_manifest.txt") {
+        if (std::filesystem::exists(file_)) {
+            kept_ = readFile(file_);
+        }
+    }
+    ~KeptInstallList() {
+        if (kept_) {
+            writeFile(file_, *kept_);
+        } else {
+            std::filesystem::remove(file_);
+        }
+    }
+
+  private:
+    std::filesystem::path file_;
+    std::optional<std::string> kept_;
+};
+
+}  // namespace
+
 TEST(Install, PutsAGameUnderThePrefixThatStartsFromAnyFolderAndReachesTheTitle) {
     TempFolder dir;
     const auto prefix = std::filesystem::canonical(dir.path) / "prefix";
+    KeptInstallList keptList;
     auto [installed, log] = runToEnd(VIZIR_CMAKE, {"--install", VIZIR_BUILD_DIR, "--prefix", prefix.string()},
                                      {}, dir / "install.log", 600);
     ASSERT_EQ(installed, 0) << log;

@@ -93,7 +93,7 @@ bool looksLikeAClose(const engine::Node& node) {
     // Whole words only: a picture named after a social network is no "ok".
     std::istringstream in(words);
     for (std::string word; in >> word;) {
-        for (const char* hint : {"close", "cross", "back", "exit", "cancel", "ok", "no"}) {
+        for (const char* hint : {"close", "cross", "back", "exit", "cancel", "ok", "no", "yes"}) {
             if (word == hint) {
                 return true;
             }
@@ -370,12 +370,18 @@ bool Monkey::escape() {
             driver_->wait(1.5);
             continue;
         }
+        // Every other try taps a close-like control, a different one each time: a confirmation's
+        // "no" keeps the player where it is, its "yes" leaves.
         const engine::Node* close = nullptr;
         if (attempt % 2 == 1) {
+            std::vector<const engine::Node*> closes;
             for (const engine::Node* n : shown()) {
                 if (isControl(*n) && looksLikeAClose(*n)) {
-                    close = n;
+                    closes.push_back(n);
                 }
+            }
+            if (!closes.empty()) {
+                close = closes[closes.size() - 1 - static_cast<std::size_t>(attempt / 2) % closes.size()];
             }
         }
         if (close) {
@@ -462,8 +468,8 @@ void Monkey::check() {
     sinceHome_ = isHome() ? 0 : sinceHome_ + 1;
     if (sinceHome_ > kPatience && !escape()) {
         fail("the player cannot leave " + screenName() +
-             ": Back and the visible close buttons did not lead to the " + "title or the day map in " +
-             std::to_string(kEscapeTries) + " tries");
+             ": Back, the visible close buttons and a tutorial step's way on did not lead to the " +
+             "title or the day map in " + std::to_string(kEscapeTries) + " tries");
         return;
     }
     if (mayDiffer_ && driver_->signIns() > signInsSeen_) {

@@ -72,7 +72,7 @@ class Room : public RoomScenario {
     int shownPower() {
         engine::Node* icon = powerIcon();
         for (int kind = 0; icon && kind < kPowerKindCount; ++kind) {
-            if (icon->describePicture() == "powerUp/" + std::string(kPowerKinds[kind].key) + ".png") {
+            if (icon->describePicture() == "powerUp/" + std::string(powerKinds[kind].key) + ".png") {
                 return kind;
             }
         }
@@ -238,11 +238,11 @@ TEST_P(RoomWithLatency, EveryPowerUpAndTheJoker) {
                 engine::Node& meterCorner = *find({kPowerCorner});
                 playPower();
                 wait(0.3);
-                shot(named("powers-" + std::string(kPowerKinds[kind].key) + "-playing"));
-                EXPECT_TRUE(showsLabel(std::string(kPowerKinds[kind].displayText)))
+                shot(named("powers-" + std::string(powerKinds[kind].key) + "-playing"));
+                EXPECT_TRUE(showsLabel(std::string(powerKinds[kind].displayText)))
                     << "the power-up is named";
                 wait(1.4);
-                shot(named("powers-" + std::string(kPowerKinds[kind].key)));
+                shot(named("powers-" + std::string(powerKinds[kind].key)));
                 switch (kind) {
                     case DOUBLE_XP:
                         doubledXp = true;
@@ -260,7 +260,7 @@ TEST_P(RoomWithLatency, EveryPowerUpAndTheJoker) {
                         break;
                     }
                     default:
-                        EXPECT_GT(spritesOf(kind), before) << kPowerKinds[kind].key << " lands on the cards";
+                        EXPECT_GT(spritesOf(kind), before) << powerKinds[kind].key << " lands on the cards";
                         break;
                 }
                 played.insert(kind);
@@ -294,7 +294,7 @@ TEST_P(RoomWithLatency, APowerUpDrawnButNeverPlayedStaysInTheStock) {
     while (!roundOver()) {
         wait(5);
     }
-    EXPECT_EQ(shown(kChicago).powers, before) << kPowerKinds[kind].key << " came back";
+    EXPECT_EQ(shown(kChicago).powers, before) << powerKinds[kind].key << " came back";
     EXPECT_FALSE(powerReady());
     EXPECT_FALSE(PowerManager::getInstance()->isDoubleWinActive() ||
                  PowerManager::getInstance()->isDoubleXpActive())

@@ -4,16 +4,28 @@
 // must lie on the control it points at, and a touch elsewhere must change nothing.
 
 #include "engine/base/Engine.h"
+#include "engine/platform/MessageBox.h"
 #include "engine/render/ClipNode.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dialog.h"
 #include "engine/ui/Label.h"
 #include "game/GameProbe.h"
+#include "game/album/NodeSearch.h"
+#include "game/common/Tags.h"
+#include "game/maps/HighRoller.h"
+#include "game/maps/Inventory.h"
 #include "game/maps/ScrollMap.h"
+#include "game/popups/DailySpin.h"
 #include "game/popups/TutorialLayer.h"
 #include "game/slots/PlaySlots.h"
 #include "game/slots/Slots.h"
 #include "game/slots/SlotsGamePlay.h"
+#include "game/social/FBLogin.h"
+#include "game/social/Fb_Popups.h"
+#include "game/social/GiftCenter.h"
+#include "game/social/LeaderBoardClass.h"
 #include "game/vizir/GameOver.h"
 #include "game/vizir/PlayVizir.h"
 #include "scenarios/RoomScenario.h"
@@ -24,6 +36,8 @@ namespace {
 
 constexpr int kDailyPanel = 68;
 constexpr int kDailyCollect = 72;
+constexpr int kAlbumBook = 174;
+constexpr int kLeaderboardClose = 35;
 
 engine::Vec2 middle(const engine::Rect& r) {
     return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
@@ -113,7 +127,11 @@ class NewPlayer : public RoomScenario {
     std::vector<std::string> followSteps(double firstWait = 4) {
         std::vector<std::string> taken;
         for (const tutorial::Step* step = waitForStep(firstWait); step; step = waitForStep(2)) {
+            putAwayWhatIsAbove();
             taken.push_back(takeStep(static_cast<int>(seen_++)));
+            if (taken.back() == "daily rewards" || taken.back() == "album") {
+                wait(1);
+            }
             if (taken.back() == "daily rewards") {
                 // The daily coins panel the step opened is the map's own: collect them there.
                 wait(1);
@@ -130,6 +148,68 @@ class NewPlayer : public RoomScenario {
     }
 
     bool stored(std::string_view key) { return engine::KeyValueStore::shared().getBool(key, false); }
+
+    bool waitForDayMap(double seconds = 10) {
+        for (double t = 0; t < seconds && !dayMap(); t += 0.5) {
+            wait(0.5);
+        }
+        while (engine::Engine::stage().isInTransition()) {
+            wait(0.25);
+        }
+        wait(0.5);
+        return dayMap() != nullptr;
+    }
+
+    /// What may come over a step is closed as a player would: the daily spin (the album's overlay
+    /// carries no tag, which would hold it back) and the server's marketing pictures.
+    void putAwayWhatIsAbove() {
+        if (findFirst<DailySpin>()) {
+            run("back");
+            wait(1);
+        }
+        for (int i = 0; i < 4 && dayMap(); ++i) {
+            engine::Node* ad = dayMap()->findChild(Tags::TAG_MARKETING_POPUP);
+            if (!ad || !ad->isVisible()) {
+                break;
+            }
+            for (const engine::NodePtr& child : ad->children()) {
+                if (dynamic_cast<engine::Button*>(child.get())) {
+                    tap(*child);
+                }
+            }
+            wait(1.5);
+        }
+    }
+
+    /// What the day map offers besides the tutorial (the daily spin) is put away by Back.
+    void putAwayOffers() {
+        wait(1);
+        for (int i = 0; i < 6 && dayMap() && !dayMap()->backWouldClose().empty(); ++i) {
+            run("back");
+            wait(1);
+        }
+    }
+
+    /// A new visit to the day map: into Chicago's room and straight out again.
+    void revisitDayMap() {
+        putAwayOffers();
+        ASSERT_NE(dayMap(), nullptr);
+        enterRoom();
+        EXPECT_EQ(overlay(), nullptr) << "the place-bid step is offered once a run";
+        run("back");
+        ASSERT_TRUE(waitForDayMap());
+    }
+
+    static engine::Node* signInButton() {
+        if (engine::Dialog* box = engine::Dialog::showing()) {
+            for (const auto& button : box->buttons()) {
+                if (button->titleText() == "Sign in") {
+                    return button.get();
+                }
+            }
+        }
+        return nullptr;
+    }
 
     std::size_t seen_ = 0;
 };
@@ -181,30 +261,15 @@ TEST_F(NewPlayer, MeetsTheTutorialOnTheWayThroughARoundAndTheSlots) {
     wait(4);
     EXPECT_EQ(overlay(), nullptr);
     run("back");
-    for (int i = 0; i < 20 && !dayMap(); ++i) {
-        wait(0.5);
-    }
-    ASSERT_NE(dayMap(), nullptr) << "Back leads from a room without cards to the day map";
+    ASSERT_TRUE(waitForDayMap()) << "Back leads from a room without cards to the day map";
 
     // One further step a visit: the daily coins first, when the server has them.
     std::vector<std::string> visit = followSteps();
     if (!visit.empty() && visit.front() == "daily rewards") {
         EXPECT_TRUE(stored("tutorial_free_chips"));
-        // The daily spin comes once the step is gone; it is put away. Then the next visit: into a
-        // room and straight out again.
-        wait(2);
-        for (int i = 0; i < 6 && dayMap() && !dayMap()->backWouldClose().empty(); ++i) {
-            run("back");
-            wait(1);
-        }
-        ASSERT_NE(dayMap(), nullptr);
-        enterRoom();
-        EXPECT_EQ(overlay(), nullptr) << "the place-bid step is offered once a run";
-        run("back");
-        for (int i = 0; i < 20 && !dayMap(); ++i) {
-            wait(0.5);
-        }
-        ASSERT_NE(dayMap(), nullptr);
+        // The daily spin comes once the step is gone; it is put away before the next visit.
+        putAwayOffers();
+        revisitDayMap();
         visit = followSteps();
     }
     // Essential locations lead on, in the same overlay, to the cities and the slots map button.
@@ -245,7 +310,128 @@ TEST_F(NewPlayer, MeetsTheTutorialOnTheWayThroughARoundAndTheSlots) {
     }
     shot("tutorial-spins");
     EXPECT_NE(game::probeProfile().coins, before) << "the spins were paid for";
+
+    // Back to the slots map, and by its switch to the day map: the album's step. Its way on opens
+    // the album, whose first city brings the step on collecting.
+    for (int i = 0; i < 12 && !findFirst<Slots>(); ++i) {
+        run("back");
+        wait(0.6);
+    }
+    ASSERT_NE(findFirst<Slots>(), nullptr) << "Back leads from the slot room to the slots map";
+    wait(1);
+    tap(findFirst<Slots>()->child(Slots::kLayoutTag).child(Slots::kToDayMap));
+    ASSERT_TRUE(waitForDayMap());
+    EXPECT_EQ(followSteps(), std::vector<std::string>{"album"});
+    EXPECT_TRUE(stored("tutorial_inventroy_call"));
+    Inventory* album = Inventory::openOnLayer(*dayMap());
+    ASSERT_NE(album, nullptr) << "the album step's way on opened the album";
+    tap(nodesearch::at(album->child(Inventory::kLayoutRootTag).child(kAlbumBook), {211, 71, 72, 0}));
+    EXPECT_EQ(followSteps(2), std::vector<std::string>{"collecting items"});
+    EXPECT_TRUE(stored("tutorial_key_collecting_itom"));
+    EXPECT_NE(album->child(Inventory::kLayoutRootTag).findChild(Inventory::kCityGridTag), nullptr)
+        << "the city's grid opened under the step";
+    for (int i = 0; i < 6 && dayMap() && Inventory::openOnLayer(*dayMap()); ++i) {
+        run("back");
+        wait(1);
+    }
+    putAwayOffers();
+
+    // The leaderboards, then the high-roller map, whose Back brings the Facebook step.
+    revisitDayMap();
+    EXPECT_EQ(followSteps(), std::vector<std::string>{"leaderboard"});
+    EXPECT_TRUE(stored("tutorial_leaderboard"));
+    engine::MessageBox::dismissAll();
+    for (int i = 0; i < 20 && !findFirst<LeaderBoardClass>(); ++i) {
+        wait(0.5);
+    }
+    ASSERT_NE(findFirst<LeaderBoardClass>(), nullptr) << "the step's way on opened the leaderboards";
+    wait(2);
+    engine::MessageBox::dismissAll();
+    press(findIn(findFirst<LeaderBoardClass>(), {kLeaderboardClose}));
+    wait(1);
+    putAwayOffers();
+
+    revisitDayMap();
+    EXPECT_EQ(followSteps(), std::vector<std::string>{"VIP"});
+    EXPECT_TRUE(stored("tutorial_key_VIP"));
+    for (int i = 0; i < 20 && !findFirst<HighRoller>(); ++i) {
+        wait(0.5);
+    }
+    ASSERT_NE(findFirst<HighRoller>(), nullptr) << "the VIP step's way on switched to the high-roller map";
+    wait(1);
+    run("back");
+    ASSERT_TRUE(waitForDayMap());
+
+    // The Facebook step comes three seconds into the visit; its way on opens one login prompt.
+    EXPECT_EQ(followSteps(6), std::vector<std::string>{"Facebook"});
+    EXPECT_TRUE(stored("tutorial_key_LOGIN_FB"));
+    wait(1);
+    int prompts = 0;
+    for (const engine::NodePtr& child : engine::Engine::stage().runningScene()->children()) {
+        prompts += dynamic_cast<FBLogin*>(child.get()) != nullptr;
+    }
+    EXPECT_EQ(prompts, 1) << "one login prompt, not two stacked";
+    shot("tutorial-login-prompt");
+    press(findIn(findFirst<FBLogin>(), {FBLogin::kConnectButton}));
+    wait(1);
+    auto* confirmation = findFirst<Fb_Popups>();
+    ASSERT_NE(confirmation, nullptr) << "the prompt asks to confirm";
+    tap(confirmation->button(Fb_Popups::kOkButton));
+    wait(1);
+    ASSERT_NE(signInButton(), nullptr) << "the local network asks for a name";
+    run("type Nina");
+    tap(*signInButton());
+    for (int i = 0; i < 10 && dayMap(); ++i) {
+        wait(0.5);
+    }
+    ASSERT_TRUE(waitForDayMap(30)) << "a connected player comes back to the day map by itself";
+
+    // Signed in, on this new visit the gifts step: its way on opens the gift centre.
+    EXPECT_EQ(followSteps(), std::vector<std::string>{"gifts"});
+    EXPECT_TRUE(stored("tutorial_enter_view_gift"));
+    wait(2.5);
+    ASSERT_NE(dayMap(), nullptr);
+    EXPECT_TRUE(dayMap()->giftCenter().isVisible()) << "the gifts step's way on opened the gift centre";
+    shot("tutorial-gift-centre");
+
+    // Every step is done now: the next visit offers none.
+    for (int i = 0; i < 4 && dayMap() && !dayMap()->backWouldClose().empty(); ++i) {
+        run("back");
+        wait(1);
+    }
+    putAwayOffers();
+    revisitDayMap();
+    EXPECT_EQ(followSteps(), std::vector<std::string>{});
     expectNoProblems();
 }
 
 }  // namespace
+
+TEST_F(NewPlayer, ThePlaceBidStepComesOnceARunOfTheGameUntilItIsTaken) {
+    signIn();
+    ASSERT_EQ(followSteps(), (std::vector<std::string>{"welcome", "move around"}));
+    tap(dayMap()->playPanel().playItem());
+    for (int i = 0; i < 40 && !room(); ++i) {
+        wait(0.5);
+    }
+    ASSERT_NE(room(), nullptr);
+    const tutorial::Step* step = waitForStep(8);
+    ASSERT_EQ(step, &tutorial::placeBidStep());
+
+    // Left before its way on is taken, the step is not done, yet this run offers it no more.
+    run("back");
+    ASSERT_TRUE(waitForDayMap()) << "Back leaves a room without cards";
+    EXPECT_FALSE(stored("tutorial_key_place_bid"));
+    revisitDayMap();
+
+    // The next run of the game offers it again.
+    signOut();
+    signIn();
+    enterDayMap();
+    ASSERT_NE(dayMap(), nullptr);
+    EXPECT_EQ(followSteps(2), std::vector<std::string>{}) << "no round played yet: the map offers nothing";
+    putAwayOffers();
+    enterRoom();
+    EXPECT_EQ(followSteps(8), std::vector<std::string>{"place bid"});
+    EXPECT_TRUE(stored("tutorial_key_place_bid"));
+}

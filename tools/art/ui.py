@@ -93,10 +93,12 @@ def ribbon(out, w, h, colour, text, fs=40):
                                                      ink='ffffff'))
 
 
-def bubble(out, w, h, face=CREAM, edge=VIOLET):
+def bubble(out, w, h, face=CREAM, edge=VIOLET, right=False):
     bh = round(h * 0.78)
-    return '%s kit/bubble.svg %s' % (q(out), fields(w=w, h=h, bw=w - 8, bh=bh, r=24, face=face, edge=edge, tail=40,
-                                                     tb=bh + 1, tl=h - bh - 8, tc=bh - 3, px=44))
+    tail = w - 80 if right else 40
+    return '%s kit/bubble.svg %s' % (q(out), fields(w=w, h=h, bw=w - 8, bh=bh, r=24, face=face, edge=edge, tail=tail,
+                                                     tip=4 if right else -34, tb=bh + 1, tl=h - bh - 8, tc=bh - 3,
+                                                     px=tail + 4))
 
 
 def dialog(out, w, h, face=CREAM, edge=VIOLET, rule=GOLD):
@@ -259,9 +261,11 @@ def main():
         badge('slotsItemClicked/2.png', 60, 'orange', 'x5', fs=40),
         plain('tutorialPopup/chicago_icon.png', 'kit/empty.svg', 120, 120),
         plain('tutorialPopup/circle 01 blur.png', 'kit/halo.svg', 200, 200),
-        bubble('tutorialPopup/pop_box.png', 520, 220),
+        # Its tail at the bottom right: mirrored and turned as the steps end, it points at the
+        # control of most steps that use it.
+        bubble('tutorialPopup/pop_box.png', 520, 220, right=True),
         dialog('tutorialPopup/pop_up_box.png', 600, 260),
-        bubble('tutorialPopup/pop_up_box2.png', 600, 320),
+        bubble('tutorialPopup/pop_up_box2.png', 600, 270),
         # The tutorial writes its own caption ("OK", "Continue") over the button.
         button('tutorialPopup/popup btn.png', 200, 64, 'green'),
     ]

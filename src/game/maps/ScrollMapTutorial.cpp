@@ -84,6 +84,12 @@ bool ScrollMap::tutorialPress(TutorialControl control, engine::Node& proxy) {
         case TutorialControl::Leaderboard:
             leaderBoardMenuClicked();
             return true;
+        case TutorialControl::FacebookEntry:
+            // The step slid the side menu out, which holds the map's input; a daily spin closed
+            // meanwhile gives it back, and the entry would then take no notice.
+            lockMap();
+            onButtonClick(*tutorialControl(control));
+            return true;
         default:
             // The real control rather than the stand-in, which goes with the overlay: what the
             // map's handler starts on its sender (the gift box's swing) must outlive the step.

@@ -444,8 +444,16 @@ engine::NodePtr TutorialLayer::makeProxy(const Step& step, const Proxy& proxy) {
                                  " step finds no control to point at");
         return nullptr;
     }
-    const engine::Rect realBox = real->worldBoundingBox();
-    const engine::Vec2 scale = worldScale(*real);
+    // Where the control lies on screen, in the overlay's space (which is the window's).
+    engine::Rect realBox = real->worldBoundingBox();
+    engine::Vec2 realAt =
+        real->parent() ? real->parent()->convertToWorldSpace(real->position()) : real->position();
+    engine::Vec2 scale = worldScale(*real);
+    if (proxy.atPositionValue) {
+        realBox = real->boundingBox();
+        realAt = real->position();
+        scale = {std::fabs(real->scaleX()), std::fabs(real->scaleY())};
+    }
     engine::NodePtr node;
     switch (proxy.kind) {
         case ProxyKind::Clone: {
@@ -482,8 +490,7 @@ engine::NodePtr TutorialLayer::makeProxy(const Step& step, const Proxy& proxy) {
             menu->setPosition(0, 0);
             wayOn_ = item.get();
             // The item stands in a menu at the overlay's origin; the menu is the node added.
-            item->setPosition(convertToNodeSpace(
-                real->parent() ? real->parent()->convertToWorldSpace(real->position()) : real->position()));
+            item->setPosition(proxy.atPositionValue ? realAt : convertToNodeSpace(realAt));
             item->setScale(scale.x, scale.y);
             item->setOpacity(proxy.opacity);
             proxyBox_ = realBox;
@@ -531,9 +538,7 @@ engine::NodePtr TutorialLayer::makeProxy(const Step& step, const Proxy& proxy) {
         proxyBox_ = {};
         node->setPosition(place(*proxy.at));
     } else {
-        const engine::Vec2 at =
-            real->parent() ? real->parent()->convertToWorldSpace(real->position()) : real->position();
-        node->setPosition(convertToNodeSpace(at));
+        node->setPosition(proxy.atPositionValue ? realAt : convertToNodeSpace(realAt));
     }
     if (proxy.scale) {
         node->setScale(*proxy.scale);

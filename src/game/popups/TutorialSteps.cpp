@@ -82,8 +82,10 @@ const Step& unlockNewCitiesStep() {
         .picture = kBubble,
         .popupAt = atWindow(0.6f, 0.35f),
         .endScale = {1, -1},
+        // A lower box than the other bubbles' keeps the three lines clear of the button.
         .text = {.text = "Vizir cities are located on map. Play previous cities to unlock new cities.",
-                 .at = {0.45f, 0.55f}},
+                 .box = {0.8f, 0.45f},
+                 .at = {0.45f, 0.47f}},
         .button = Button{"Continue", {0.45f, 0.85f}, &TutorialLayer::unlockNewCitiesClick},
         // The map stays undimmed, so that the cities can be seen; touches still stop at the dim.
         .dimTo = 0,
@@ -132,6 +134,7 @@ const Step& facebookStep() {
         .rotation = 180,
         .text = {.text = "Login to Facebook to trade and share gifts with your DezerIvud friends."},
         .proxy = Proxy{.control = TutorialControl::FacebookEntry,
+                       .atPositionValue = true,
                        .shownOpacity = 255,
                        .touched = &TutorialLayer::fbClickCall},
         .opensSideMenu = true,
@@ -167,6 +170,7 @@ const Step& albumStep() {
         .hole = holeAtProxy(80),
         .ring = ringAtProxy(200),
         .proxy = Proxy{.control = TutorialControl::AlbumEntry,
+                       .atPositionValue = true,
                        .shownOpacity = 255,
                        .touched = &TutorialLayer::inventoryCall},
         .opensSideMenu = true,

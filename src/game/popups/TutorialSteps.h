@@ -86,6 +86,9 @@ struct Proxy {
     TutorialControl control = TutorialControl::FirstCity;
     /// Where the proxy stands; unset: exactly over the real control.
     std::optional<Place> at;
+    /// Stands at the control's position inside its own parent instead: the side menu's entries,
+    /// whose menu is still sliding in when the step is built, lie there once it is out.
+    bool atPositionValue = false;
     std::optional<float> scale;  ///< unset: the control's own size on screen
     std::uint8_t opacity = 0;
     /// The opacity it takes when the popup has entered; unset: it keeps `opacity`.

@@ -82,7 +82,7 @@ void PlayVizir::setPowerTexture() {
         return;
     }
     const int kind = currentPower->getPowerName();
-    const PowerKindInfo& info = kPowerKinds[static_cast<std::size_t>(kind)];
+    const PowerKindInfo& info = powerKinds[static_cast<std::size_t>(kind)];
     currentPowerKey = std::string(info.key);
     currentPowerText = std::string(info.displayText);
     const bool forTheRound = kind == DOUBLE_XP || kind == DOUBLE_WIN || kind == SUPER_CHARGER;

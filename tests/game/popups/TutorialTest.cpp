@@ -231,6 +231,14 @@ TEST_F(Tutorial, TheWelcomeLeadsToChicagoAndWaitsWhileTheMapIsLocked) {
     EXPECT_EQ(overlay->step(), &tutorial::moveAroundStep());
     EXPECT_EQ(screen->scrolledTo, 11);
     run(1.5f);
+    // Inside the lit hole but off the stand-in, the touch still stops at the dim.
+    int beneath = 0;
+    auto under = engine::Node::create();
+    under->addTouchListener({.began = [&](const engine::Touch&) { return ++beneath > 0; }});
+    screen->addChild(under, 1);
+    touch({970, 340}, {970, 340});
+    EXPECT_EQ(beneath, 0) << "a touch in the hole reached the screen";
+    EXPECT_TRUE(screen->presses.empty());
     screen->accepts = false;  // the map takes no taps just now
     tapMiddle(*overlay->wayOn());
     EXPECT_TRUE(onScreen());

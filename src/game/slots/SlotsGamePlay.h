@@ -231,6 +231,7 @@ class SlotsGamePlay : public engine::Layer {
     engine::Label* levelText = nullptr;
     engine::Label* itemsText = nullptr;
     engine::ProgressBar* levelBar = nullptr;
+    // The five reels, reel 1 first, each with its eleven symbol sprites.
     std::array<Reel*, game::slots::kReelCount> reelSymbols{};
     // Each payline's drawn path, and the picture of its number beside the reels.
     std::array<engine::ShapeNode*, game::slots::kPaylineCount> paylinePaths{};

@@ -452,7 +452,7 @@ void SlotsGamePlay::backButtonHard() {
         slotRoom->closePlayerMenuByBack();
         return;
     }
-    if (ledger_.unsettled()) {
+    if (!spinEvaluated()) {
         // A spin that was paid for is seen to its end before the player can go.
         stopSpin();
         return;

@@ -185,6 +185,8 @@ class SlotsGamePlay : public engine::Layer {
     void turnAutoSpinOff();
     void setSpinFace(bool spinning);
     void setAutoFace(bool running);
+    /// The last spin charged has been evaluated and paid.
+    bool spinEvaluated() const { return !ledger_.unsettled(); }
     bool controlsLocked() const;
     bool winOverlayUp() const { return bigWinShown_ || megaWinShown_ || superWinShown_; }
     void openPayTable();

@@ -25,7 +25,7 @@ constexpr int kNextLineAction = 2001;
 }  // namespace
 
 void SlotsGamePlay::initScroll() {
-    if (ledger_.unsettled() ||
+    if (!spinEvaluated() ||
         std::any_of(reelSymbols.begin(), reelSymbols.end(), [](const Reel* r) { return r->isTurning(); })) {
         return;
     }

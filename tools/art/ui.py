@@ -298,7 +298,9 @@ SPIN_SYMBOLS = [('2X XP', 'purple', 'glowing-star'), ('2000', 'gold', 'coin'), (
 
 def sheets_main():
     slot_skin = [sheet('Seventies 70/seventies 70', density=0.35)] + frames([
-        panel('Seventies 70/images/09.png', 3245, 640, 'violet', r=120, rimw=60),
+        # The panel stands behind the reels, where the bed covers it; its plates and the deck under
+        # the controls make the look, so it shows nothing of its own.
+        plain('Seventies 70/images/09.png', 'kit/empty.svg', 3245, 640),
         panel('Seventies 70/images/01.png', 2400, 240, 'dark', r=100, rimw=40),
         pill('Seventies 70/images/02.png', 420, 110),
         button('Seventies 70/images/03.png', 560, 150, 'orange', '', r=75),

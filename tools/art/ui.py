@@ -93,10 +93,12 @@ def ribbon(out, w, h, colour, text, fs=40):
                                                      ink='ffffff'))
 
 
-def bubble(out, w, h, face=CREAM, edge=VIOLET):
-    bh = round(h * 0.78)
-    return '%s kit/bubble.svg %s' % (q(out), fields(w=w, h=h, bw=w - 8, bh=bh, r=24, face=face, edge=edge, tail=40,
-                                                     tb=bh + 1, tl=h - bh - 8, tc=bh - 6))
+def bubble(out, w, h, face=CREAM, edge=VIOLET, pointer=True):
+    """A cream box with a pointer leaving its bottom edge near the left, or without one (a centred dialog).
+    The box leaves the picture's lowest fifth to the pointer, and room for the shadow all round."""
+    bh = round(h * 0.78) if pointer else h - 16
+    return '%s kit/bubble.svg %s' % (q(out), fields(w=w, h=h, bw=w - 12, bh=bh, r=24, face=face, edge=edge,
+                                                     tail=48, tl=(h - bh - 12) if pointer else 0))
 
 
 def plain(out, src, w, h, **kv):
@@ -141,8 +143,8 @@ DAUBERS = [  # ten mark shapes in a 100 x 100 box
     'M50 6 L61 39 L94 39 L67 59 L77 92 L50 72 L23 92 L33 59 L6 39 L39 39 Z M50 28 A20 20 0 1 0 50.1 28 Z',
 ]
 PATTERNS = (
-    [[c * 5 + r for c in range(5)] for r in range(5)] +            # five rows
-    [[c * 5 + r for r in range(5)] for c in range(5)] +            # five columns
+    [[c * 5 + r for r in range(5)] for c in range(5)] +            # five columns, B to O
+    [[c * 5 + r for c in range(5)] for r in range(5)] +            # five rows, top to bottom
     [[i * 5 + i for i in range(5)], [i * 5 + 4 - i for i in range(5)], [0, 4, 20, 24]])
 
 
@@ -255,7 +257,7 @@ def main():
         plain('tutorialPopup/chicago_icon.png', 'kit/empty.svg', 120, 120),
         plain('tutorialPopup/circle 01 blur.png', 'kit/halo.svg', 200, 200),
         bubble('tutorialPopup/pop_box.png', 520, 220),
-        bubble('tutorialPopup/pop_up_box.png', 600, 260),
+        bubble('tutorialPopup/pop_up_box.png', 600, 260, pointer=False),
         bubble('tutorialPopup/pop_up_box2.png', 600, 320),
         button('tutorialPopup/popup btn.png', 200, 64, 'green', 'OK', fs=36),
     ]
@@ -281,9 +283,21 @@ def frames(lines):
 
 
 # The daily spin's nine symbols: prize caption, colour, picture.
-SPIN_SYMBOLS = [('2X XP', 'purple', 'glowing-star'), ('2000', 'gold', 'coin'), ('50', 'red', 'gem-stone'),
-                ('10000', 'green', 'money-bag'), ('20000', 'orange', 'treasure-chest'), ('100', 'blue', 'gem-stone'),
-                ('10', 'teal', 'gem-stone'), ('500', 'pink', 'crown'), ('5000', 'gold', 'money-bag')]
+# The daily spin's nine symbols, in the order of its prize table: text, disc colour, and either an icon or the
+# money it pays (the house's coin or chip, in a pile of one to three as the sum grows).
+SPIN_SYMBOLS = [('2X XP', 'purple', 'glowing-star'), ('2000', 'blue', ('coin', 1)), ('50', 'gold', ('chip', 2)),
+                ('10000', 'green', ('coin', 2)), ('20000', 'violet', ('coin', 3)), ('100', 'orange', ('chip', 2)),
+                ('10', 'white', ('chip', 1)), ('500', 'pink', ('chip', 3)), ('5000', 'teal', ('coin', 2))]
+
+
+def spin_symbol(k, text, colour, look):
+    out = 'Daily_Spin/icons/%d.png' % k
+    fs = 24 if len(text) > 3 else 28
+    if isinstance(look, str):
+        return emblem(out, 100, colour, look, size=54, text=text, fs=fs)
+    c = BUTTON[colour]
+    return '%s kit/prize.svg %s' % (q(out), fields(w=100, h=100, kind=look[0], pile=look[1], light=c[0], base=c[1],
+                                                    dark=c[2], text=text, fs=fs))
 
 
 def sheets_main():
@@ -309,8 +323,7 @@ def sheets_main():
     write('machine.manifest', 'The slot machine\'s own buttons for the two cities that keep its first look.', machine)
 
     spin = [sheet('Daily_Spin/dailySpinUI')] + frames(
-        [emblem('Daily_Spin/icons/%d.png' % k, 100, colour, icon, size=54 if text else 60, text=text, fs=24 if len(text) > 3 else 28)
-         for k, (text, colour, icon) in enumerate(SPIN_SYMBOLS)] + [
+        [spin_symbol(k, *symbol) for k, symbol in enumerate(SPIN_SYMBOLS)] + [
         plain('Daily_Spin/ball.png', 'kit/badge.svg', 80, 80, light='ff7d7d', base='e8253a', dark='8e0c1e', text='', fs=10,
               ty=50, ink='ffffff'),
         panel('Daily_Spin/panel.png', 760, 520, 'violet', r=40, rimw=30),

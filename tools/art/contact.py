@@ -4,8 +4,10 @@ thumbnail and marker; every collection's twelve items with their locked versions
 pictures of each manifest under assets/ui. Frames are cut out of their sheets by the property lists.
 
 Run from the repository root after a bake: python3 tools/art/contact.py [output folder]
-(default build/contact). Needs ImageMagick's convert and montage.
+(default build/contact), optionally only the sheets whose
+file name contains a word: python3 tools/art/contact.py build/contact items-. Needs ImageMagick's convert and montage.
 """
+import concurrent.futures
 import glob
 import os
 import re
@@ -53,7 +55,6 @@ class Pictures:
             if png:
                 for name, rect in frames.items():
                     self.frames.setdefault(name, (png, rect))
-        self.count = 0
 
     def file(self, name):
         path = os.path.join(ASSETS, name)
@@ -63,16 +64,17 @@ class Pictures:
         if not found:
             return None
         png, (x, y, w, h) = found
-        self.count += 1
-        out = os.path.join(self.tmp, '%05d.png' % self.count)
+        handle, out = tempfile.mkstemp(suffix='.png', dir=self.tmp)
+        os.close(handle)
         subprocess.run(['convert', png, '-crop', '%dx%d+%d+%d' % (w, h, x, y), '+repage', out], check=True)
         return out
 
 
-def montage(entries, out, tile, size, columns):
-    """entries: (label, file or None). A missing picture shows as a red square, so that it is seen."""
+def montage(pics, entries, out, size, columns):
+    """entries: (label, picture name). A missing picture shows as a red square, so that it is seen."""
     args = ['montage', '-background', '#3a2a5a', '-fill', 'white', '-pointsize', '11']
-    for label, path in entries:
+    for label, name in entries:
+        path = pics.file(name)
         args += ['-label', label, path if path else 'xc:red']
     args += ['-tile', '%dx' % columns, '-geometry', '%s+4+4' % size, out]
     subprocess.run(args, check=True)
@@ -84,13 +86,13 @@ def main():
     os.makedirs(out, exist_ok=True)
     with tempfile.TemporaryDirectory() as tmp:
         pics = Pictures(tmp)
+        jobs = []
         # Places: background, thumbnail, marker, eight places a sheet.
         for s in range(0, len(PLACES), 8):
             entries = []
             for key, title, bg, _, thumb, _ in PLACES[s:s + 8]:
-                entries += [(title, pics.file(bg)), (title + ' thumb', pics.file(thumb)),
-                            (title + ' marker', pics.file('markers/%s.png' % key))]
-            montage(entries, os.path.join(out, 'places-%02d.png' % (s // 8)), None, '360x204>', 3)
+                entries += [(title, bg), (title + ' thumb', thumb), (title + ' marker', 'markers/%s.png' % key)]
+            jobs.append((entries, os.path.join(out, 'places-%02d.png' % (s // 8)), '360x204>', 3))
         # Collections: the twelve items above their locked versions.
         with open('assets/world/world.toml', 'rb') as f:
             world = tomllib.load(f)
@@ -101,9 +103,9 @@ def main():
             entries = []
             for locked in ('', '_locked'):
                 for i, item in enumerate(c['items']):
-                    entries.append((item[:22], pics.file('%s%d%s.png' % (c['folder'], i, locked))))
+                    entries.append((item[:22], '%s%d%s.png' % (c['folder'], i, locked)))
             name = re.sub(r'[^A-Za-z0-9]+', '', c['title'])
-            montage(entries, os.path.join(out, 'items-%s.png' % name), None, '110x110>', 12)
+            jobs.append((entries, os.path.join(out, 'items-%s.png' % name), '110x110>', 12))
         # The interface, one sheet for each manifest.
         for manifest in sorted(glob.glob('assets/ui/**/*.manifest', recursive=True)):
             entries = []
@@ -115,10 +117,14 @@ def main():
                 name = m.group(1) or m.group(2)
                 if '%' in name or not name.endswith(('.png', '.jpg')):
                     continue
-                entries.append((os.path.basename(name)[:24], pics.file(name)))
+                entries.append((os.path.basename(name)[:24], name))
             if entries:
                 stem = os.path.splitext(os.path.basename(manifest))[0]
-                montage(entries, os.path.join(out, 'kit-%s.png' % stem), None, '150x150>', 8)
+                jobs.append((entries, os.path.join(out, 'kit-%s.png' % stem), '150x150>', 8))
+
+        wanted = sys.argv[2] if len(sys.argv) > 2 else ''
+        with concurrent.futures.ThreadPoolExecutor(6) as pool:
+            list(pool.map(lambda job: montage(pics, *job), [j for j in jobs if wanted in j[1]]))
 
 
 if __name__ == '__main__':

@@ -93,7 +93,7 @@ def ribbon(out, w, h, colour, text, fs=40):
                                                      ink='ffffff'))
 
 
-def bubble(out, w, h, face=CREAM, edge=VIOLET, pointer=True):
+def bubble(out, w, h, face=CREAM, edge=DARK, pointer=True):
     """A cream box with a pointer leaving its bottom edge near the left, or without one (a centred dialog).
     The box leaves the picture's lowest fifth to the pointer, and room for the shadow all round."""
     bh = round(h * 0.78) if pointer else h - 16

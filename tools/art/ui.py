@@ -89,6 +89,8 @@ def tile(out, w, h, top=CREAM, bottom='f0e2c6', lip='c9b48c', edge='b89b6a', r=1
 
 def ribbon(out, w, h, colour, text, fs=40):
     c = BUTTON[colour]
+    # The band leaves about 270 of its 400 units to the caption; a bold outlined capital is some half the size wide.
+    fs = min(fs, round(270 / (0.5 * max(len(text), 1))))
     return '%s kit/ribbon.svg %s' % (q(out), fields(w=w, h=h, light=c[0], base=c[1], dark=c[2], text=text, fs=fs,
                                                      ink='ffffff'))
 

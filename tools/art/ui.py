@@ -177,6 +177,7 @@ def main():
         plain('play_menu/gameOver/daub-hd.png', 'kit/dauber.svg', 70, 70, shape=DAUBERS[0]),
         ribbon('play_menu/gameOver/round-over-hd.png', 500, 125, 'red', 'ROUND OVER', fs=46),
         panel('play_menu/Card Selection/Card-Selection_03.png', 640, 300, 'violet', r=30, rimw=24),
+        panel('play_menu/Card Selection/message.png', 590, 146, 'cream', r=22, rimw=10),
         plain('play_menu/Card Selection/Card-Selection_06.png', 'kit/cardcount.svg', 130, 150, n=1, b1='inline', b2='none', b3='none', b4='none'),
         plain('play_menu/Card Selection/Card-Selection_10.png', 'kit/cardcount.svg', 130, 150, n=2, b1='inline', b2='inline', b3='none', b4='none'),
         plain('play_menu/Card Selection/Card-Selection_14.png', 'kit/cardcount.svg', 130, 150, n=3, b1='inline', b2='inline', b3='inline', b4='none'),

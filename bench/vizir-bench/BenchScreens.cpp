@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/core/GameSceneManager.h"
 #include "game/maps/ScrollMap.h"
+#include "game/popups/DailySpin.h"
 #include "game/slots/PlaySlots.h"
 #include "game/slots/Slots.h"
 #include "game/slots/SlotsGamePlay.h"
@@ -153,6 +154,25 @@ std::optional<std::string> reachAlbum(Session& s) {
 
 }  // namespace
 
+/// A new player is offered the daily spin soon after the day map opens; as a player would, the
+/// bench closes it, so that the screens are measured as they are at rest.
+void closeDailySpin(Session& s) {
+    auto spin = [] {
+        engine::Scene* scene = engine::Engine::stage().runningScene();
+        return scene ? scene->findChild<DailySpin>(DailySpin::kTag) : nullptr;
+    };
+    if (!s.until([&] { return spin() != nullptr; }, 4)) {
+        return;
+    }
+    s.until([&] { return spin()->isBuilt(); }, 5);
+    s.frames(0.5);
+    if (DailySpin* open = spin(); open && open->isBuilt()) {
+        s.tap(middle(open->child(DailySpin::kLayoutRoot).child(DailySpin::kCloseButton)));
+        s.until([&] { return spin() == nullptr; }, 3);
+    }
+    s.frames(0.3);
+}
+
 bool enterDayMap(Session& s) {
     s.opening("launch to the title");
     if (!s.until([] { return drive::screens::signedIn() && drive::screens::guestButton(); }, 40)) {
@@ -164,6 +184,9 @@ bool enterDayMap(Session& s) {
     bool there = s.until([] { return dayMap() && settled(); }, 20);
     s.frames(0.5);
     s.done();
+    if (there) {
+        closeDailySpin(s);
+    }
     return there;
 }
 

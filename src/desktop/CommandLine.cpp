@@ -32,7 +32,8 @@ CommandLine::Outcome CommandLine::parse(const std::vector<std::string>& args) {
     app.add_flag("--verbose", options.verbose, "log more, input and requests included");
     app.set_version_flag("--version", kVersionLine, "print the version and exit");
     app.footer("Settings are read from " + HostSettings::defaultFile().string() +
-               " (keys: server, probe, contact_url, privacy_url, free_chips_link, free_coins_link, phone).");
+               " (keys: server, probe, contact_url, privacy_url, free_chips_link, free_coins_link, "
+               "store_link, phone).");
 
     // CLI11 takes the arguments in reverse, without the program name.
     std::vector<std::string> reversed(args.rbegin(), args.rend());

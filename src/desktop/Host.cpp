@@ -1,6 +1,7 @@
 #include "desktop/Host.h"
 
 #include "desktop/AppBridge.h"
+#include "desktop/AssetFolder.h"
 #include "desktop/CommandLine.h"
 #include "desktop/Connectivity.h"
 #include "desktop/DataFolder.h"
@@ -24,7 +25,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace desktop {
 
@@ -56,18 +56,6 @@ void publishSettings(const HostSettings& s, const std::string& server, const std
 
 }  // namespace
 
-std::filesystem::path Host::assetFolder() {
-    if (const char* env = std::getenv("VIZIR_ASSETS"); env && *env) {
-        return env;
-    }
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) {
-        return "assets";
-    }
-    return std::filesystem::weakly_canonical(exe.parent_path() / ".." / ".." / "assets", ec);
-}
-
 int Host::run(int argc, char** argv) {
     CommandLine::Outcome flags = CommandLine::parse(argc, argv);
     if (!flags.options) {
@@ -95,7 +83,7 @@ int Host::run(int argc, char** argv) {
     }
     DataFolder data = std::move(std::get<DataFolder>(claimed));
 
-    engine::Engine::setAssetRoot(assetFolder());
+    engine::Engine::setAssetRoot(AssetFolder::forThisProgram());
     engine::Engine::setWritablePath(data.writableFolder());
     engine::log::debug("vizir-tarv {}: data in {}, assets in {}", VIZIR_VERSION, data.path().string(),
                        engine::Engine::assetRoot().string());

@@ -5,17 +5,11 @@
 // Exit codes: 0 for a clean end, 1 when the game cannot start (a bad setting, no display, the
 // data folder taken), 2 for a bad flag.
 
-#include <filesystem>
-
 namespace desktop {
 
 class Host {
   public:
     static int run(int argc, char** argv);
-
-    /// The asset folder: $VIZIR_ASSETS, or "assets" two folders above the program's own
-    /// (programs are built into build/<preset>/bin/, assets into build/assets/).
-    static std::filesystem::path assetFolder();
 };
 
 }  // namespace desktop

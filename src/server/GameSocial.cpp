@@ -195,8 +195,14 @@ Response Game::acceptGifts(const Request&, const FormFields& form) {
         store_.save(*me);
         t.commit();
     }
-    return Response::json(
-        JsonOut().beginObject().field("status", !gifts.empty()).field("senderid", from).endObject().text());
+    // The answer names the gifts it took, so that the device credits those and no others.
+    JsonOut out;
+    out.beginObject().field("status", !gifts.empty()).field("senderid", from).key("giftids").beginArray();
+    for (const Gift& g : gifts) {
+        out.value(g.id);
+    }
+    out.endArray().endObject();
+    return Response::json(out.text());
 }
 
 Response Game::chat(const Request&, const FormFields& form) {

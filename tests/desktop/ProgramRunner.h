@@ -43,10 +43,11 @@ inline std::optional<std::filesystem::path> findOnPath(const std::string& name) 
 
 class ProgramRunner {
   public:
-    /// `env` changes the current environment: a value sets a variable, nothing removes it.
+    /// `env` changes the current environment: a value sets a variable, nothing removes it. The
+    /// program starts in `workingFolder`, or in this one when none is given.
     ProgramRunner(const std::filesystem::path& program, const std::vector<std::string>& args,
                   const std::map<std::string, std::optional<std::string>>& env,
-                  const std::filesystem::path& output)
+                  const std::filesystem::path& output, const std::filesystem::path& workingFolder = {})
         : output_(output) {
         std::map<std::string, std::string> vars;
         for (char** e = environ; *e; ++e) {
@@ -83,6 +84,9 @@ class ProgramRunner {
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        if (!workingFolder.empty()) {
+            posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+        }
         if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) {
             pid_ = -1;
         }
@@ -141,6 +145,19 @@ class ProgramRunner {
     pid_t pid_ = -1;
     std::optional<int> exitCode_;
 };
+
+/// An environment for the game with no display and folders of the test's own, so that the player's
+/// are never touched.
+inline std::map<std::string, std::optional<std::string>> isolatedGameEnvironment(
+    const std::filesystem::path& dir) {
+    return {{"XDG_CONFIG_HOME", (dir / "config").string()},
+            {"XDG_DATA_HOME", (dir / "data").string()},
+            {"DISPLAY", std::nullopt},
+            {"WAYLAND_DISPLAY", std::nullopt},
+            {"XDG_RUNTIME_DIR", std::nullopt},
+            {"SDL_VIDEODRIVER", std::nullopt},
+            {"SDL_AUDIODRIVER", "dummy"}};
+}
 
 /// Runs a program to its end and answers its exit code and output.
 inline std::pair<int, std::string> runToEnd(const std::filesystem::path& program,

@@ -22,15 +22,8 @@ std::filesystem::path game() {
     return programFolder() / "vizir-tarv";
 }
 
-/// An environment with no display and folders of the test's own, so the player's are never touched.
 Env isolated(const TempFolder& dir) {
-    return {{"XDG_CONFIG_HOME", (dir / "config").string()},
-            {"XDG_DATA_HOME", (dir / "data").string()},
-            {"DISPLAY", std::nullopt},
-            {"WAYLAND_DISPLAY", std::nullopt},
-            {"XDG_RUNTIME_DIR", std::nullopt},
-            {"SDL_VIDEODRIVER", std::nullopt},
-            {"SDL_AUDIODRIVER", "dummy"}};
+    return isolatedGameEnvironment(dir.path);
 }
 
 int lineCount(const std::string& s) {

@@ -24,6 +24,7 @@ struct TextureStoreTest : RenderFixture {
 
 TEST_F(TextureStoreTest, AsyncLoadCompletesInTheCallOnlyWhenCachedOrMissing) {
     TexturePtr cached = store.load("pics/a.png");
+    store.finishPending();
     ASSERT_TRUE(cached);
     EXPECT_EQ(cached->pixelWidth(), 8);
 
@@ -79,6 +80,7 @@ TEST_F(TextureStoreTest, CompletionIsDroppedOnceItsOwnerIsGone) {
 TEST_F(TextureStoreTest, EmptyingKeepsShownPicturesAndHandsThemBackWithoutDecoding) {
     auto shown = Sprite::create("pics/a.png");
     store.load("pics/b.png");
+    store.finishPending();
     store.removeAll();
     EXPECT_FALSE(store.contains("pics/a.png"));
     EXPECT_TRUE(shown->frame()->texture->handle());
@@ -153,6 +155,7 @@ TEST_F(TextureStoreTest, WithoutARendererPicturesKeepTheirSizeAndAreRemadeForALa
     EXPECT_EQ(early->frame()->texture->handle(), nullptr);
     Engine::stage().setRenderer(&screen->renderer());
     auto later = Sprite::create("pics/a.png");
+    store.finishPending();
     EXPECT_NE(later->frame()->texture->handle(), nullptr);
     later->setPosition(50, 50);
     scene->addChild(later);
@@ -162,10 +165,87 @@ TEST_F(TextureStoreTest, WithoutARendererPicturesKeepTheirSizeAndAreRemadeForALa
 
 TEST_F(TextureStoreTest, ASpriteThatOutlivesItsScreenDrawsNothingOnTheNext) {
     auto sprite = Sprite::create("pics/a.png");
+    store.finishPending();
+    ASSERT_NE(sprite->frame()->texture->handle(), nullptr);
     sprite->setPosition(50, 50);
     makeScreen(1136, 640);  // the old renderer goes, and its textures with it
     EXPECT_EQ(sprite->frame()->texture->handle(), nullptr);
     scene->addChild(sprite);
     screen->renderStage();
     EXPECT_TRUE(near(screen->pixelAt(50, 50), {0, 0, 0}));
+}
+
+TEST_F(TextureStoreTest, APictureAskedForAtOnceHasItsSizeAndGetsItsPixelsInTheBackground) {
+    auto sprite = Sprite::create("pics/a.png");
+    const TexturePtr texture = sprite->frame()->texture;
+    EXPECT_EQ(sprite->contentSize(), (Size{8, 4}));
+    EXPECT_TRUE(texture->isAwaitingPixels());
+    // An async ask for it waits for the same decode rather than taking the empty texture.
+    TexturePtr heard;
+    store.loadAsync("pics/a.png", [&](TexturePtr t) { heard = t; });
+    EXPECT_FALSE(heard);
+    for (int i = 0; i < 2000 && !texture->handle(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        frame();
+    }
+    EXPECT_FALSE(texture->isAwaitingPixels());
+    EXPECT_EQ(heard, texture);
+    EXPECT_EQ(sprite->frame()->texture, texture);
+    sprite->setPosition(50, 50);
+    scene->addChild(sprite);
+    screen->renderStage();
+    EXPECT_TRUE(near(screen->pixelAt(50, 50), {255, 0, 0}));
+
+    // A file with a picture's header but nothing behind it is reported once it fails to decode.
+    static constexpr char kHeader[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10";
+    support::writeText(asset("pics/cut.png"), std::string_view(kHeader, sizeof kHeader - 1));
+    TexturePtr cut = store.load("pics/cut.png");
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->pixelWidth(), 16);
+    store.finishPending();
+    EXPECT_FALSE(cut->handle());
+    EXPECT_EQ(problems::take(), std::vector<std::string>{"file pics/cut.png"});
+}
+
+TEST_F(TextureStoreTest, ArtFinerThanTheWindowIsHeldAtHalfItsPixels) {
+    support::writePicture(asset("hd/big.png"), 41, 20, Color4{0, 0, 255, 255});
+    support::writeText(asset("densities.txt"), "hd/big.png\t2\n");
+    struct Case {
+        int width, height;
+        int held;  ///< pixels across the picture is held at
+    };
+    for (const Case c : {Case{1136, 640, 21}, Case{1152, 649, 21}, Case{2272, 1280, 41}}) {
+        makeScreen(c.width, c.height);
+        TexturePtr t = store.load("hd/big.png");
+        store.finishPending();
+        ASSERT_TRUE(t && t->handle());
+        EXPECT_EQ(t->pixelWidth(), c.held) << c.width;
+        EXPECT_EQ(t->size().width, 20.5f) << c.width;
+    }
+}
+
+TEST_F(TextureStoreTest, ALargePictureIsDecodedOnlyOnceItIsDrawnNearTheView) {
+    support::writePicture(asset("pics/wide.png"), 1100, 1000, Color4{0, 255, 0, 255});
+    auto far = Sprite::create("pics/wide.png");
+    far->setAnchorPoint({0, 0});
+    far->setPosition(5000, 0);
+    scene->addChild(far);
+    screen->renderStage();
+    EXPECT_TRUE(far->frame()->texture->isAwaitingPixels());
+    EXPECT_FALSE(store.isBusy());
+
+    // Within a screen of the view: asked for now, drawn once there.
+    far->setPosition(1500, 0);
+    screen->renderStage();
+    EXPECT_FALSE(far->frame()->texture->isAwaitingPixels());
+    far->setPosition(0, 0);
+    screen->renderStage();
+    EXPECT_TRUE(near(screen->pixelAt(100, 100), {0, 255, 0}));
+
+    // One that nobody shows any more is never decoded.
+    support::writePicture(asset("pics/wide2.png"), 1100, 1000, Color4{0, 255, 0, 255});
+    auto gone = Sprite::create("pics/wide2.png");
+    gone.reset();
+    store.removeUnused();
+    EXPECT_FALSE(store.contains("pics/wide2.png"));
 }

@@ -1,5 +1,6 @@
 // The shared animations on sprites of a test's own.
 
+#include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Label.h"
 #include "game/core/AnimationManager.h"
@@ -102,4 +103,29 @@ TEST_F(Animations, ABingoEndsOnItsLastPicture) {
     EXPECT_EQ(tile->describePicture(), "vizir_00077.png");
     EXPECT_FALSE(animations().isEmojiLoaded());
     animations().unloadEmojis();
+}
+
+TEST_F(Animations, BigAndMegaWinsRepeatWhateverTheFlagAndTheSuperBigWinOnlyWhenAsked) {
+    support::writeText(assets / "PowerAnimation/SuperBigWin_Animation/Node.csb", R"(<layout>
+  <sheet plist="PowerAnimation/PowerAnimation.plist"/>
+  <sprite name="art"/>
+  <timeline duration="6"><track target="art"><key at="0" frame="SingleDaub_Power_00.png"/></track></timeline>
+</layout>)");
+    struct Case {
+        AnimationManager::MISC_ANIMATIONS kind;
+        bool loop;
+        bool stillRunning;
+    };
+    for (const Case& c :
+         {Case{AnimationManager::BIG_WIN, false, true}, Case{AnimationManager::MEGA_WIN, false, true},
+          Case{AnimationManager::SUPER_BIG_WIN, false, false},
+          Case{AnimationManager::SUPER_BIG_WIN, true, true}}) {
+        auto sprite = engine::Sprite::create();
+        stage.runningScene()->addChild(sprite);
+        animations().runMiscAnimations(c.kind, *sprite, c.loop);
+        run(8);
+        EXPECT_EQ(sprite->runningActionCount() > 0, c.stillRunning)
+            << "kind " << c.kind << " loop " << c.loop;
+    }
+    engine::problems::take();  // the win sheets are not in this test's assets
 }

@@ -101,6 +101,16 @@ TEST_F(Profile, TheMeterReleasesOnceARoundKindsOnceAndNeverTheJoker) {
     EXPECT_FALSE(pool->isDoubleXpActive());
     EXPECT_TRUE(pool->getRandomPower());
 
+    // A draw never played goes back whole: the stock, the count, and no doubling in the results.
+    pool->setPowerInstance(owning({{DOUBLE_WIN, 1}}));
+    ASSERT_TRUE(pool->getRandomPower());
+    EXPECT_TRUE(pool->isDoubleWinActive());
+    pool->returnUnplayed();
+    pool->returnUnplayed();
+    EXPECT_FALSE(pool->isDoubleWinActive());
+    EXPECT_EQ(pool->getAvailablePowerUps()[DOUBLE_WIN]->getTotalAvailableCount(), 1) << "returned once";
+    EXPECT_EQ(PlayerProfileManager::getInstance()->getPowerUpCount(), 1);
+
     PlayerProfileManager::getInstance()->setPowerUpCount(0);
     EXPECT_FALSE(pool->getRandomPower()) << "the profile's count says none, whatever the pool holds";
 }

@@ -63,7 +63,7 @@ TEST_F(SceneSwitcher, ASwitchWaitsForItsLastSheetAndDropsRequestsMeanwhile) {
     sheetFile("adultmap_bg/adult_bg", ".jpg");
     switcher().loadScene(GameSceneManager::VIZIR_MAP, true, 0, 0);
     EXPECT_TRUE(switcher().isLoading);
-    EXPECT_EQ(switcher().loadedCount[GameSceneManager::VIZIR_MAP], 6);
+    EXPECT_EQ(switcher().vizirMapLoadedCount, 6);
     switcher().loadScene(GameSceneManager::VIP_MAP, false, 5, 0);
     EXPECT_EQ(switcher().currentScene, GameSceneManager::VIZIR_MAP);
     EXPECT_EQ(switcher().sceneParam, 0);

@@ -6,6 +6,7 @@
 #include "engine/scene/Stage.h"
 #include "game/core/FrontScene.h"
 #include "game/core/GameSceneManager.h"
+#include "game/core/LoadingScene.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/SchedClass.h"
 #include "game/maps/ScrollMap.h"
@@ -164,4 +165,27 @@ TEST_F(TitleAndWatchdog, WithASessionTheTitleMovesOnByItselfWhenTheIntroEnds) {
     EXPECT_FALSE(showingDayMap());
     run(1);
     EXPECT_TRUE(showingDayMap());
+}
+
+TEST_F(TitleAndWatchdog, LoadingGivesWayToTheTitleOnlyOnceEveryPictureAndBothSheetsAreIn) {
+    // Without the two sheets every picture still counts, but the loading screen stays.
+    stage.replaceScene(LoadingScene::createScene());
+    settle();
+    auto* loading = dynamic_cast<LoadingScene*>(stage.runningScene()->children().front().get());
+    ASSERT_TRUE(loading);
+    EXPECT_EQ(loading->loadedCount(), LoadingScene::kTextureCount);
+    run(1);
+    EXPECT_FALSE(stage.runningScene()->findChild<FrontScene>(FrontScene::kTag));
+    stage.keyReleased(engine::Key::Back);
+    EXPECT_TRUE(stage.hasEnded()) << "any key ends the app while loading";
+
+    stage.restart();
+    sheetFile("princeResources/prince_bg", ".jpg");
+    sheetFile("itemEarned/ItemEarnedUi");
+    stage.runScene(LoadingScene::createScene());
+    settle();
+    stage.tick(0);
+    EXPECT_TRUE(stage.runningScene()->findChild<FrontScene>(FrontScene::kTag));
+    EXPECT_TRUE(engine::FrameStore::shared().hasSheet("itemEarned/ItemEarnedUi.plist"));
+    EXPECT_TRUE(engine::FrameStore::shared().hasSheet("princeResources/prince_bg.plist"));
 }

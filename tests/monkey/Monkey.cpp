@@ -13,6 +13,7 @@
 #include "game/GameProbe.h"
 #include "game/core/FrontScene.h"
 #include "game/maps/ScrollMap.h"
+#include "game/popups/TutorialLayer.h"
 #include "support/Headless.h"
 
 #include <cxxabi.h>
@@ -92,7 +93,7 @@ bool looksLikeAClose(const engine::Node& node) {
     // Whole words only: a picture named after a social network is no "ok".
     std::istringstream in(words);
     for (std::string word; in >> word;) {
-        for (const char* hint : {"close", "cross", "back", "exit", "cancel", "ok", "no"}) {
+        for (const char* hint : {"close", "cross", "back", "exit", "cancel", "ok", "no", "yes"}) {
             if (word == hint) {
                 return true;
             }
@@ -139,6 +140,24 @@ bool isEmptyScreen() {
     }
     return std::all_of(scene->children().begin(), scene->children().end(),
                        [](const engine::NodePtr& c) { return c->children().empty(); });
+}
+
+/// A tutorial step shown on the running scene, or nullptr: it takes every touch but its way on.
+const TutorialLayer* tutorialStep(const engine::Node& node) {
+    if (const auto* overlay = dynamic_cast<const TutorialLayer*>(&node); overlay && overlay->step()) {
+        return overlay;
+    }
+    for (const engine::NodePtr& child : node.children()) {
+        if (const TutorialLayer* found = tutorialStep(*child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+const TutorialLayer* tutorialStep() {
+    engine::Scene* scene = engine::Engine::stage().runningScene();
+    return scene ? tutorialStep(*scene) : nullptr;
 }
 
 std::string describe(const game::ProfileProbe& p) {
@@ -202,8 +221,10 @@ void Monkey::fail(std::string why) {
 }
 
 void Monkey::start() {
-    driver_ =
-        std::make_unique<drive::Driver>(drive::DriverOptions{.dataDir = dataDir_, .seed = options_.seed});
+    driver_ = std::make_unique<drive::Driver>(
+        drive::DriverOptions{.dataDir = dataDir_,
+                             .seed = options_.seed,
+                             .freshPlayer = options_.freshPlayer || options_.seed % 2 == 0});
     mayDiffer_ = false;
     signInsSeen_ = 0;
     emptyScreenFor_ = 0;
@@ -252,7 +273,7 @@ bool Monkey::isHome() const {
     if (drive::screens::running<FrontScene>()) {
         return true;
     }
-    return drive::screens::running<ScrollMap>() && ScrollMap::buttonclickAble;
+    return drive::screens::running<ScrollMap>() && ScrollMap::buttonclickAble && !tutorialStep();
 }
 
 void Monkey::act() {
@@ -265,6 +286,12 @@ void Monkey::act() {
         say("network on");
         driver_->run("network on");
         offlineFor_ = 0;
+        return;
+    }
+    // A player takes a tutorial step's way on now and then, so that a fresh start goes on past it.
+    if (const TutorialLayer* step = tutorialStep(); step && step->wayOn() && pick(4) == 0) {
+        tapNode(*step->wayOn(), "the tutorial's way on");
+        driver_->wait(1.0 / 30);
         return;
     }
     const int r = pick(100);
@@ -337,12 +364,24 @@ bool Monkey::escape() {
             sinceHome_ = 0;
             return true;
         }
+        // A tutorial step has one way on, and nothing else under it reacts.
+        if (const TutorialLayer* step = tutorialStep(); step && step->wayOn()) {
+            tapNode(*step->wayOn(), "the tutorial's way on");
+            driver_->wait(1.5);
+            continue;
+        }
+        // Every other try taps a close-like control, a different one each time: a confirmation's
+        // "no" keeps the player where it is, its "yes" leaves.
         const engine::Node* close = nullptr;
         if (attempt % 2 == 1) {
+            std::vector<const engine::Node*> closes;
             for (const engine::Node* n : shown()) {
                 if (isControl(*n) && looksLikeAClose(*n)) {
-                    close = n;
+                    closes.push_back(n);
                 }
+            }
+            if (!closes.empty()) {
+                close = closes[closes.size() - 1 - static_cast<std::size_t>(attempt / 2) % closes.size()];
             }
         }
         if (close) {
@@ -429,8 +468,8 @@ void Monkey::check() {
     sinceHome_ = isHome() ? 0 : sinceHome_ + 1;
     if (sinceHome_ > kPatience && !escape()) {
         fail("the player cannot leave " + screenName() +
-             ": Back and the visible close buttons did not lead to the " + "title or the day map in " +
-             std::to_string(kEscapeTries) + " tries");
+             ": Back, the visible close buttons and a tutorial step's way on did not lead to the " +
+             "title or the day map in " + std::to_string(kEscapeTries) + " tries");
         return;
     }
     if (mayDiffer_ && driver_->signIns() > signInsSeen_) {

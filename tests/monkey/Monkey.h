@@ -2,7 +2,8 @@
 // A seeded monkey that plays the real game through the driver: it taps what a screen shows, drags,
 // types, presses Back, waits, changes the latency and takes the network away and back. After every
 // action it checks that nothing required went missing, that the player can still leave the screen
-// (Back or a visible close leads to the title or the day map within a few tries), and, while the
+// (Back, a visible close or the one way on of a tutorial step leads to the title or the day map
+// within a few tries), and, while the
 // network stays up and the game has nothing in flight, that a fresh sign-in finds on the server
 // the coins, chips and level the game shows. When the game ends itself, the monkey starts it again
 // on the same data, as a player would, and the next start must be as clean.
@@ -33,6 +34,8 @@ struct MonkeyOptions {
     bool trace = false;
     /// Start by connecting on the title rather than playing as a guest.
     bool signedIn = false;
+    /// Start as a new player, who meets the first-run tutorial; even seeds always do.
+    bool freshPlayer = false;
 };
 
 struct MonkeyReport {

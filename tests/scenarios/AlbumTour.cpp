@@ -8,7 +8,7 @@
 #include "game/core/PlayerProfileManager.h"
 #include "game/maps/Inventory.h"
 #include "game/maps/ScrollMap.h"
-#include "scenarios/Scenario.h"
+#include "scenarios/MapScenario.h"
 
 #include <array>
 #include <string>
@@ -24,8 +24,12 @@ constexpr std::array<const char*, 4> kPageNames{"collections", "profile", "daube
 
 }  // namespace
 
-class AlbumTour : public Scenario {
+class AlbumTour : public MapScenario {
   protected:
+    ScrollMap& signInToDayMap() {
+        signIn();
+        return *dayMap();
+    }
     /// Opens the album from the player menu's album entry.
     Inventory& openAlbum(ScrollMap& map) {
         tap(map.layoutRootChild(kMenuButton));
@@ -52,7 +56,9 @@ class AlbumTour : public Scenario {
 };
 
 TEST_F(AlbumTour, EveryPageOfEveryMapAGridAndAnItem) {
-    ScrollMap& map = enterDayMap();
+    ScrollMap& map = signInToDayMap();
+    // A player of a high level, for whom every map's first city is open.
+    becomeSeasoned(50);
     Inventory* album = &openAlbum(map);
     for (std::size_t m = 0; m < kMapTabs.size(); ++m) {
         // A map tab on the collections page brings a new album of that map.
@@ -69,38 +75,37 @@ TEST_F(AlbumTour, EveryPageOfEveryMapAGridAndAnItem) {
             EXPECT_TRUE(book(*album).child(std::array{211, 179, 1362, 385}[p]).isVisibleOnScreen());
             shot(std::string("album-") + kMapNames[m] + "-" + kPageNames[p]);
         }
-    }
 
-    // Back to the day map's collections, into the first city and its first item.
-    tap(book(*album).child(207));
-    wait(0.3);
-    tap(root(*album).child(198));
-    wait(0.5);
-    album = Inventory::openOnLayer(map);
-    ASSERT_NE(album, nullptr);
-    tap(at(book(*album), {211, 71, 72, 0}));
-    wait(1);
-    engine::Node* grid = root(*album).findChild(Inventory::kCityGridTag);
-    ASSERT_NE(grid, nullptr) << "the first city opens";
-    shot("album-grid");
-    tap(at(*grid, {931, 934, 974, 2}));
-    wait(1);
-    ASSERT_NE(runningScene()->findChild(123), nullptr) << "the item opens";
-    shot("album-item");
-    tap(at(*runningScene(), {123, 4126, 4133}));
-    wait(0.5);
-    EXPECT_NE(run("messages").find("Unlock this item first"), std::string::npos);
-    tap(at(*runningScene(), {123, 4126, 491}));
-    wait(0.5);
-    EXPECT_EQ(runningScene()->findChild(123), nullptr);
-    tap(at(*grid, {931, 932}));
-    wait(0.5);
-    EXPECT_EQ(root(*album).findChild(Inventory::kCityGridTag), nullptr);
+        // Into the map's first city and one of its items.
+        tap(book(*album).child(207));
+        wait(0.3);
+        tap(at(book(*album), {211, 71, 72, 0}));
+        wait(1);
+        engine::Node* grid = root(*album).findChild(Inventory::kCityGridTag);
+        ASSERT_NE(grid, nullptr) << kMapNames[m] << ": the first city opens";
+        shot(std::string("album-") + kMapNames[m] + "-grid");
+        tap(at(*grid, {931, 934, 974, 2}));
+        wait(1);
+        ASSERT_NE(runningScene()->findChild(123), nullptr) << kMapNames[m] << ": the item opens";
+        shot(std::string("album-") + kMapNames[m] + "-item");
+        engine::Node& gift = at(*runningScene(), {123, 4126, 4133});
+        if (gift.isVisibleOnScreen()) {
+            tap(gift);
+            wait(0.5);
+            EXPECT_NE(run("messages").find("Unlock this item first"), std::string::npos) << kMapNames[m];
+        }
+        tap(at(*runningScene(), {123, 4126, 491}));
+        wait(0.5);
+        EXPECT_EQ(runningScene()->findChild(123), nullptr);
+        tap(at(*grid, {931, 932}));
+        wait(0.5);
+        EXPECT_EQ(root(*album).findChild(Inventory::kCityGridTag), nullptr);
+    }
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }
 
 TEST_F(AlbumTour, ADauberBoughtAndAColourChosenStayWithThePlayer) {
-    ScrollMap& map = enterDayMap();
+    ScrollMap& map = signInToDayMap();
     Inventory& album = openAlbum(map);
     tap(book(album).child(208));
     wait(0.3);
@@ -118,10 +123,20 @@ TEST_F(AlbumTour, ADauberBoughtAndAColourChosenStayWithThePlayer) {
     EXPECT_NE(run("profile").find("\"chips\": " + std::to_string(profile.getVizirCredits())),
               std::string::npos);
     EXPECT_EQ(problems(), std::vector<std::string>{});
+
+    // A fresh sign-in brings back the chips paid, the dauber owned and in use, and the colour.
+    const int paid = profile.getVizirCredits();
+    signOut();
+    signIn();
+    const PlayerProfileManager& fresh = *PlayerProfileManager::getInstance();
+    EXPECT_EQ(fresh.getVizirCredits(), paid);
+    EXPECT_TRUE(fresh.isDaubIndexUnlocked(1));
+    EXPECT_EQ(fresh.getActiveDaubTag(), 1);
+    EXPECT_EQ(fresh.getActiveDaubColorIndex(), 9);
 }
 
 TEST_F(AlbumTour, ClosedByButtonOrByBackTheAlbumLeavesTheMapAlive) {
-    ScrollMap& map = enterDayMap();
+    ScrollMap& map = signInToDayMap();
     for (const char* way : {"button", "back"}) {
         Inventory& album = openAlbum(map);
         EXPECT_TRUE(ScrollMap::inventoryClicked);

@@ -19,17 +19,6 @@ namespace {
 
 class DailyOffers : public MapScenario {
   protected:
-    DailySpin* waitForSpin() {
-        DailySpin* spin = nullptr;
-        for (int i = 0; i < 60 && !(spin = runningScene()->findChild<DailySpin>(Tags::TAG_DAILY_SPIN)); ++i) {
-            wait(0.5);
-        }
-        for (int i = 0; spin && i < 20 && !spin->isBuilt(); ++i) {
-            wait(0.25);
-        }
-        wait(0.5);
-        return spin;
-    }
     /// Waits until the reels have stopped and the result is in.
     void waitForResult(const DailySpin& spin) {
         for (int i = 0; i < 30 && spin.isSpinning(); ++i) {
@@ -107,7 +96,7 @@ TEST_F(DailyOffers, TheDailySpinTurnsOnceAtATimeByButtonAndByLever) {
     signIn();
     ScrollMap* map = dayMap();
     ASSERT_NE(map, nullptr);
-    DailySpin* spin = waitForSpin();
+    DailySpin* spin = waitForDailySpin();
     ASSERT_NE(spin, nullptr) << "the day map offers the day's spin";
     EXPECT_FALSE(ScrollMap::buttonclickAble);
     VizirClient* client = VizirClient::getInstance();

@@ -14,6 +14,7 @@
 #include "game/core/FrontScene.h"
 #include "game/core/GameSceneManager.h"
 #include "game/core/PlayerProfileManager.h"
+#include "game/maps/Inventory.h"
 #include "game/maps/ScrollMap.h"
 #include "game/slots/PlaySlots.h"
 #include "game/slots/Slots.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr int kFriendsButton = 61;
 constexpr int kOnlineDot = 5000;
 constexpr int kJoin = 572;
+constexpr int kCollections = 573;
 
 FriendTab* friendsPanel() {
     engine::Scene* scene = engine::Engine::stage().runningScene();
@@ -60,6 +62,7 @@ TEST_F(Together, TwoPlayersConnectSeeEachOtherOnlineJoinAndDisconnect) {
     turn(zoe);
     connect("Zoë");
     EXPECT_EQ(FacebookManager::getInstance()->ownFirstName, "Zoë");
+    const int zoesId = PlayerProfileManager::getInstance()->getPlayerUserID();
 
     turn(ann);
     connect("Ann");
@@ -102,6 +105,25 @@ TEST_F(Together, TwoPlayersConnectSeeEachOtherOnlineJoinAndDisconnect) {
     const int zoeAt = friendIndex("Zoë");
     ASSERT_GE(zoeAt, 0);
     EXPECT_TRUE(onlineDotShown(*friendsPanel(), zoeAt));
+
+    // Zoë's card opens her collections over the panel, which is found as it was once they close.
+    ASSERT_TRUE(openFriendCard(*friendsPanel(), zoeAt));
+    tap(*shownBelow(*friendsPanel(), kCollections));
+    auto album = [] {
+        return engine::Engine::stage().runningScene()->findChild<Inventory>(Tags::TAG_INVENTORY);
+    };
+    ASSERT_TRUE(waitFor([&] { return album() != nullptr; }, 10)) << "the friend's album opens";
+    EXPECT_TRUE(Inventory::openFriendInventory);
+    EXPECT_EQ(VizirClient::getInstance()->friendInventoryUserId, std::to_string(zoesId));
+    wait(2);
+    shot("friends-album-from-panel");
+    EXPECT_NE(shown(90) ? static_cast<engine::Label*>(shown(90))->string() : "", "My Collections")
+        << "the album is not called the player's own";
+    ASSERT_TRUE(album()->close());
+    ASSERT_TRUE(waitFor([&] { return dayMap() == &annsMap; }, 5)) << "the album pops back to the map";
+    EXPECT_FALSE(Inventory::openFriendInventory);
+    ASSERT_NE(friendsPanel(), nullptr);
+    EXPECT_EQ(friendsPanel()->selected(), zoeAt);
     friendsPanel()->close();
     wait(1);
     EXPECT_TRUE(ScrollMap::buttonclickAble) << "the closed panel gives the map back";

@@ -88,6 +88,7 @@ class GiftsTogether : public Together {
         wait(0.2);
 
         ASSERT_EQ(panel->selected(), std::vector<int>{index});
+        shot("send-ticked");
         tap(*shownBelow(*panel, kSend));
         wait(1);
     }
@@ -230,18 +231,35 @@ TEST_F(GiftsTogether, EachKindOfGiftReachesTheFriendAndIsCreditedOnce) {
     wait(2);
     ASSERT_EQ(inboxRows(centre), 1) << "an inbox that was empty shows a later gift";
     // The answer to the earlier acceptance credits nothing now, and a sync that comes before this
-    // one's answer, without the gift, loses nothing.
+    // one's answer, without the gift, loses nothing. A gift Ann sends once the server has taken
+    // the others is not among them: it waits for its own acceptance.
+    const int secondItem = CityDataManager::getInstance()->getInventoryItemValueCount(kChicago, 1);
     run("latency 1");
     tap(*shownBelow(centre.root(), 200));
+    gift.body = "senderId=" + std::to_string(annsId) + "&recieverId=" + zoesSocialId +
+                "&mapId=0&cityId=0&itemId=1&qty=1&type=GIFT&coins=0&powerup=";
+    ASSERT_EQ(server->handle(gift).status, 200);
     run("latency 0");
     VizirClient::getInstance()->callGiftDailyNotificationAPI();
     wait(0.5);
     EXPECT_EQ(CityDataManager::getInstance()->getInventoryItemValueCount(kChicago, 0), firstItem)
         << "credited only once the server has accepted";
-    EXPECT_TRUE(VizirClient::getInstance()->receivedGifts.empty()) << "the sync came first";
+    ASSERT_EQ(VizirClient::getInstance()->receivedGifts.size(), 1u) << "the sync came first";
+    EXPECT_EQ(VizirClient::getInstance()->receivedGifts[0].itemId, 1);
     wait(1.5);
     EXPECT_EQ(CityDataManager::getInstance()->getInventoryItemValueCount(kChicago, 0), firstItem + 1);
+    EXPECT_EQ(CityDataManager::getInstance()->getInventoryItemValueCount(kChicago, 1), secondItem)
+        << "the later gift is not credited with the others";
     EXPECT_EQ(profile->getVizirCredits(), chips + 3);
+    zoesMap.onButtonClick(centre.closeButton());
+    wait(0.5);
+    tap(zoesMap.layoutRootChild(kGiftButton));
+    wait(2);
+    ASSERT_EQ(inboxRows(centre), 1) << "the later gift waits in the inbox";
+    tap(*shownBelow(centre.root(), 200));
+    wait(1);
+    EXPECT_EQ(CityDataManager::getInstance()->getInventoryItemValueCount(kChicago, 1), secondItem + 1);
+    EXPECT_EQ(inboxRows(centre), 0);
     const int shownChips = profile->getVizirCredits();
     const int shownPowers = ownedPowers();
     EXPECT_EQ(problems(), std::vector<std::string>{});
@@ -257,4 +275,5 @@ TEST_F(GiftsTogether, EachKindOfGiftReachesTheFriendAndIsCreditedOnce) {
     CityDataManager::getInstance()->loadCitiesInventoryInfo(own, CityDataManager::OWNER_SELF);
     EXPECT_EQ(CityDataManager::getInstance()->getInventoryItemValueCount(kChicago, kHeldItem), cards + 2);
     EXPECT_EQ(CityDataManager::getInstance()->getInventoryItemValueCount(kChicago, 0), firstItem + 1);
+    EXPECT_EQ(CityDataManager::getInstance()->getInventoryItemValueCount(kChicago, 1), secondItem + 1);
 }

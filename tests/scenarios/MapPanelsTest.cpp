@@ -12,7 +12,10 @@
 #include "game/maps/HighRoller.h"
 #include "game/maps/MenuUp.h"
 #include "game/maps/ScrollMap.h"
+#include "game/popups/DailySpin.h"
 #include "game/popups/RateUs.h"
+#include "game/social/FBLogin.h"
+#include "game/social/Fb_Popups.h"
 #include "scenarios/MapScenario.h"
 
 #include <functional>
@@ -76,6 +79,21 @@ class MapPanels : public MapScenario {
         return *map;
     }
     static MenuUp& bar() { return barMap().menuBar(); }
+    /// The social-login prompt's own close button.
+    void closeLoginPrompt() {
+        tapPath(*runningScene(), {FBLogin::kTag, FBLogin::kRootTag, FBLogin::kPanel, FBLogin::kCloseButton});
+    }
+    void cancelConfirmation(engine::Node& host) {
+        tap(host.findChild<Fb_Popups>(Fb_Popups::kTag)->button(Fb_Popups::kCancelButton));
+    }
+    /// A new visit of the day map, by the switchers, offers the day's spin again.
+    void revisitDayMapForItsSpin() {
+        tap(dayMap()->layoutRootChild(ScrollMap::kToHighRollerMap));
+        ASSERT_NE(waitFor<HighRoller>(), nullptr);
+        tapPath(bar().layoutRoot(), {MenuUp::kToDayMap});
+        ASSERT_NE(waitFor<ScrollMap>(), nullptr);
+        ASSERT_NE(waitForDailySpin(), nullptr) << "the spin is offered on the new visit";
+    }
 
     /// What Back would close on the screen now.
     static std::string topmost(Screen screen) {
@@ -105,8 +123,8 @@ struct PanelCase {
     const char* panel;  ///< as Back names it
     std::function<void()> open;
     std::function<void()> closeByButton;
-    /// Opened over the player menu, which stays open under it.
-    bool overMenu = false;
+    /// What it was opened over, which stays open under it; Back closes that too.
+    const char* under = nullptr;
 };
 
 TEST_F(MapPanels, EachPanelClosesByItsButtonAndByBackAndTheMapIsWholeAgain) {
@@ -160,7 +178,7 @@ TEST_F(MapPanels, EachPanelClosesByItsButtonAndByBackAndTheMapIsWholeAgain) {
              openDayMenu();
              tapPath(day()->playerMenu().root(), {300, 304});
          },
-         [this, day] { tapPath(*day()->findChild(Tags::TAG_INVENTORY), kAlbumClose); }, true},
+         [this, day] { tapPath(*day()->findChild(Tags::TAG_INVENTORY), kAlbumClose); }, "player menu"},
         {Screen::Day, "rating popup",
          [this, day, openDayMenu] {
              openDayMenu();
@@ -169,7 +187,22 @@ TEST_F(MapPanels, EachPanelClosesByItsButtonAndByBackAndTheMapIsWholeAgain) {
          [this, day] {
              tapPath(day()->findChild<RateUs>(Tags::TAG_RATE_US_POPUP)->holder(), {RateUs::kCloseButton});
          },
-         true},
+         "player menu"},
+
+        {Screen::Day, "login popup", [this, day] { tap(day()->layoutRootChild(201)); },
+         [this] { closeLoginPrompt(); }},
+        {Screen::Day, "connect confirmation",
+         [this, day] {
+             tap(day()->layoutRootChild(ScrollMap::kFriendsButton));
+             wait(1);
+             tapPath(day()->layoutRootChild(ScrollMap::kFacebookBlock), {1435});
+         },
+         [this, day] { cancelConfirmation(*day()); }, "side panel"},
+        {Screen::Day, "daily spin", [this] { revisitDayMapForItsSpin(); },
+         [this] {
+             tapPath(*runningScene()->findChild(Tags::TAG_DAILY_SPIN),
+                     {DailySpin::kLayoutRoot, DailySpin::kCloseButton});
+         }},
 
         {Screen::HighRoller, "play panel", [this] { tap(barMap().cityButton(0)); },
          [this] { tap(barMap().playPanel().closeItem()); }},
@@ -201,7 +234,7 @@ TEST_F(MapPanels, EachPanelClosesByItsButtonAndByBackAndTheMapIsWholeAgain) {
              openBarMenu();
              tapPath(bar().playerMenu().root(), {300, 304});
          },
-         [this] { tapPath(*bar().findChild(MenuUp::kMenuAlbum), kAlbumClose); }, true},
+         [this] { tapPath(*bar().findChild(MenuUp::kMenuAlbum), kAlbumClose); }, "player menu"},
         {Screen::HighRoller, "rating popup",
          [this, openBarMenu] {
              openBarMenu();
@@ -210,7 +243,17 @@ TEST_F(MapPanels, EachPanelClosesByItsButtonAndByBackAndTheMapIsWholeAgain) {
          [this] {
              tapPath(bar().findChild<RateUs>(Tags::TAG_RATE_US_POPUP)->holder(), {RateUs::kResetButton});
          },
-         true},
+         "player menu"},
+
+        {Screen::HighRoller, "login popup", [this] { tapPath(bar().layoutRoot(), {MenuUp::kGiftButton}); },
+         [this] { closeLoginPrompt(); }},
+        {Screen::HighRoller, "connect confirmation",
+         [this] {
+             tapPath(bar().layoutRoot(), {MenuUp::kFriendsButton});
+             wait(1);
+             tapPath(bar().layoutRoot(), {MenuUp::kConnectNode, 617});
+         },
+         [this] { cancelConfirmation(bar()); }, "invite panel"},
 
         {Screen::Vip, "play panel", [this] { tap(barMap().cityButton(2)); },
          [this] { tap(barMap().playPanel().closeItem()); }},
@@ -236,6 +279,21 @@ TEST_F(MapPanels, EachPanelClosesByItsButtonAndByBackAndTheMapIsWholeAgain) {
          [this] {
              tapPath(bar().layoutRoot(), {MenuUp::kInvitePanel, MenuUp::kInviteClose});
          }},
+        {Screen::Vip, "rating popup",
+         [this, openBarMenu] {
+             openBarMenu();
+             tapPath(bar().playerMenu().root(), {300, 307});
+         },
+         [this] {
+             tapPath(bar().findChild<RateUs>(Tags::TAG_RATE_US_POPUP)->holder(), {RateUs::kCloseButton});
+         },
+         "player menu"},
+        {Screen::Vip, "login popup",
+         [this, openBarMenu] {
+             openBarMenu();
+             tapPath(bar().playerMenu().root(), {300, 309});
+         },
+         [this] { closeLoginPrompt(); }, "player menu"},
     };
 
     for (const PanelCase& c : cases) {
@@ -253,8 +311,8 @@ TEST_F(MapPanels, EachPanelClosesByItsButtonAndByBackAndTheMapIsWholeAgain) {
             }
             wait(1);
             const std::string how = what + (byBack ? ", closed by Back" : ", closed by its button");
-            if (c.overMenu) {
-                EXPECT_EQ(topmost(c.screen), "player menu") << how << ": the menu is still open under it";
+            if (c.under) {
+                EXPECT_EQ(topmost(c.screen), c.under) << how << ": what it was opened over is still open";
                 run("back");
                 wait(1);
             }

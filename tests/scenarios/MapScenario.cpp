@@ -26,6 +26,8 @@ void MapScenario::becomeSeasoned(int level) {
         experience.levelPoints += 100 * l + 10 * l * l;
     }
     experience.levelPoints += 1;
+    // Enough chips for the dearest cards of a few rounds.
+    experience.chips = 1000;
     VizirClient::getInstance()->updatePlayerProfileDataToServer(experience, "GAMEPLAY");
     for (int i = 0; i < 20 && profile->getUserLevel() < level; ++i) {
         wait(0.5);
@@ -34,16 +36,21 @@ void MapScenario::becomeSeasoned(int level) {
     profile->setIsUserLevelUp(false);
 }
 
-void MapScenario::closeDailySpin() {
+DailySpin* MapScenario::waitForDailySpin() {
     DailySpin* spin = nullptr;
     for (int i = 0; i < 60 && !(spin = runningScene()->findChild<DailySpin>(Tags::TAG_DAILY_SPIN)); ++i) {
         wait(0.5);
     }
-    ASSERT_NE(spin, nullptr) << "the day map never offered the daily spin";
-    for (int i = 0; i < 20 && !spin->isBuilt(); ++i) {
+    for (int i = 0; spin && i < 20 && !spin->isBuilt(); ++i) {
         wait(0.25);
     }
     wait(0.5);
+    return spin;
+}
+
+void MapScenario::closeDailySpin() {
+    DailySpin* spin = waitForDailySpin();
+    ASSERT_NE(spin, nullptr) << "the day map never offered the daily spin";
     tapPath(*spin, {DailySpin::kLayoutRoot, DailySpin::kCloseButton});
     wait(0.6);
     ASSERT_EQ(runningScene()->findChild(Tags::TAG_DAILY_SPIN), nullptr);

@@ -4,11 +4,13 @@
 
 #include "engine/scene/Scene.h"
 #include "game/common/NodePath.h"
-#include "scenarios/RoundScenario.h"
+#include "game/vizir/PlayVizir.h"
+#include "scenarios/RoomScenario.h"
 
+class DailySpin;
 class MenuBarMap;
 
-class MapScenario : public RoundScenario {
+class MapScenario : public RoomScenario {
   protected:
     /// The running scene's map layer when it is a T, else nullptr.
     template <class T>
@@ -31,9 +33,12 @@ class MapScenario : public RoundScenario {
     /// Taps the node at the end of a path of tags below `root`.
     void tapPath(engine::Node& root, const TagPath& path) { tap(nodeAt(root, path)); }
 
-    /// Raises the player's experience on the server, as a season of rounds would, and waits until
-    /// the answer has put the new level on the screen.
+    /// Raises the player's experience and chips on the server, as a season of rounds would, and
+    /// waits until the answer has put the new level on the screen.
     void becomeSeasoned(int level);
+    /// Waits until the day map has offered the daily spin and the spin stands built; nullptr when
+    /// it never came.
+    DailySpin* waitForDailySpin();
     /// Waits for the daily spin that the day map offers once the server has said so, and closes it
     /// by its button; the map offers it no more on this visit.
     void closeDailySpin();

@@ -1,13 +1,12 @@
-// The way between the maps, by touches: every map switcher's button from every map, the limited
-// city opened in place, Back from the high-roller and VIP maps; and a seasoned player who goes into a
-// room from the high-roller, VIP and limited cities and comes back to the map the room was entered
-// from.
+// The way between the maps, by touches alone: one journey from every map to every other, the slots
+// map included, the limited city opened in place on each, and Back; and a seasoned player who plays
+// a round in the high-roller, VIP and limited cities and comes back to the map the room was
+// entered from.
 
 #include "engine/base/Engine.h"
 #include "engine/scene/Stage.h"
 #include "game/client/VizirClient.h"
 #include "game/core/CityDataManager.h"
-#include "game/core/GameSceneManager.h"
 #include "game/maps/AdultMap.h"
 #include "game/maps/HighRoller.h"
 #include "game/maps/MenuUp.h"
@@ -72,6 +71,8 @@ CityDataManager::MAPNAME mapOf(Place place) {
             return CityDataManager::MAP_HIGHROLLER;
         case Place::Vip:
             return CityDataManager::MAP_VIP;
+        case Place::Slots:
+            return CityDataManager::MAP_SLOTS;
         default:
             return CityDataManager::MAP_VIZIR;
     }
@@ -91,16 +92,20 @@ class MapTravel : public MapScenario {
         }
         return where() == place;
     }
-    /// The map's own layout child or the menu bar's, by the button's tag.
+    /// The map's own layout child, the slots map's or the menu bar's, by the button's tag.
     void press(Place on, int button) {
         if (on == Place::Day) {
             tap(dayMap()->layoutRootChild(button));
+        } else if (on == Place::Slots) {
+            tapPath(*showing<Slots>()->findChild(Slots::kLayoutTag), {button});
         } else {
             tapPath(showing<MenuBarMap>()->menuBar().layoutRoot(), {button});
         }
     }
     PlayPanel& panelOf(Place on) {
-        return on == Place::Day ? dayMap()->playPanel() : showing<MenuBarMap>()->playPanel();
+        return on == Place::Day     ? dayMap()->playPanel()
+               : on == Place::Slots ? showing<Slots>()->playPanel()
+                                    : showing<MenuBarMap>()->playPanel();
     }
 };
 
@@ -115,6 +120,8 @@ TEST_F(MapTravel, EveryMapReachesEveryOtherAndTheLimitedCityOpensInPlace) {
         Place to;
         bool limited = false;  ///< the limited city opens on the map it was asked from
     };
+    // One journey, each step from where the last one ended: every map to every other, the limited
+    // city on each, the buttons that lead to the map they are on, and Back.
     const Step steps[] = {
         {Place::Day, ScrollMap::kToLimitedCity, Place::Day, true},
         {Place::Day, ScrollMap::kToDayMap, Place::Day},
@@ -128,28 +135,27 @@ TEST_F(MapTravel, EveryMapReachesEveryOtherAndTheLimitedCityOpensInPlace) {
         {Place::HighRoller, 0, Place::Day},
         {Place::Day, ScrollMap::kToVipMap, Place::Vip},
         {Place::Vip, 0, Place::Day},
+        {Place::Day, ScrollMap::kToSlotsMap, Place::Slots},
+        {Place::Slots, Slots::kToSlotsMap, Place::Slots},
+        {Place::Slots, Slots::kToLimitedCity, Place::Slots, true},
+        {Place::Slots, Slots::kToHighRollerMap, Place::HighRoller},
+        {Place::HighRoller, MenuUp::kToSlotsMap, Place::Slots},
+        {Place::Slots, Slots::kToVipMap, Place::Vip},
+        {Place::Vip, MenuUp::kToSlotsMap, Place::Slots},
+        {Place::Slots, Slots::kToDayMap, Place::Day},
         {Place::Day, ScrollMap::kToHighRollerMap, Place::HighRoller},
         {Place::HighRoller, MenuUp::kToDayMap, Place::Day},
         {Place::Day, ScrollMap::kToVipMap, Place::Vip},
         {Place::Vip, MenuUp::kToDayMap, Place::Day},
-        {Place::Day, ScrollMap::kToSlotsMap, Place::Slots},
-        {Place::HighRoller, MenuUp::kToSlotsMap, Place::Slots},
+        {Place::Day, ScrollMap::kToHighRollerMap, Place::HighRoller},
         {Place::HighRoller, MenuUp::kSlotsButton, Place::Slots},
-        {Place::Vip, MenuUp::kToSlotsMap, Place::Slots},
+        {Place::Slots, 0, Place::Day},
     };
     CityDataManager* cities = CityDataManager::getInstance();
     for (const Step& step : steps) {
-        if (where() != step.from) {
-            // The slots map's own way back is that screen's; the journey goes on from the map wanted.
-            VizirClient::getInstance()->sceneManager->loadScene(
-                step.from == Place::Day          ? SceneManager::GameSceneManager::VIZIR_MAP
-                : step.from == Place::HighRoller ? SceneManager::GameSceneManager::HIGH_ROLLER_MAP
-                                                 : SceneManager::GameSceneManager::VIP_MAP,
-                false, 0, 0);
-            ASSERT_TRUE(arriveAt(step.from)) << nameOf(step.from);
-        }
         const std::string what = std::string(nameOf(step.from)) + " to " + nameOf(step.to) + " by " +
                                  (step.button ? std::to_string(step.button) : std::string("Back"));
+        ASSERT_EQ(where(), step.from) << what << ": the journey went astray";
         if (step.button) {
             press(step.from, step.button);
         } else {
@@ -163,9 +169,7 @@ TEST_F(MapTravel, EveryMapReachesEveryOtherAndTheLimitedCityOpensInPlace) {
                                                                   : "slots")
             << what;
         if (!step.limited) {
-            if (step.to != Place::Slots) {
-                EXPECT_EQ(cities->getSelectedMapTag(), mapOf(step.to)) << what;
-            }
+            EXPECT_EQ(cities->getSelectedMapTag(), mapOf(step.to)) << what;
             continue;
         }
         PlayPanel& panel = panelOf(step.to);
@@ -182,7 +186,7 @@ TEST_F(MapTravel, EveryMapReachesEveryOtherAndTheLimitedCityOpensInPlace) {
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }
 
-TEST_F(MapTravel, ASeasonedPlayerEntersARoomFromEachSpecialCityAndComesBackToItsMap) {
+TEST_F(MapTravel, ASeasonedPlayerPlaysARoundInEachSpecialCityAndComesBackToItsMap) {
     signIn();
     ASSERT_NE(dayMap(), nullptr);
     closeDailySpin();
@@ -231,6 +235,13 @@ TEST_F(MapTravel, ASeasonedPlayerEntersARoomFromEachSpecialCityAndComesBackToIts
         }
         EXPECT_NE(client->getCurrentRoomID(), 0) << what << ": the server seated the player";
         wait(3);
+        // A whole round: a card, the numbers daubed, the round's end and its results.
+        buyCards(1);
+        ASSERT_TRUE(waitForCards()) << what;
+        playRound(false);
+        continueToNextRound();
+        EXPECT_EQ(ScrollMap::cityName, visit.cityName) << what << ": the next round is in the same city";
+        EXPECT_EQ(cities->getSelectedMapTag(), visit.playedMap) << what;
         run("back");
         ASSERT_TRUE(arriveAt(visit.map)) << what << ": the room leaves for the map it was entered from";
         EXPECT_TRUE(visit.map == Place::Day ? ScrollMap::buttonclickAble : MenuUp::buttonclickAble) << what;
@@ -239,6 +250,10 @@ TEST_F(MapTravel, ASeasonedPlayerEntersARoomFromEachSpecialCityAndComesBackToIts
         }
     }
     EXPECT_EQ(problems(), std::vector<std::string>{});
+    const AccountView screen = shown(0);
+    signOut();
+    signIn();
+    EXPECT_EQ(shown(0), screen) << "a fresh sign-in brings back what the rounds left";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/client/VizirClient.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/PowerKind.h"
+#include "game/core/PowerManager.h"
 #include "game/maps/MenuUp.h"
 #include "game/maps/ScrollMap.h"
 #include "game/vizir/FourCard.h"
@@ -71,7 +72,7 @@ class Room : public RoomScenario {
     int shownPower() {
         engine::Node* icon = powerIcon();
         for (int kind = 0; icon && kind < kPowerKindCount; ++kind) {
-            if (icon->describePicture() == "powerUp/" + std::string(kPowerKinds[kind].key) + ".png") {
+            if (icon->describePicture() == "powerUp/" + std::string(powerKinds[kind].key) + ".png") {
                 return kind;
             }
         }
@@ -237,10 +238,11 @@ TEST_P(RoomWithLatency, EveryPowerUpAndTheJoker) {
                 engine::Node& meterCorner = *find({kPowerCorner});
                 playPower();
                 wait(0.3);
-                EXPECT_TRUE(showsLabel(std::string(kPowerKinds[kind].displayText)))
+                shot(named("powers-" + std::string(powerKinds[kind].key) + "-playing"));
+                EXPECT_TRUE(showsLabel(std::string(powerKinds[kind].displayText)))
                     << "the power-up is named";
                 wait(1.4);
-                shot(named("powers-" + std::string(kPowerKinds[kind].key)));
+                shot(named("powers-" + std::string(powerKinds[kind].key)));
                 switch (kind) {
                     case DOUBLE_XP:
                         doubledXp = true;
@@ -258,7 +260,7 @@ TEST_P(RoomWithLatency, EveryPowerUpAndTheJoker) {
                         break;
                     }
                     default:
-                        EXPECT_GT(spritesOf(kind), before) << kPowerKinds[kind].key << " lands on the cards";
+                        EXPECT_GT(spritesOf(kind), before) << powerKinds[kind].key << " lands on the cards";
                         break;
                 }
                 played.insert(kind);
@@ -269,6 +271,35 @@ TEST_P(RoomWithLatency, EveryPowerUpAndTheJoker) {
     }
     EXPECT_EQ(played.size(), 8u) << "every kind the meter can release was played";
     EXPECT_TRUE(jokerWon);
+    expectNoProblems();
+    expectTheServerKeepsIt();
+}
+
+TEST_P(RoomWithLatency, APowerUpDrawnButNeverPlayedStaysInTheStock) {
+    signIn();
+    latency(GetParam());
+    enterRoom();
+    buyCards(4);
+    ASSERT_TRUE(waitForCards());
+    const std::vector<int> before = shown(kChicago).powers;
+    while (!roundOver() && !powerReady()) {
+        daubCalled();
+        wait(5);
+    }
+    ASSERT_TRUE(powerReady()) << "the meter never filled";
+    const int kind = shownPower();
+    ASSERT_GE(kind, 0);
+    shot(named("unplayed-01-ready"));
+    // Left on the icon until the round ends: the stock is as it was, on screen and on the server.
+    while (!roundOver()) {
+        wait(5);
+    }
+    EXPECT_EQ(shown(kChicago).powers, before) << powerKinds[kind].key << " came back";
+    EXPECT_FALSE(powerReady());
+    EXPECT_FALSE(PowerManager::getInstance()->isDoubleWinActive() ||
+                 PowerManager::getInstance()->isDoubleXpActive())
+        << "nothing played, nothing doubled";
+    continueToNextRound();
     expectNoProblems();
     expectTheServerKeepsIt();
 }

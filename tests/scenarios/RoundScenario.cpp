@@ -62,8 +62,8 @@ void RoundScenario::TearDown() {
 
 void RoundScenario::signIn() {
     ASSERT_EQ(driver, nullptr) << "signed in already";
-    driver = std::make_unique<drive::Driver>(
-        drive::DriverOptions{.dataDir = folder_.path(), .seed = seed_, .phone = phone});
+    driver = std::make_unique<drive::Driver>(drive::DriverOptions{
+        .dataDir = folder_.path(), .seed = seed_, .phone = phone, .freshPlayer = freshPlayer});
     if (!enteredBefore_) {
         enteredBefore_ = true;
         enterDayMap();

@@ -19,7 +19,7 @@ constexpr int kGuestButton = 3;
 }  // namespace
 
 void Scenario::SetUp() {
-    driver = std::make_unique<drive::Driver>(drive::DriverOptions{});
+    driver = std::make_unique<drive::Driver>(drive::DriverOptions{.freshPlayer = freshPlayer});
 }
 
 void Scenario::TearDown() {

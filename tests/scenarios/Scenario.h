@@ -34,4 +34,7 @@ class Scenario : public ::testing::Test {
     static ScrollMap* dayMap();
 
     std::unique_ptr<drive::Driver> driver;
+    /// Set in a test's constructor to start as a new player who meets the first-run tutorial;
+    /// otherwise its steps are stored as done before the game starts.
+    bool freshPlayer = false;
 };

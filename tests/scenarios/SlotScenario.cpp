@@ -28,7 +28,20 @@ long long SlotScenario::coins() {
 }
 
 Slots& SlotScenario::enterSlotsMap() {
-    ScrollMap& day = enterDayMap();
+    enterDayMap();
+    return goToSlotsMap();
+}
+
+Slots& SlotScenario::goToSlotsMap() {
+    for (int i = 0; i < 20 && !dayMap(); ++i) {
+        wait(0.5);
+    }
+    if (!dayMap()) {
+        ADD_FAILURE() << "no day map to leave for the slots";
+        static Slots* none = nullptr;
+        return *none;
+    }
+    ScrollMap& day = *dayMap();
     // What the day map offers a new player first (the daily spin, the daily coins) is put away.
     wait(1.5);
     for (int i = 0; i < 6 && dayMap() && !day.backWouldClose().empty(); ++i) {

@@ -16,20 +16,27 @@ class SlotsGamePlay;
 class TreasureChest;
 
 class SlotScenario : public Scenario {
+  public:
+    static Slots* slotsMap();
+    static PlaySlots* slotRoom();
+    static SlotsGamePlay* machine();
+    /// Fixes the chance so that the next spin left to stop by itself pays as `wanted` says, from
+    /// the reels as they stand and the machine's stake; false when no such spin was found.
+    static bool arrangeNextSpin(const std::function<bool(const game::slots::SpinResult&)>& wanted);
+
   protected:
     long long coins();
 
     /// Signs in and goes to the slots map with the day map's slots button.
     Slots& enterSlotsMap();
+    /// From the day map: its slots button, and waits for the slots map.
+    Slots& goToSlotsMap();
     /// From the slots map: taps city `index` (scrolled into view) and its Play, and waits for
     /// its slot room.
     SlotsGamePlay& enterCity(int index);
     /// Presses Back until the slots map is up again (a chest still to open comes first).
     void leaveRoom();
 
-    static Slots* slotsMap();
-    static PlaySlots* slotRoom();
-    static SlotsGamePlay* machine();
     static TreasureChest* chest();
     /// A control on the machine's panel, by tag.
     static engine::Node& control(int tag);
@@ -48,7 +55,4 @@ class SlotScenario : public Scenario {
     static bool arrangeChest(int stake, const std::function<bool(const game::slots::ChestPrize&)>& wanted);
     /// Waits until the machine stands still and has shown what the spin left, within a limit.
     void waitUntilIdle(double seconds = 20);
-    /// Fixes the chance so that the next spin left to stop by itself pays as `wanted` says, from
-    /// the reels as they stand and the machine's stake; false when no such spin was found.
-    bool arrangeNextSpin(const std::function<bool(const game::slots::SpinResult&)>& wanted);
 };

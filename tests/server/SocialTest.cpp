@@ -111,7 +111,13 @@ TEST_F(SocialTest, FreeGiftsAndItemsPassBetweenTwoAccountsOnceEach) {
     ASSERT_EQ(items.Size(), 2u);
     EXPECT_EQ(items[0]["Cityid"].GetInt(), 3);
     EXPECT_EQ(items[0]["Itemid"].GetInt(), 5);
-    EXPECT_TRUE(accept(ben, ana));
+    // The answer names the gifts it took.
+    const auto taken =
+        call("/Api/Gift/PostGiftRejectAccept/", {{"userid", ben.socialId}, {"senderid", ana.socialId}});
+    ASSERT_TRUE(taken["status"].GetBool());
+    ASSERT_EQ(taken["giftids"].Size(), 2u);
+    EXPECT_EQ(taken["giftids"][0].GetInt(), items[0]["Id"].GetInt());
+    EXPECT_EQ(taken["giftids"][1].GetInt(), items[1]["Id"].GetInt());
     EXPECT_EQ(itemCount(ben, "Alphorn"), 1);
     EXPECT_EQ(itemCount(ben, "Cuckoo Clock"), 1);
 

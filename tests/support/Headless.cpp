@@ -63,8 +63,18 @@ int Headless::pixelHeight() const {
 }
 
 void Headless::renderStage(Color4 background) {
-    renderer_->clear(background);
-    Engine::stage().render(*renderer_);
+    // A picture shown here is complete: what is decoding arrives first, and what the drawing
+    // itself asked for (large pictures come into view) is drawn once it is there.
+    auto& store = engine::TextureStore::shared();
+    store.finishPending();
+    for (int pass = 0; pass < 2; ++pass) {
+        renderer_->clear(background);
+        Engine::stage().render(*renderer_);
+        if (!store.isBusy()) {
+            break;
+        }
+        store.finishPending();
+    }
     SDL_RenderFlush(sdl_);
 }
 

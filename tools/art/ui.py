@@ -95,12 +95,19 @@ def ribbon(out, w, h, colour, text, fs=40):
                                                      ink='ffffff'))
 
 
-def bubble(out, w, h, face=CREAM, edge=DARK, pointer=True):
-    """A cream box with a pointer leaving its bottom edge near the left, or without one (a centred dialog).
-    The box leaves the picture's lowest fifth to the pointer, and room for the shadow all round."""
-    bh = round(h * 0.78) if pointer else h - 16
-    return '%s kit/bubble.svg %s' % (q(out), fields(w=w, h=h, bw=w - 12, bh=bh, r=24, face=face, edge=edge,
-                                                     tail=48, tl=(h - bh - 12) if pointer else 0))
+def bubble(out, w, h, face=CREAM, edge=DARK, right=False):
+    """A cream box with a pointer that leaves its bottom edge near the left and leans left, or near the right
+    and leans right. The box leaves the picture's lowest fifth to the pointer, and room for the shadow."""
+    bh = round(h * 0.78)
+    tail = w - 12 - 110 if right else 48
+    return '%s kit/bubble.svg %s' % (q(out), fields(w=w, h=h, bw=w - 12, bh=bh, r=24, face=face, edge=edge, tail=tail,
+                                                     tip=tail + 70 if right else tail - 6, tl=h - bh - 12))
+
+
+def dialog(out, w, h, face=CREAM, edge=DARK):
+    """The bubble's box alone, filling its picture: a centred dialog."""
+    return '%s kit/bubble.svg %s' % (q(out), fields(w=w, h=h, bw=w - 12, bh=h - 16, r=24, face=face, edge=edge,
+                                                     tail=48, tip=48, tl=0))
 
 
 def plain(out, src, w, h, **kv):
@@ -260,10 +267,13 @@ def main():
         badge('slotsItemClicked/2.png', 60, 'orange', 'x5', fs=40),
         plain('tutorialPopup/chicago_icon.png', 'kit/empty.svg', 120, 120),
         plain('tutorialPopup/circle 01 blur.png', 'kit/halo.svg', 200, 200),
-        bubble('tutorialPopup/pop_box.png', 520, 220),
-        bubble('tutorialPopup/pop_up_box.png', 600, 260, pointer=False),
-        bubble('tutorialPopup/pop_up_box2.png', 600, 320),
-        button('tutorialPopup/popup btn.png', 200, 64, 'green', 'OK', fs=36),
+        # Its tail at the bottom right: mirrored and turned as the steps end, it points at the
+        # control of most steps that use it.
+        bubble('tutorialPopup/pop_box.png', 520, 220, right=True),
+        dialog('tutorialPopup/pop_up_box.png', 600, 260),
+        bubble('tutorialPopup/pop_up_box2.png', 600, 270),
+        # The tutorial writes its own caption ("OK", "Continue") over the button.
+        button('tutorialPopup/popup btn.png', 200, 64, 'green'),
     ]
     write('common.manifest', 'Pictures several screens share, as single files.', common)
 

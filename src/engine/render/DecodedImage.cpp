@@ -95,6 +95,16 @@ int DecodedImage::height() const {
     return surface_->h;
 }
 
+Color4 DecodedImage::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) {
+        return {0, 0, 0, 0};
+    }
+    const auto* row =
+        static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+    const std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
 TexturePtr DecodedImage::makeTexture(std::string key) const {
     Renderer* renderer = Engine::stage().renderer();
     return renderer ? renderer->createTexture(surface_.get(), 1.0f, std::move(key)) : nullptr;

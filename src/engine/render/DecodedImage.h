@@ -5,6 +5,8 @@
 
 #include "engine/render/Texture.h"
 
+#include "engine/base/Geometry.h"
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -24,6 +26,8 @@ class DecodedImage {
 
     int width() const;
     int height() const;
+    /// The colour of one pixel, (0, 0) at the top left; transparent outside the picture.
+    Color4 pixel(int x, int y) const;
     /// A texture on the stage's renderer, one pixel a point; nullptr without a renderer.
     TexturePtr makeTexture(std::string key) const;
     /// Writes the picture as an RGBA PNG.

@@ -62,6 +62,10 @@ struct FrameStore::Impl {
         if (!(density > 0 && density <= 16)) {
             density = texture->density();
         }
+        // Rectangles are in the file's pixels; the picture may be held at fewer.
+        const float scale = texture->fileScale();
+        const float fileW = static_cast<float>(texture->pixelWidth()) / scale;
+        const float fileH = static_cast<float>(texture->pixelHeight()) / scale;
         float d = static_cast<float>(density);
         Sheet& entry = sheets[key];
         entry.texture = texture;
@@ -81,17 +85,16 @@ struct FrameStore::Impl {
             }
             float coverW = rotated ? rect[3] : rect[2];
             float coverH = rotated ? rect[2] : rect[3];
-            if (rect[0] < 0 || rect[1] < 0 || rect[0] + coverW > texture->pixelWidth() ||
-                rect[1] + coverH > texture->pixelHeight()) {
+            if (rect[0] < 0 || rect[1] < 0 || rect[0] + coverW > fileW || rect[1] + coverH > fileH) {
                 log::warn("sheet {}: frame {} lies outside its picture", plistPath, name);
                 continue;
             }
             auto frame = std::make_shared<Frame>();
             frame->texture = texture;
             frame->name = name;
-            frame->pixels = {rect[0], rect[1], rect[2], rect[3]};
+            frame->pixels = {rect[0] * scale, rect[1] * scale, rect[2] * scale, rect[3] * scale};
             frame->rotated = rotated;
-            frame->density = d;
+            frame->density = d * scale;
             if (offset.size() == 2) {
                 frame->offset = Vec2{offset[0], offset[1]} / d;
             }

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/TextureStore.h"
 #include "engine/render/Triangulation.h"
 
 #include <SDL.h>
@@ -161,13 +162,13 @@ Rect Renderer::visibleRect() const {
     return visible_;
 }
 
-bool Renderer::culled(const Transform& world, Rect local) const {
+bool Renderer::culled(const Transform& world, Rect local, float margin) const {
     if (isEmpty(visible_)) {
         return true;
     }
     Rect bounds = world.applyToRect(local);
-    return bounds.maxX() <= visible_.minX() || bounds.minX() >= visible_.maxX() ||
-           bounds.maxY() <= visible_.minY() || bounds.minY() >= visible_.maxY();
+    return bounds.maxX() <= visible_.minX() - margin || bounds.minX() >= visible_.maxX() + margin ||
+           bounds.maxY() <= visible_.minY() - margin || bounds.minY() >= visible_.maxY() + margin;
 }
 
 // ---- Drawing ----------------------------------------------------------------------------------
@@ -193,7 +194,15 @@ void Renderer::setDrawBlend(BlendMode blend, Color4 color) {
 void Renderer::drawQuad(const Texture& texture, Rect src, Size quad, const Transform& world, Color4 tint,
                         BlendMode blend, bool rotated) {
     SDL_Texture* handle = texture.handle();
-    if (!handle || quad.width <= 0 || quad.height <= 0) {
+    if (!handle) {
+        // A picture still to be decoded is asked for once it comes within a screen of the view,
+        // so that it is there, or nearly, by the time it scrolls in.
+        if (texture.asleep_ && !culled(world, {0, 0, quad.width, quad.height}, viewport().points.width)) {
+            TextureStore::shared().wanted(texture);
+        }
+        return;
+    }
+    if (quad.width <= 0 || quad.height <= 0) {
         return;
     }
     if (!punching_ && tint.a == 0 && blend != BlendMode::Replace) {
@@ -503,6 +512,30 @@ TexturePtr Renderer::createTexture(SDL_Surface* surface, float density, std::str
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
     return adopt(std::make_shared<Texture>(handle, surface->w, surface->h, density, std::move(path)));
+}
+
+bool Renderer::fill(const TexturePtr& texture, SDL_Surface* surface) {
+    if (!texture || !surface || texture->handle_) {
+        return false;
+    }
+    SDL_Texture* handle = SDL_CreateTextureFromSurface(sdl_, surface);
+    if (!handle) {
+        log::error("cannot make a texture of {}: {}", texture->path(), SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    texture->handle_ = handle;
+    // Decoded for another output than planned (the window changed meanwhile): the size in points
+    // stays, the pixels are what they are.
+    if (surface->w != texture->width_ || surface->h != texture->height_) {
+        texture->density_ *= static_cast<float>(surface->w) / static_cast<float>(texture->width_);
+        texture->fileScale_ *= static_cast<float>(surface->w) / static_cast<float>(texture->width_);
+        texture->width_ = surface->w;
+        texture->height_ = surface->h;
+    }
+    adopt(texture);
+    return true;
 }
 
 const Texture& Renderer::white() {

@@ -89,6 +89,9 @@ class Renderer {
     TexturePtr createTarget(Size points, float density = 0);
     /// A texture from a decoded surface (does not free the surface).
     TexturePtr createTexture(SDL_Surface* surface, float density, std::string path);
+    /// Gives a texture that has no pixels yet those of a decoded surface of its pixel size (does
+    /// not free the surface); false when they cannot be made.
+    bool fill(const TexturePtr& texture, SDL_Surface* surface);
 
     /// The current target's pixels as RGBA rows, top row first.
     std::vector<std::uint8_t> readPixels(int& width, int& height) const;
@@ -109,7 +112,7 @@ class Renderer {
     /// Fills triangles given in design points.
     void fillTriangles(std::span<const Vec2> points, Color4 color, std::span<const int> indices,
                        BlendMode blend);
-    bool culled(const Transform& world, Rect local) const;
+    bool culled(const Transform& world, Rect local, float margin = 0) const;
     void setDrawBlend(BlendMode blend, Color4 color);
     TexturePtr adopt(TexturePtr texture);
     const Texture& white();

@@ -2,7 +2,9 @@
 // A decoded picture held by the renderer, and a region of one (a sheet's frame or a whole file).
 //
 // A picture has a density, pixels per design point, so that art baked at twice the size stays
-// sharp in a large window while its size in points is what the layouts assume.
+// sharp in a large window while its size in points is what the layouts assume. A picture file may
+// be held at a fraction of its own pixels when the window needs no more, and its pixels may arrive
+// after the texture itself (decoded in the background); until then it has its size and draws nothing.
 
 #include "engine/base/Geometry.h"
 
@@ -32,8 +34,14 @@ class Texture {
     void setPointSize(Size points) { points_ = points; }
     const std::string& path() const { return path_; }
 
+    /// Pixels held per pixel of the file it was decoded from (1, or less when held smaller).
+    float fileScale() const { return fileScale_; }
+    /// Whether its pixels are still to come from the picture file.
+    bool isAwaitingPixels() const { return awaiting_; }
+
   private:
     friend class Renderer;
+    friend class TextureStore;
 
     SDL_Texture* handle_;
     int width_;
@@ -41,6 +49,9 @@ class Texture {
     float density_;
     Size points_;
     std::string path_;
+    float fileScale_ = 1;
+    bool awaiting_ = false;  ///< the store fills the handle in once decoded
+    bool asleep_ = false;    ///< not decoded until it is drawn near what can be seen
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

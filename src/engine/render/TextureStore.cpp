@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/WorkCounts.h"
 #include "engine/render/PictureDensities.h"
+#include "engine/render/PictureHeader.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Stage.h"
 
@@ -17,6 +18,7 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 
@@ -24,18 +26,98 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr unsigned kWorkers = 3;
+constexpr unsigned kWorkers = 4;
+/// A picture file whose art is baked this much finer than the window shows is held at half its
+/// pixels, as often as that holds: a little softer at most, a quarter of the memory.
+constexpr float kHalvingSlack = 1.2f;
+constexpr int kMostHalvings = 2;
+/// Pictures this large (in pixels held) are decoded only once they are drawn near what can be
+/// seen: the long backgrounds of a map, most of which is out of view.
+constexpr long kSleepingPixels = 1L << 20;
+/// Pixels handed to the renderer in one frame; the rest waits for the next, so that many pictures
+/// finishing at once do not make one long frame.
+constexpr long kUploadPixelsPerFrame = 4L << 20;
 
-/// Decodes a picture into the pixel format textures are made from; safe on any thread.
-SDL_Surface* decode(const fs::path& file) {
+/// Half the size each way, each pixel the mean of four weighted by their opacity so that
+/// transparent neighbours do not darken edges. The surface is ARGB8888.
+SDL_Surface* halved(SDL_Surface* from) {
+    const int w = (from->w + 1) / 2;
+    const int h = (from->h + 1) / 2;
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!to) {
+        return nullptr;
+    }
+    for (int y = 0; y < h; ++y) {
+        const int y0 = 2 * y;
+        const int y1 = std::min(y0 + 1, from->h - 1);
+        const auto* row0 = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(from->pixels) + static_cast<std::ptrdiff_t>(y0) * from->pitch);
+        const auto* row1 = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(from->pixels) + static_cast<std::ptrdiff_t>(y1) * from->pitch);
+        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(to->pixels) +
+                                                     static_cast<std::ptrdiff_t>(y) * to->pitch);
+        for (int x = 0; x < w; ++x) {
+            const int x0 = 2 * x;
+            const int x1 = std::min(x0 + 1, from->w - 1);
+            const std::uint32_t px[4] = {row0[x0], row0[x1], row1[x0], row1[x1]};
+            std::uint32_t a = 0, r = 0, g = 0, b = 0;
+            for (std::uint32_t p : px) {
+                const std::uint32_t pa = p >> 24;
+                a += pa;
+                r += ((p >> 16) & 0xff) * pa;
+                g += ((p >> 8) & 0xff) * pa;
+                b += (p & 0xff) * pa;
+            }
+            if (a == 0) {
+                out[x] = 0;
+                continue;
+            }
+            out[x] =
+                ((a + 2) / 4) << 24 | ((r + a / 2) / a) << 16 | ((g + a / 2) / a) << 8 | ((b + a / 2) / a);
+        }
+    }
+    return to;
+}
+
+/// Decodes a picture into the pixel format textures are made from, halved `halvings` times; safe
+/// on any thread.
+SDL_Surface* decode(const fs::path& file, int halvings, Size& filePixels) {
     WorkCounts::shared().picturesDecoded.fetch_add(1, std::memory_order_relaxed);
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
         return nullptr;
     }
+    filePixels = {static_cast<float>(loaded->w), static_cast<float>(loaded->h)};
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
+    for (int i = 0; i < halvings && converted; ++i) {
+        SDL_Surface* half = halved(converted);
+        SDL_FreeSurface(converted);
+        converted = half;
+    }
     return converted;
+}
+
+/// How often a picture of a density is halved for the renderer's output.
+int halvingsFor(float density) {
+    const Renderer* renderer = Engine::stage().renderer();
+    if (!renderer) {
+        return 0;
+    }
+    const float needed = renderer->textScale();
+    int halvings = 0;
+    while (halvings < kMostHalvings && density / 2 * kHalvingSlack >= needed) {
+        density /= 2;
+        ++halvings;
+    }
+    return halvings;
+}
+
+int halvedSide(int side, int halvings) {
+    for (int i = 0; i < halvings; ++i) {
+        side = (side + 1) / 2;
+    }
+    return side;
 }
 
 bool isFile(const fs::path& file) {
@@ -55,12 +137,14 @@ struct TextureStore::Impl {
         std::string key;
         std::string path;
         fs::path file;
-        float density = 1;
+        float density = 1;  ///< of the file
+        int halvings = 0;
         unsigned generation = 0;
     };
     struct Result {
         Job job;
         SDL_Surface* surface = nullptr;
+        Size filePixels;
     };
     struct Waiter {
         std::function<void(TexturePtr)> done;
@@ -72,6 +156,10 @@ struct TextureStore::Impl {
     std::unordered_map<std::string, TexturePtr> held;
     std::unordered_map<std::string, std::weak_ptr<Texture>> known;
     std::unordered_map<std::string, std::vector<Waiter>> waiting;
+    /// Pictures being decoded, by key: a second ask waits for the same decode.
+    std::unordered_set<std::string> inFlight;
+    /// Large pictures whose decoding waits until they are drawn.
+    std::unordered_map<std::string, Job> sleeping;
     PictureDensities densities;
     bool hooked = false;
 
@@ -111,7 +199,7 @@ struct TextureStore::Impl {
             }
         }
         // One made while there was no renderer to draw with is decoded again once there is.
-        if (found && !found->handle() && Engine::stage().renderer()) {
+        if (found && !found->handle() && !found->awaiting_ && Engine::stage().renderer()) {
             held.erase(key);
             known.erase(key);
             return nullptr;
@@ -131,19 +219,58 @@ struct TextureStore::Impl {
         std::erase_if(known, [](const auto& entry) { return entry.second.expired(); });
     }
 
-    TexturePtr makeTexture(SDL_Surface* surface, const Job& job) {
+    /// A large picture that nobody shows any more is not decoded after all.
+    void dropSleepers() {
+        std::erase_if(sleeping, [&](const auto& entry) { return !known.contains(entry.first); });
+    }
+
+    Job jobFor(const std::string& key, std::string_view path, const fs::path& file) {
+        const float density = densities.of(key);
+        return {key, std::string(path), file, density, halvingsFor(density)};
+    }
+
+    static float heldDensity(const Job& job) { return job.density / static_cast<float>(1 << job.halvings); }
+
+    /// A texture held at fewer pixels than its file keeps the file's size in points.
+    static void keepFileSize(Texture& texture, const Job& job, Size filePixels) {
+        texture.fileScale_ = 1.0f / static_cast<float>(1 << job.halvings);
+        if (job.halvings > 0) {
+            texture.setPointSize(filePixels / job.density);
+        }
+    }
+
+    TexturePtr makeTexture(SDL_Surface* surface, const Job& job, Size filePixels) {
         Renderer* renderer = Engine::stage().renderer();
         // Without a renderer (a run that never draws) the picture still has its size.
         TexturePtr texture =
-            renderer ? renderer->createTexture(surface, job.density, job.key)
-                     : std::make_shared<Texture>(nullptr, surface->w, surface->h, job.density, job.key);
+            renderer ? renderer->createTexture(surface, heldDensity(job), job.key)
+                     : std::make_shared<Texture>(nullptr, surface->w, surface->h, heldDensity(job), job.key);
         if (texture) {
+            keepFileSize(*texture, job, filePixels);
             remember(job.key, texture);
         }
         return texture;
     }
 
+    /// A texture of the picture's size whose pixels come later; nothing when its header is unreadable.
+    TexturePtr placeholder(const Job& job) {
+        auto header = PictureHeader::read(job.file);
+        if (!header) {
+            return nullptr;
+        }
+        auto texture =
+            std::make_shared<Texture>(nullptr, halvedSide(header->width, job.halvings),
+                                      halvedSide(header->height, job.halvings), heldDensity(job), job.key);
+        keepFileSize(*texture, job, {static_cast<float>(header->width), static_cast<float>(header->height)});
+        texture->awaiting_ = true;
+        remember(job.key, texture);
+        return texture;
+    }
+
     void enqueue(Job job) {
+        if (!inFlight.insert(job.key).second) {
+            return;
+        }
         {
             std::lock_guard lock(mutex);
             job.generation = generation;
@@ -153,6 +280,19 @@ struct TextureStore::Impl {
             }
         }
         work.notify_one();
+    }
+
+    void wake(const std::string& key) {
+        auto it = sleeping.find(key);
+        if (it == sleeping.end()) {
+            return;
+        }
+        Job job = std::move(it->second);
+        sleeping.erase(it);
+        if (TexturePtr t = cached(key)) {
+            t->asleep_ = false;
+        }
+        enqueue(std::move(job));
     }
 
     void run() {
@@ -168,12 +308,13 @@ struct TextureStore::Impl {
                 jobs.pop_front();
                 ++busy;
             }
-            SDL_Surface* surface = decode(job.file);
+            Size filePixels;
+            SDL_Surface* surface = decode(job.file, job.halvings, filePixels);
             {
                 std::lock_guard lock(mutex);
                 --busy;
                 if (job.generation == generation) {
-                    results.push_back({std::move(job), surface});
+                    results.push_back({std::move(job), surface, filePixels});
                 } else {
                     SDL_FreeSurface(surface);
                 }
@@ -181,6 +322,35 @@ struct TextureStore::Impl {
             idle.notify_all();
         }
         SDL_TLSCleanup();  // SDL keeps an error text per thread
+    }
+
+    /// Puts decoded pixels where they belong: into the texture that waits for them, else a new one.
+    TexturePtr settle(Result& r) {
+        inFlight.erase(r.job.key);
+        TexturePtr texture;
+        if (auto k = known.find(r.job.key); k != known.end()) {
+            texture = k->second.lock();
+        }
+        if (texture && texture->awaiting_) {
+            texture->awaiting_ = false;
+            Renderer* renderer = Engine::stage().renderer();
+            if (!r.surface || !renderer || !renderer->fill(texture, r.surface)) {
+                log::error("cannot decode {}", r.job.path);
+                problems::report(fmt::format("file {}", r.job.path));
+            }
+            return texture;
+        }
+        texture = cached(r.job.key);
+        if (!texture && !waiting.contains(r.job.key)) {
+            return nullptr;  // asked for by a picture that is gone already
+        }
+        if (!texture && r.surface) {
+            texture = makeTexture(r.surface, r.job, r.filePixels);
+        } else if (!texture) {
+            log::error("cannot decode {}", r.job.path);
+            problems::report(fmt::format("file {}", r.job.path));
+        }
+        return texture;
     }
 
     bool hasPending() {
@@ -197,6 +367,13 @@ TextureStore& TextureStore::shared() {
     return instance;
 }
 
+void TextureStore::hook() {
+    if (!impl_->hooked) {
+        impl_->hooked = true;
+        Engine::stage().addFrameHook([] { TextureStore::shared().deliver(); });
+    }
+}
+
 TexturePtr TextureStore::load(std::string_view path) {
     std::string key = AssetPath::normalise(path);
     if (TexturePtr t = impl_->cached(key)) {
@@ -210,14 +387,30 @@ TexturePtr TextureStore::load(std::string_view path) {
         problems::report(fmt::format("file {}", path));
         return nullptr;
     }
-    SDL_Surface* surface = decode(*file);
+    Impl::Job job = impl_->jobFor(key, path, *file);
+    // With a renderer to draw with, the picture takes its place at once and is decoded in the
+    // background; a large one only once it is drawn near the view.
+    if (Engine::stage().renderer()) {
+        if (TexturePtr t = impl_->placeholder(job)) {
+            hook();
+            if (static_cast<long>(t->pixelWidth()) * t->pixelHeight() >= kSleepingPixels &&
+                !impl_->inFlight.contains(key)) {
+                t->asleep_ = true;
+                impl_->sleeping.insert_or_assign(key, std::move(job));
+            } else {
+                impl_->enqueue(std::move(job));
+            }
+            return t;
+        }
+    }
+    Size filePixels;
+    SDL_Surface* surface = decode(*file, job.halvings, filePixels);
     if (!surface) {
         log::error("cannot decode {}: {}", path, IMG_GetError());
         problems::report(fmt::format("file {}", path));
         return nullptr;
     }
-    TexturePtr texture =
-        impl_->makeTexture(surface, {key, std::string(path), *file, impl_->densities.of(key)});
+    TexturePtr texture = impl_->makeTexture(surface, job, filePixels);
     SDL_FreeSurface(surface);
     return texture;
 }
@@ -225,33 +418,41 @@ TexturePtr TextureStore::load(std::string_view path) {
 void TextureStore::loadAsync(std::string_view path, std::function<void(TexturePtr)> done,
                              std::weak_ptr<const void> owner) {
     std::string key = AssetPath::normalise(path);
-    if (TexturePtr t = impl_->cached(key)) {
+    TexturePtr t = impl_->cached(key);
+    if (t && !t->awaiting_) {
         if (done) {
             done(t);
         }
         return;
     }
-    auto file = AssetPath::resolve(path);
-    if (file && !isFile(*file)) {
-        problems::report(fmt::format("file {}", path));
-        file.reset();
-    }
-    if (!file) {
-        if (done) {
-            done(nullptr);
+    std::optional<fs::path> file;
+    if (!t) {
+        file = AssetPath::resolve(path);
+        if (file && !isFile(*file)) {
+            problems::report(fmt::format("file {}", path));
+            file.reset();
         }
-        return;
+        if (!file) {
+            if (done) {
+                done(nullptr);
+            }
+            return;
+        }
     }
-    if (!impl_->hooked) {
-        impl_->hooked = true;
-        Engine::stage().addFrameHook([] { TextureStore::shared().deliver(); });
-    }
+    hook();
     // Asking again while a picture decodes waits for the same decode.
-    auto [entry, first] = impl_->waiting.try_emplace(key);
     bool owned = hasOwner(owner);
-    entry->second.push_back({std::move(done), std::move(owner), owned});
-    if (first) {
-        impl_->enqueue({key, std::string(path), *file, impl_->densities.of(key)});
+    impl_->waiting[key].push_back({std::move(done), std::move(owner), owned});
+    if (t) {
+        impl_->wake(key);
+    } else {
+        impl_->enqueue(impl_->jobFor(key, path, *file));
+    }
+}
+
+void TextureStore::wanted(const Texture& texture) {
+    if (texture.asleep_) {
+        impl_->wake(texture.path());
     }
 }
 
@@ -259,16 +460,22 @@ void TextureStore::deliver() {
     std::vector<Impl::Result> ready;
     {
         std::lock_guard lock(impl_->mutex);
-        ready.swap(impl_->results);
+        // At least one picture a frame, and no more than the frame's share of pixels.
+        long pixels = 0;
+        std::size_t count = 0;
+        while (count < impl_->results.size() && (count == 0 || pixels < kUploadPixelsPerFrame)) {
+            if (SDL_Surface* s = impl_->results[count].surface) {
+                pixels += static_cast<long>(s->w) * s->h;
+            }
+            ++count;
+        }
+        ready.assign(std::make_move_iterator(impl_->results.begin()),
+                     std::make_move_iterator(impl_->results.begin() + static_cast<std::ptrdiff_t>(count)));
+        impl_->results.erase(impl_->results.begin(),
+                             impl_->results.begin() + static_cast<std::ptrdiff_t>(count));
     }
     for (auto& r : ready) {
-        TexturePtr texture = impl_->cached(r.job.key);
-        if (!texture && r.surface) {
-            texture = impl_->makeTexture(r.surface, r.job);
-        } else if (!texture) {
-            log::error("cannot decode {}", r.job.path);
-            problems::report(fmt::format("file {}", r.job.path));
-        }
+        TexturePtr texture = impl_->settle(r);
         SDL_FreeSurface(r.surface);
         r.surface = nullptr;
         auto it = impl_->waiting.find(r.job.key);
@@ -295,6 +502,10 @@ void TextureStore::finishPending() {
     }
 }
 
+bool TextureStore::isBusy() const {
+    return impl_->hasPending();
+}
+
 void TextureStore::add(std::string_view key, TexturePtr texture) {
     if (texture) {
         impl_->remember(AssetPath::normalise(key), texture);
@@ -317,11 +528,13 @@ void TextureStore::remove(std::string_view path) {
 void TextureStore::removeAll() {
     impl_->held.clear();
     impl_->forgetDead();
+    impl_->dropSleepers();
 }
 
 void TextureStore::removeUnused() {
     std::erase_if(impl_->held, [](const auto& entry) { return entry.second.use_count() == 1; });
     impl_->forgetDead();
+    impl_->dropSleepers();
 }
 
 std::string TextureStore::describe() const {
@@ -353,6 +566,8 @@ void TextureStore::reset() {
     impl_->held.clear();
     impl_->known.clear();
     impl_->waiting.clear();
+    impl_->inFlight.clear();
+    impl_->sleeping.clear();
     impl_->densities.forget();
 }
 

@@ -5,6 +5,11 @@
 // on the main thread at the start of a frame. A load of a picture that is already held, or that does
 // not exist, completes inside the call. Emptying the store never harms a picture that a sprite or
 // frame still holds, and asking for such a picture again hands back the same one without decoding.
+//
+// While there is a renderer, even a picture asked for at once is decoded in the background: it
+// comes with its size and draws nothing until its pixels arrive, a few frames later, so building a
+// screen never stalls a frame. A large one is decoded only once it is drawn near the view. Art
+// finer than the renderer's output is held at half its pixels (or a quarter).
 
 #include "engine/render/Texture.h"
 
@@ -19,9 +24,9 @@ class TextureStore {
   public:
     static TextureStore& shared();
 
-    /// The picture at an asset path (or an absolute path in the writable folder), decoded now if
-    /// needed; nullptr, with a problem reported, when there is none. Without a stage renderer the
-    /// picture has its size but draws nothing.
+    /// The picture at an asset path (or an absolute path in the writable folder); nullptr, with a
+    /// problem reported, when there is none. Its pixels may come later (see above). Without a stage
+    /// renderer the picture has its size but draws nothing.
     TexturePtr load(std::string_view path);
     /// The same, in the background. `done` gets nullptr for a missing picture. With an owner, the
     /// completion is dropped once the owner is gone.
@@ -44,6 +49,10 @@ class TextureStore {
     void deliver();
     /// Waits for every background load and delivers it (the driver's frames do).
     void finishPending();
+    /// Whether pictures are being decoded or wait to be delivered.
+    bool isBusy() const;
+    /// A picture is about to be drawn, or nearly: one that waits for that is decoded now.
+    void wanted(const Texture& texture);
 
     /// Forgets everything, renderer included (between tests).
     void reset();
@@ -52,6 +61,7 @@ class TextureStore {
 
   private:
     TextureStore();
+    void hook();
     ~TextureStore();
     std::unique_ptr<Impl> impl_;
 };

@@ -81,6 +81,8 @@ struct GIFT_DATA_TYPE {
 struct GIFT_ACCEPT_ANSWER {
     std::string senderId;
     bool accepted = false;
+    bool listed = false;       ///< the answer names the gifts it took
+    std::vector<int> giftIds;  ///< those gifts, when listed
 };
 
 /// One friend who plays.

@@ -298,14 +298,19 @@ void VizirClient::ShortResponseData(const std::string& tag, const std::string& b
     if (tag == "SYNC_GIFT_DAILY_NOTIFICATION_API") {
         engine::log::debug("Daily Gift Data :: {}", shortened(body));
     }
-    std::optional<JsonDocument> document = JsonDocument::parse(body);
-    if (!document) {
+    std::optional<JsonDocument> document;
+    if (!parseJsonData(body, document)) {
         if (tag == "GAME_OVER_API_CARD_VIZIR") {
             engine::MessageBox::show("Data Parse Error", "Check Connectivity");
         }
         return;
     }
     (this->*std::get<JsonHandler>(route->handler))(document->root());
+}
+
+bool VizirClient::parseJsonData(const std::string& text, std::optional<JsonDocument>& document) {
+    document = JsonDocument::parse(text);
+    return document.has_value();
 }
 
 bool VizirClient::isInternetAvailable() {

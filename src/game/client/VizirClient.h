@@ -16,12 +16,14 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 class CityDataManager;
 class JsonValue;
+class JsonDocument;
 class PlayerProfileManager;
 class PowerManager;
 namespace SceneManager {
@@ -71,6 +73,9 @@ class VizirClient {
     void onHttpRequestCompleted(const engine::HttpResponse& response);
     /// Hands one answer body to the handler of its tag.
     void ShortResponseData(const std::string& tag, const std::string& body);
+    /// Parses an answer's body (no comments, no trailing commas) into `document`; false when the
+    /// text is not JSON, and `document` is then left empty.
+    static bool parseJsonData(const std::string& text, std::optional<JsonDocument>& document);
     /// Starts a connectivity probe; answers what the previous one found.
     bool isInternetAvailable();
     /// Clears what belongs to one bingo room.

@@ -145,7 +145,16 @@ void VizirClient::syncGiftAcceptResponse(const JsonValue& answer) {
         if (giftAcceptAnswers.size() == kKeptAnswers) {
             giftAcceptAnswers.erase(giftAcceptAnswers.begin());
         }
-        giftAcceptAnswers.push_back({*sender, answer["status"].isTrue()});
+        ClientRecords::GIFT_ACCEPT_ANSWER taken{*sender, answer["status"].isTrue()};
+        if (answer["giftids"].isArray()) {
+            taken.listed = true;
+            for (const JsonValue& id : answer["giftids"].elements()) {
+                if (auto n = id.integer(); n && *n != 0) {
+                    taken.giftIds.push_back(*n);
+                }
+            }
+        }
+        giftAcceptAnswers.push_back(std::move(taken));
     }
 }
 

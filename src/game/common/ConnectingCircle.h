@@ -6,7 +6,7 @@
 
 class ConnectingCircle : public engine::Sprite {
   public:
-    static constexpr int kTag = 3564;                          ///< TAG_CONNECTING_CIRCLE
+    static constexpr int kTag = Tags::TAG_CONNECTING_CIRCLE;
     static constexpr int kZOrder = Tags::Z_CONNECTING_CIRCLE;  ///< over everything of a scene
 
     /// Centred on the visible area and raised by 75 points, half size, green; not yet turning.

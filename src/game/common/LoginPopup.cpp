@@ -1,7 +1,6 @@
 #include "game/common/LoginPopup.h"
 
-#include "engine/base/Engine.h"
-#include "engine/scene/Stage.h"
+#include "game/common/RunningScene.h"
 #include "game/common/Tags.h"
 
 namespace loginPopup {
@@ -11,19 +10,14 @@ namespace {
 /// Where a connect confirmation opened from the login popup sits in it.
 constexpr int kInner = 321;
 
-engine::Node* popup() {
-    engine::Scene* scene = engine::Engine::stage().runningScene();
-    return scene ? scene->findChild(Tags::TAG_FB_LOGIN_POPUP) : nullptr;
-}
-
 }  // namespace
 
 bool isOpen() {
-    return popup() != nullptr;
+    return running::child(Tags::TAG_FB_LOGIN_POPUP) != nullptr;
 }
 
 void closeTopmost() {
-    engine::Node* login = popup();
+    engine::Node* login = running::child(Tags::TAG_FB_LOGIN_POPUP);
     if (!login) {
         return;
     }

@@ -2,6 +2,8 @@
 
 #include "engine/render/FrameStore.h"
 
+#include <algorithm>
+
 namespace pictures {
 
 engine::SpritePtr sprite(std::string_view name) {
@@ -26,6 +28,13 @@ void showAtSize(engine::Sprite& sprite, const engine::TexturePtr& texture) {
     sprite.setTexture(texture);
     if (size.width > 0 && size.height > 0) {
         sprite.setContentSize(size);
+    }
+}
+
+void fitSide(engine::Sprite& sprite, float side) {
+    const engine::Size size = sprite.contentSize();
+    if (const float longest = std::max(size.width, size.height); longest > 0) {
+        sprite.setScale(side / longest);
     }
 }
 

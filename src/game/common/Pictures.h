@@ -14,5 +14,7 @@ engine::SpritePtr sprite(std::string_view name);
 void show(engine::Sprite& sprite, std::string_view name);
 /// Shows a downloaded picture (a player's face) at the size the sprite is drawn at now.
 void showAtSize(engine::Sprite& sprite, const engine::TexturePtr& texture);
+/// Scales the sprite so that its longer side is `side` points, whatever its picture's size.
+void fitSide(engine::Sprite& sprite, float side);
 
 }  // namespace pictures

@@ -10,7 +10,5 @@ namespace running {
 engine::Node* child(int tag);
 /// Whether that child is there and shown.
 bool shows(int tag);
-/// The social-login prompt loses the connect confirmation opened from it, or else goes itself.
-void closeLoginPopup();
 
 }  // namespace running

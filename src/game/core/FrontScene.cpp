@@ -196,6 +196,7 @@ void FrontScene::loadingCompleted(const std::string& path) {
 
     addKeyListener({.released = [](engine::Key) { engine::Engine::stage().end(); }});
     layoutBuilt_ = true;
+    engine::log::debug("title screen shown");
     startPoll();
 }
 

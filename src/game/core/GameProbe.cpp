@@ -1,4 +1,5 @@
 #include "game/GameProbe.h"
+#include "game/popups/TutorialLayer.h"
 
 #include "game/client/VizirClient.h"
 #include "game/core/CityDataManager.h"
@@ -32,6 +33,8 @@ void resetGame() {
     CityDataManager::destroyInstance();
     PowerManager::destroyInstance();
     PlayerProfileManager::destroyInstance();
+    // What lasts for one run of the game.
+    TutorialLayer::isBidCardSelected = false;
 }
 
 }  // namespace game

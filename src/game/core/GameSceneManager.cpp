@@ -81,7 +81,7 @@ void GameSceneManager::loadScene(SCENE_STACK target, bool transition, int param,
     sceneParam = param;
     sceneParam2 = param2;
     currentScene = target;
-    loadedCount[target] = 0;
+    loadedCount(target) = 0;
 
     static constexpr const char* kMenuNames[] = {"daymap", "slots", "highroller", "adult"};
     static constexpr CityDataManager::MAPNAME kMaps[] = {
@@ -100,23 +100,111 @@ void GameSceneManager::loadScene(SCENE_STACK target, bool transition, int param,
             cityDataManager->loadMapAssetsInfoData(map, CityDataManager::OWNER_SELF);
             cityDataManager->setSelectedMapTag(map);
             cityDataManager->setSelectedInvontoryMapTag(map);
-            createConnectingCircle();
-            requestSheets(target, mapSheets(target));
+            if (target == VIZIR_MAP) {
+                createVizirMapScene();
+            } else if (target == SLOTS_MAP) {
+                createSlotsMapScene();
+            } else if (target == HIGH_ROLLER_MAP) {
+                createplayHighRollerScene();
+            } else {
+                createVipMapScene();
+            }
             break;
         }
         case PLAY_VIZIR:
             createConnectingCircle();
-            requestSheets(target, roomSheets());
+            createplayVizirScene();
             break;
         case PLAY_SLOTS:
-            createConnectingCircle();
-            requestSheets(target, slotRoomSheets());
+            createPlaySlotsScene();
             break;
         case GAME_OVER:
             createConnectingCircle();
-            requestSheets(target, resultsSheets());
+            createGameOverScene();
             break;
     }
+}
+
+int& GameSceneManager::loadedCount(SCENE_STACK target) {
+    switch (target) {
+        case VIZIR_MAP:
+            return vizirMapLoadedCount;
+        case SLOTS_MAP:
+            return slotsMapLoadedCount;
+        case HIGH_ROLLER_MAP:
+            return highRollerLoadedCount;
+        case VIP_MAP:
+            return vipMapLoadedCount;
+        case PLAY_VIZIR:
+            return playVizirLoadedCount;
+        case PLAY_SLOTS:
+            return playSlotsLoadedCount;
+        case GAME_OVER:
+            break;
+    }
+    return gameOverLoadedCount;
+}
+
+void GameSceneManager::createVizirMapScene() {
+    createConnectingCircle();
+    engine::log::debug("day map sheets loaded so far: {}", vizirMapLoadedCount);
+    requestSheets(VIZIR_MAP, mapSheets(VIZIR_MAP));
+}
+
+void GameSceneManager::createSlotsMapScene() {
+    createConnectingCircle();
+    requestSheets(SLOTS_MAP, mapSheets(SLOTS_MAP));
+}
+
+void GameSceneManager::createplayHighRollerScene() {
+    createConnectingCircle();
+    requestSheets(HIGH_ROLLER_MAP, mapSheets(HIGH_ROLLER_MAP));
+}
+
+void GameSceneManager::createVipMapScene() {
+    createConnectingCircle();
+    requestSheets(VIP_MAP, mapSheets(VIP_MAP));
+}
+
+void GameSceneManager::createplayVizirScene() {
+    requestSheets(PLAY_VIZIR, roomSheets());
+}
+
+void GameSceneManager::createPlaySlotsScene() {
+    createConnectingCircle();
+    requestSheets(PLAY_SLOTS, slotRoomSheets());
+}
+
+void GameSceneManager::createGameOverScene() {
+    requestSheets(GAME_OVER, resultsSheets());
+}
+
+void GameSceneManager::vizirMapSceneLoaded(std::string picture) {
+    sheetArrived(VIZIR_MAP, picture);
+}
+
+void GameSceneManager::slotsSceneLoaded(std::string picture) {
+    sheetArrived(SLOTS_MAP, picture);
+}
+
+void GameSceneManager::highRollerSceneLoaded(std::string picture) {
+    sheetArrived(HIGH_ROLLER_MAP, picture);
+}
+
+void GameSceneManager::vipMapSceneLoaded(std::string picture) {
+    sheetArrived(VIP_MAP, picture);
+}
+
+void GameSceneManager::playVizirSceneLoaded(std::string picture) {
+    sheetArrived(PLAY_VIZIR, picture);
+}
+
+void GameSceneManager::playSlotsSceneLoaded(std::string picture) {
+    sheetArrived(PLAY_SLOTS, picture);
+}
+
+void GameSceneManager::gameOverSceneLoaded(std::string picture) {
+    sheetArrived(GAME_OVER, picture);
 }
 
 std::vector<GameSceneManager::Sheet> GameSceneManager::mapSheets(SCENE_STACK map) const {
@@ -231,31 +319,58 @@ void GameSceneManager::requestSheets(SCENE_STACK target, const std::vector<Sheet
     switchTotal_ = sheets.size();
     for (const Sheet& sheet : sheets) {
         if (registered(sheet.plist)) {
-            ++loadedCount[target];
+            ++loadedCount(target);
             continue;
         }
         engine::TextureStore::shared().loadAsync(
             sheet.picture, [target, generation, picture = sheet.picture](engine::TexturePtr) {
                 if (Singleton<GameSceneManager>::exists()) {
-                    getInstance()->sheetArrived(target, generation, picture);
+                    getInstance()->dispatchArrival(target, generation, picture);
                 }
             });
     }
     if (isLoading && generation == switchGeneration_ &&
-        static_cast<std::size_t>(loadedCount[target]) >= switchTotal_) {
+        static_cast<std::size_t>(loadedCount(target)) >= switchTotal_) {
         completeSwitch();
     }
 }
 
-void GameSceneManager::sheetArrived(SCENE_STACK target, unsigned generation, const std::string& picture) {
-    const std::string plist = plistOf(picture);
-    engine::log::debug("name is {}", picture.substr(0, picture.size() >= 3 ? picture.size() - 3 : 0));
-    engine::FrameStore::shared().addSheet(plist);
+void GameSceneManager::dispatchArrival(SCENE_STACK target, unsigned generation, const std::string& picture) {
     if (generation != switchGeneration_ || !isLoading) {
-        return;  // a sheet of a switch that has completed already
+        // A sheet of a switch that has completed already: its frames are still worth keeping.
+        engine::FrameStore::shared().addSheet(plistOf(picture));
+        return;
     }
-    ++loadedCount[target];
-    if (static_cast<std::size_t>(loadedCount[target]) == switchTotal_) {
+    switch (target) {
+        case VIZIR_MAP:
+            vizirMapSceneLoaded(picture);
+            break;
+        case SLOTS_MAP:
+            slotsSceneLoaded(picture);
+            break;
+        case HIGH_ROLLER_MAP:
+            highRollerSceneLoaded(picture);
+            break;
+        case VIP_MAP:
+            vipMapSceneLoaded(picture);
+            break;
+        case PLAY_VIZIR:
+            playVizirSceneLoaded(picture);
+            break;
+        case PLAY_SLOTS:
+            playSlotsSceneLoaded(picture);
+            break;
+        case GAME_OVER:
+            gameOverSceneLoaded(picture);
+            break;
+    }
+}
+
+void GameSceneManager::sheetArrived(SCENE_STACK target, const std::string& picture) {
+    engine::log::debug("name is {}", picture.substr(0, picture.size() >= 3 ? picture.size() - 3 : 0));
+    ++loadedCount(target);
+    engine::FrameStore::shared().addSheet(plistOf(picture));
+    if (static_cast<std::size_t>(loadedCount(target)) == switchTotal_) {
         completeSwitch();
     }
 }
@@ -304,7 +419,7 @@ void GameSceneManager::giftCenterLazyLoadTexture(std::vector<std::string> names,
                                                  const engine::NodePtr& owner) {
     giftSheetNames = std::move(names);
     giftLoadedCount = 0;
-    giftCallback_ = PendingCallback{std::move(callback), owner, owner != nullptr};
+    giftCallback = PendingCallback{std::move(callback), owner, owner != nullptr};
     giftPending_ = true;
     const unsigned generation = ++giftGeneration_;
     // Only names of the sheet table have a sheet to wait for, so every load completes.
@@ -322,8 +437,14 @@ void GameSceneManager::giftCenterLazyLoadTexture(std::vector<std::string> names,
     }
     for (const std::string& picture : pictures) {
         engine::TextureStore::shared().loadAsync(picture, [generation, picture](engine::TexturePtr) {
-            if (Singleton<GameSceneManager>::exists()) {
-                getInstance()->giftSheetArrived(generation, picture);
+            if (!Singleton<GameSceneManager>::exists()) {
+                return;
+            }
+            GameSceneManager* self = getInstance();
+            if (generation == self->giftGeneration_ && self->giftPending_) {
+                self->giftCenterResourcesLoaded(picture);
+            } else {
+                engine::FrameStore::shared().addSheet(plistOf(picture));  // a load a later one replaced
             }
         });
     }
@@ -333,12 +454,9 @@ void GameSceneManager::giftCenterLazyLoadTexture(std::vector<std::string> names,
     }
 }
 
-void GameSceneManager::giftSheetArrived(unsigned generation, const std::string& picture) {
-    engine::log::debug("name is {}", picture.substr(0, picture.size() - 3));
+void GameSceneManager::giftCenterResourcesLoaded(std::string picture) {
+    engine::log::debug("name is {}", picture.substr(0, picture.size() >= 3 ? picture.size() - 3 : 0));
     engine::FrameStore::shared().addSheet(plistOf(picture));
-    if (generation != giftGeneration_ || !giftPending_) {
-        return;  // a load that a later one replaced
-    }
     if (static_cast<std::size_t>(++giftLoadedCount) == giftTotal_) {
         finishGiftLoad();
     }
@@ -347,18 +465,18 @@ void GameSceneManager::giftSheetArrived(unsigned generation, const std::string& 
 void GameSceneManager::finishGiftLoad() {
     giftPending_ = false;
     giftSheetNames.clear();
-    PendingCallback callback = giftCallback_;
+    PendingCallback callback = giftCallback;
     callback();
 }
 
 void GameSceneManager::leaderBoardGlobalLazyLoadTexture(std::function<void()> callback,
                                                         const engine::NodePtr& owner) {
     leaderBoardLoadedCount = 0;
-    leaderBoardCallback_ = PendingCallback{std::move(callback), owner, owner != nullptr};
+    leaderBoardCallback = PendingCallback{std::move(callback), owner, owner != nullptr};
     const unsigned generation = ++leaderBoardGeneration_;
     if (registered(kLeaderBoardPlist)) {
         leaderBoardLoadedCount = 1;
-        leaderBoardCallback_();
+        leaderBoardCallback();
         return;
     }
     engine::TextureStore::shared().loadAsync(kLeaderBoardPicture, [generation](engine::TexturePtr) {
@@ -366,13 +484,21 @@ void GameSceneManager::leaderBoardGlobalLazyLoadTexture(std::function<void()> ca
             return;
         }
         GameSceneManager* self = getInstance();
-        engine::log::debug("name is {}", std::string_view(kLeaderBoardPicture).substr(0, 29));
-        engine::FrameStore::shared().addSheet(kLeaderBoardPlist);
-        if (generation == self->leaderBoardGeneration_ && ++self->leaderBoardLoadedCount == 1) {
-            PendingCallback callback = self->leaderBoardCallback_;
-            callback();
+        if (generation == self->leaderBoardGeneration_) {
+            self->globalLeaderBoardSceneLoaded(kLeaderBoardPicture);
+        } else {
+            engine::FrameStore::shared().addSheet(kLeaderBoardPlist);  // a load a later one replaced
         }
     });
+}
+
+void GameSceneManager::globalLeaderBoardSceneLoaded(std::string picture) {
+    engine::log::debug("name is {}", picture.substr(0, picture.size() >= 3 ? picture.size() - 3 : 0));
+    engine::FrameStore::shared().addSheet(kLeaderBoardPlist);
+    if (++leaderBoardLoadedCount == 1) {
+        PendingCallback callback = leaderBoardCallback;
+        callback();
+    }
 }
 
 }  // namespace SceneManager

@@ -11,7 +11,6 @@
 #include "engine/scene/Node.h"
 #include "game/core/CitiesItems.h"
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -60,8 +59,16 @@ class GameSceneManager {
     int sceneParam2 = 0;
     CitiesItems::CITYINVENTORYDATA currentCollection;
     std::vector<CitiesItems::CITYINVENTORYDATA> collectionList;
-    /// Sheets arrived for each target's switch, by target.
-    std::array<int, kTargetCount> loadedCount{};
+    // Sheets arrived for each target's switch.
+    int highRollerLoadedCount = 0;
+    int vipMapLoadedCount = 0;
+    int slotsMapLoadedCount = 0;
+    int vizirMapLoadedCount = 0;
+    int playVizirLoadedCount = 0;
+    int playSlotsLoadedCount = 0;
+    int gameOverLoadedCount = 0;
+    /// The counter of a target's switch.
+    int& loadedCount(SCENE_STACK target);
     int giftLoadedCount = 0;
     std::vector<std::string> giftSheetNames;
     int leaderBoardLoadedCount = 0;
@@ -86,25 +93,47 @@ class GameSceneManager {
         void operator()() const;
     };
 
+    // The request routine of each target: what it loads, handed to requestSheets.
+    void createVizirMapScene();
+    void createSlotsMapScene();
+    void createplayHighRollerScene();
+    void createVipMapScene();
+    void createplayVizirScene();
+    void createPlaySlotsScene();
+    void createGameOverScene();
+    // The completion routine of each target: one of its pictures has arrived.
+    void vizirMapSceneLoaded(std::string picture);
+    void slotsSceneLoaded(std::string picture);
+    void highRollerSceneLoaded(std::string picture);
+    void vipMapSceneLoaded(std::string picture);
+    void playVizirSceneLoaded(std::string picture);
+    void playSlotsSceneLoaded(std::string picture);
+    void gameOverSceneLoaded(std::string picture);
+    /// The completion of one gift-centre sheet.
+    void giftCenterResourcesLoaded(std::string picture);
+    /// The completion of the leaderboard's sheet.
+    void globalLeaderBoardSceneLoaded(std::string picture);
+
     std::vector<Sheet> mapSheets(SCENE_STACK map) const;
     std::vector<Sheet> roomSheets();
     std::vector<Sheet> slotRoomSheets() const;
     std::vector<Sheet> resultsSheets();
     /// Requests the sheets of the switch to `target`; completes it once all are registered.
     void requestSheets(SCENE_STACK target, const std::vector<Sheet>& sheets);
-    void sheetArrived(SCENE_STACK target, unsigned generation, const std::string& picture);
+    /// Runs the target's completion routine, unless the picture belongs to a switch already done.
+    void dispatchArrival(SCENE_STACK target, unsigned generation, const std::string& picture);
+    void sheetArrived(SCENE_STACK target, const std::string& picture);
     void completeSwitch();
-    void giftSheetArrived(unsigned generation, const std::string& picture);
     void finishGiftLoad();
 
     CityDataManager* cityDataManager;
     unsigned switchGeneration_ = 0;
     std::size_t switchTotal_ = 0;
-    PendingCallback giftCallback_;
+    PendingCallback giftCallback;
     unsigned giftGeneration_ = 0;
     std::size_t giftTotal_ = 0;
     bool giftPending_ = false;
-    PendingCallback leaderBoardCallback_;
+    PendingCallback leaderBoardCallback;
     unsigned leaderBoardGeneration_ = 0;
 };
 

@@ -25,7 +25,7 @@ struct PowerKindInfo {
     bool oncePerRound;             ///< the meter releases it at most once a round
 };
 
-inline constexpr std::array<PowerKindInfo, kPowerKindCount> kPowerKinds{{
+inline constexpr std::array<PowerKindInfo, kPowerKindCount> powerKinds{{
     {"DoubleXp", "Double Xp", true},
     {"DoubleWinning", "Double Win", true},
     {"PresentBox", "Present Box", true},

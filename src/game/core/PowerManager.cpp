@@ -64,7 +64,7 @@ PowerEntry PowerManager::getRandomPower() {
         return nullptr;
     }
     const int kind = lastDraw_->getPowerName();
-    if (isPowerKind(kind) && kPowerKinds[static_cast<std::size_t>(kind)].oncePerRound) {
+    if (isPowerKind(kind) && powerKinds[static_cast<std::size_t>(kind)].oncePerRound) {
         lastDraw_->setOccurenceCount(lastDraw_->getOccurenceCount() + 1);
     }
     if (lastDraw_->getTotalAvailableCount() >= 1) {
@@ -72,6 +72,19 @@ PowerEntry PowerManager::getRandomPower() {
         profile_->setPowerUpCount(ownedInAll());
     }
     return lastDraw_;
+}
+
+void PowerManager::returnUnplayed() {
+    if (!lastDraw_) {
+        return;
+    }
+    const int kind = lastDraw_->getPowerName();
+    if (isPowerKind(kind) && powerKinds[static_cast<std::size_t>(kind)].oncePerRound) {
+        lastDraw_->setOccurenceCount(std::max(0, lastDraw_->getOccurenceCount() - 1));
+    }
+    lastDraw_->setTotalAvailableCount(lastDraw_->getTotalAvailableCount() + 1);
+    profile_->setPowerUpCount(ownedInAll());
+    lastDraw_ = nullptr;
 }
 
 bool PowerManager::isActive(int kind) const {

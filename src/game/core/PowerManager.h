@@ -27,6 +27,9 @@ class PowerManager {
     PowerEntry getPower();
     /// What the meter released last, or nullptr.
     PowerEntry getPowerToReturn() const { return lastDraw_; }
+    /// The meter's last draw was never played: it goes back to the stock, and a kind released once
+    /// a round counts as not released (a double win or double XP kept unplayed doubles nothing).
+    void returnUnplayed();
 
     bool isDoubleXpActive() const;
     bool isDoubleWinActive() const;

@@ -16,6 +16,9 @@
 #include "game/maps/AlbumRules.h"
 #include "game/maps/ItemClicked.h"
 
+#include <algorithm>
+#include <array>
+
 namespace CitiesItems {
 
 namespace {
@@ -30,6 +33,8 @@ constexpr int kFirstRewardText = 242;
 constexpr int kFirstRewardIcon = 303;
 constexpr int kSecondRewardText = 241;
 constexpr int kSecondRewardIcon = 304;
+/// Between a reward's icon and the count of completions under it.
+constexpr float kTimesGap = 4;
 constexpr int kCountBadge = 0;
 /// Parts of a cell that only the day map's items show.
 constexpr std::array<int, 2> kDayMapOnly{121, 122};
@@ -137,14 +142,6 @@ void CityItemGrid::showRewards() {
     auto& secondIcon = rewards.child<engine::Sprite>(kSecondRewardIcon);
     const float third = rewards.boundingBox().size.height / 3;
 
-    if (map == CityDataManager::MAP_HIGHROLLER || map == CityDataManager::MAP_VIP ||
-        map == CityDataManager::MAP_LIMITED) {
-        auto times = engine::Label::create(
-            "Completed \n     times \n       " + std::to_string(cityRecord.CompletionReward), kFont, 13);
-        times->setTextColor({0, 0, 0, 255});
-        times->setPosition(secondIcon.position().x + 19, third - 22);
-        rewards.addChild(times);
-    }
     engine::log::debug("INVENTORY CHIPS {} ,  COINS {} ", cityRules.cityCompletionVizirChipsReward,
                        cityRules.cityCompletionCoinsReward);
 
@@ -167,6 +164,22 @@ void CityItemGrid::showRewards() {
                                              : std::array<engine::Node*, 2>{&secondIcon, &secondText}) {
             part->setPositionY(third + 20);
         }
+    }
+
+    if (map == CityDataManager::MAP_HIGHROLLER || map == CityDataManager::MAP_VIP ||
+        map == CityDataManager::MAP_LIMITED) {
+        auto times = engine::Label::create(
+            "Completed \n     times \n       " + std::to_string(cityRecord.CompletionReward), kFont, 13);
+        times->setTextColor({0, 0, 0, 255});
+        // Under the lowest reward shown, clear of its icon.
+        float lowest = third - 22 + times->boundingBox().size.height / 2;
+        for (const engine::Node* icon : {&firstIcon, static_cast<engine::Node*>(&secondIcon)}) {
+            if (icon->isVisible()) {
+                lowest = std::min(lowest, icon->boundingBox().origin.y - kTimesGap);
+            }
+        }
+        times->setPosition(secondIcon.position().x + 19, lowest - times->boundingBox().size.height / 2);
+        rewards.addChild(times);
     }
 }
 

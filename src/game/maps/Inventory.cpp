@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureStore.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Label.h"
 #include "game/client/VizirClient.h"
 #include "game/common/ConnectingCircle.h"
 #include "game/core/PlayerProfileManager.h"
@@ -26,6 +27,7 @@ constexpr std::array<const char*, Inventory::kThumbnailSheetCount> kThumbnailShe
 
 constexpr int kPanel = 174;
 constexpr int kCollectionsPage = 211;
+constexpr int kCollectionsTitle = 90;
 constexpr int kProfilePage = 179;
 constexpr int kDaubersPage = 1362;
 constexpr int kAchievementsPage = 385;
@@ -150,6 +152,10 @@ void Inventory::loadNew() {
     }
     page(kCollectionsPage).setVisible(true);
     page(kProfilePage).setVisible(false);
+    if (openFriendInventory) {
+        // Another player's album does not call itself the player's own.
+        page(kCollectionsPage).child<engine::Label>(kCollectionsTitle).setString("Friend's Collections");
+    }
 
     loadData();
     checkIfRoomCompleted(0);

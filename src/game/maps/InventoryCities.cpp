@@ -3,12 +3,11 @@
 
 #include "engine/render/FrameStore.h"
 #include "engine/render/Sprite.h"
-#include "engine/storage/KeyValueStore.h"
 #include "game/core/PlayerProfileManager.h"
-#include "game/maps/AlbumLinks.h"
 #include "game/maps/AlbumRules.h"
 #include "game/maps/CityItemGrid.h"
 #include "game/maps/Inventory.h"
+#include "game/popups/TutorialLayer.h"
 
 namespace {
 
@@ -29,7 +28,6 @@ constexpr engine::Rect kTapArea{{247, 73}, {820, 400}};
 /// Sideways travel from which a touch is a swipe of the pages and no tap.
 constexpr float kSwipe = 10;
 
-constexpr const char* kGridTutorialKey = "tutorial_key_collecting_itom";
 constexpr int kGridTutorialStep = 2;
 
 bool insideContent(const engine::Node& node, engine::Vec2 local) {
@@ -47,6 +45,7 @@ void Inventory::planeButtons() {
         arrow->addTouchEventListener(
             [this](engine::Widget& w, engine::TouchPhase p) { onButtonClick(w, p); });
     }
+    cityPages->setPageTurnCallback([this](engine::PageView&) { showCityPageParts(cityPages->isVisible()); });
 
     const int count = static_cast<int>(cities.size());
     const int pages = std::min<int>(album::pagesNeeded(count), static_cast<int>(kPageTags.size()));
@@ -141,14 +140,13 @@ void Inventory::openCity(int index) {
 }
 
 void Inventory::offerGridTutorial() {
-    if (engine::KeyValueStore::shared().getBool(kGridTutorialKey, false) || findChild(Tags::TAG_TUTORIAL)) {
+    if (TutorialLayer::canTutorialShow(kGridTutorialStep)) {
         return;
     }
-    if (const auto& step = albumLinks().tutorialStep) {
-        if (engine::NodePtr overlay = step(kGridTutorialStep)) {
-            addChild(overlay, Tags::Z_TUTORIAL, Tags::TAG_TUTORIAL);
-        }
-    }
+    // The step touches nothing of the album, so it is built before it goes over it.
+    auto overlay = engine::make<TutorialLayer>();
+    overlay->showTutorialPopup(kGridTutorialStep);
+    addChild(overlay, Tags::Z_TUTORIAL);
 }
 
 void Inventory::showCityPageParts(bool shown) {
@@ -157,10 +155,10 @@ void Inventory::showCityPageParts(bool shown) {
         collections.child(decoration).setVisible(shown);
     }
     cityPages->setVisible(shown);
-    // A single page has nowhere to turn to.
-    const bool turning = shown && cityPages->pageCount() > 1;
-    previousPage->setVisible(turning);
-    nextPage->setVisible(turning);
+    // An arrow shows only where there is a page to turn to.
+    const std::size_t at = cityPages->currentPageIndex();
+    previousPage->setVisible(shown && at > 0);
+    nextPage->setVisible(shown && at + 1 < cityPages->pageCount());
 }
 
 void Inventory::gridClosing() {

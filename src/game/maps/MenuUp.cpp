@@ -154,8 +154,8 @@ bool MenuUp::init() {
         .albumTags = {kMenuAlbum, Tags::TAG_INVENTORY},
         .afterwards = [] { inventoryClicked = false; },
     };
-    buildCascade();
     buildSocial();
+    buildCascade();
 
     scheduleUpdate();
     addKeyListener({.released = [this](engine::Key) { onKeyReleased(); }});

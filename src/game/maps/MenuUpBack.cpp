@@ -7,7 +7,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/client/VizirClient.h"
-#include "game/common/FriendsPanelClosing.h"
+#include "game/common/ChromeBackSteps.h"
 #include "game/common/RunningScene.h"
 #include "game/core/CityDataManager.h"
 #include "game/core/GameSceneManager.h"
@@ -16,11 +16,6 @@
 #include "game/social/GiftCenter.h"
 
 namespace {
-
-/// A send-gift or request panel is open; it closes itself on Back.
-bool giftPanelOnScene() {
-    return running::child(Tags::TAG_GIFT_POPUP) || running::child(Tags::TAG_REQUEST_ITEM_POPUP);
-}
 
 constexpr const char* kHighRollerSheet = "Highroller_bg/Highroller_bg.plist";
 constexpr const char* kVipSheet = "adultmap_bg/adult_bg.plist";
@@ -33,66 +28,43 @@ CityDataManager* cities() {
 }  // namespace
 
 void MenuUp::buildCascade() {
-    auto removeFromBar = [this](int tag) {
-        return [this, tag] {
-            if (engine::Node* node = findChild(tag)) {
-                node->removeFromParent();
-            }
-        };
-    };
-
-    // Over an open player menu: what its entries opened, then the menu itself.
-    menuCascade_ = BackCascade({
-        {"send-gift panel", [] { return giftPanelOnScene(); }, [] {}},
-        {"gift centre", [this] { return giftCentre_->isVisible(); },
-         [this] { giftCentre_->setVisible(false); }},
-        {"rating popup", [this] { return hasOnBar(Tags::TAG_RATE_US_POPUP); },
-         removeFromBar(Tags::TAG_RATE_US_POPUP)},
-        {"login popup", [] { return running::child(Tags::TAG_FB_LOGIN_POPUP) != nullptr; },
-         running::closeLoginPopup},
-        {"album", [this] { return albumIsOpen(albumClosing_); }, [this] { inventoryBackClicked(); }},
-        {"player menu", [] { return true; }, [this] { menu_->close(); }},
-    });
+    auto closeAlbum = [this] { inventoryBackClicked(); };
+    // The connect confirmation has a step of its own before the menu's.
+    menuCascade_ = backsteps::overPlayerMenu({.host = this,
+                                              .giftCentre = giftCentre_.get(),
+                                              .album = &albumClosing_,
+                                              .closeAlbum = closeAlbum,
+                                              .closeMenu = [this] { menu_->close(); },
+                                              .connectConfirmation = false});
 
     backCascade_ = BackCascade({
-        {"send-gift panel", [] { return giftPanelOnScene(); }, [] {}},
+        backsteps::giftPanel(),
         {"gift centre", [this] { return giftCentre_->isVisible() && !menu_->isVisible(); },
          [this] {
              barLock().open();
              shade_->setVisible(false);
              giftCentre_->setVisible(false);
          }},
-        {"invite screen", [] { return running::child(Tags::TAG_INVITE_FRIENDS) != nullptr; },
-         [] { running::child(Tags::TAG_INVITE_FRIENDS)->removeFromParent(); }},
-        {"friends panel", [] { return running::shows(Tags::TAG_FRIENDS_PANEL); },
-         [this] {
-             slideFriendsPanelAway(*running::child(Tags::TAG_FRIENDS_PANEL), [this] {
-                 barLock().open();
-                 layoutRoot_->child(kFriendsButton).setVisible(true);
-                 shade_->setVisible(false);
-             });
-         }},
+        backsteps::inviteScreen("invite screen"),
+        backsteps::friendsPanel([this] {
+            barLock().open();
+            layoutRoot_->child(kFriendsButton).setVisible(true);
+            shade_->setVisible(false);
+        }),
         {"power-up shop", [this] { return shop_->isOpen(); }, [this] { shop_->close(); }},
         {"invite panel", [this] { return invitePanel_->isOpen() && !hasOnBar(Tags::TAG_FB_CONNECT_POPUP); },
          [this] { invitePanel_->close(); }},
-        {"connect confirmation",
-         [this] {
-             const engine::Node* popup = findChild(Tags::TAG_FB_CONNECT_POPUP);
-             return popup && popup->isVisible();
-         },
-         removeFromBar(Tags::TAG_FB_CONNECT_POPUP)},
+        backsteps::childOf("connect confirmation", *this, Tags::TAG_FB_CONNECT_POPUP, true),
         // Every press while the menu is out first takes the selected map's collections again.
         {"player menu", [this] { return menu_->isVisible(); }, [this] { reloadSelectedMap(); },
          &menuCascade_},
-        {"album", [this] { return albumIsOpen(albumClosing_); }, [this] { inventoryBackClicked(); }},
-        {"login popup", [] { return running::shows(Tags::TAG_FB_LOGIN_POPUP); },
-         [this] {
-             // With the limited city shown, its panel keeps the map locked.
-             if (cities()->getSelectedMapTag() == map_.style().map) {
-                 barLock().open();
-             }
-             running::closeLoginPopup();
-         }},
+        backsteps::album(albumClosing_, closeAlbum),
+        backsteps::loginPopup([this] {
+            // With the limited city shown, its panel keeps the map locked.
+            if (cities()->getSelectedMapTag() == map_.style().map) {
+                barLock().open();
+            }
+        }),
         {"play panel", [this] { return map_.playPanel().isVisible(); },
          [this] {
              if (cities()->getSelectedMapTag() == CityDataManager::MAP_LIMITED) {

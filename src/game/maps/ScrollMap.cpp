@@ -111,6 +111,7 @@ bool ScrollMap::init() {
         "status", [this](float dt) { checkScrollStatus(dt); }, kStatusInterval);
     startOffers();
     placeList();
+    offerTutorial();
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include "game/common/PlayerMenu.h"
 #include "game/common/PowerShop.h"
 #include "game/core/CitiesItems.h"
+#include "game/popups/TutorialScreen.h"
 
 #include <memory>
 #include <string>
@@ -29,7 +30,7 @@ class GiftCenter;
 class PlayerProfileManager;
 class VizirClient;
 
-class ScrollMap : public engine::Layer {
+class ScrollMap : public engine::Layer, public TutorialScreen {
   public:
     /// Where the list opens when no city was chosen yet, or the first: the top of the map.
     static constexpr float kTopPosition = -4910;
@@ -128,6 +129,12 @@ class ScrollMap : public engine::Layer {
     std::string_view backWouldClose() const { return backCascade_.topmost(); }
     bool dailySpinWasDismissed() const { return dailySpinDismissed; }
 
+    // ---- The first-run tutorial's steps on the map ----
+    engine::Node* tutorialControl(TutorialControl control) override;
+    bool tutorialPress(TutorialControl control, engine::Node& proxy) override;
+    void tutorialScroll(float percent, float seconds) override;
+    void tutorialOpenMenu() override;
+
   private:
     /// Whether Play has saved a position since the game started: until then the list opens at the
     /// top, also after a round on another map.
@@ -151,6 +158,8 @@ class ScrollMap : public engine::Layer {
     void switchMap(int tag);
     void openAlbum(bool onProfile);
     void openRating();
+    /// Offers the tutorial step that is due on this visit, if any.
+    void offerTutorial();
     bool hasOnMap(int tag) const;
     static bool hasOnScene(int tag);
 
@@ -188,9 +197,8 @@ class ScrollMap : public engine::Layer {
     BackCascade backCascade_;
     BackCascade menuCascade_;
     std::shared_ptr<GiftCenter> giftCentre_;
+    engine::Node* leaderboardItem_ = nullptr;
 
     void openGiftCentre(bool raise);
     void closeGiftCentre();
-    /// A send-gift or item-request panel is open over the map; it closes itself on Back.
-    static bool giftPanelOpen();
 };

@@ -59,6 +59,7 @@ void ScrollMap::buildSocial() {
                                                    [this](engine::MenuItem&) { leaderBoardMenuClicked(); });
     leaderboard->setPosition(1070, 222);
     leaderboard->setScale(0.5f);
+    leaderboardItem_ = leaderboard.get();
     auto menu = engine::Menu::create({leaderboard});
     menu->setPosition(0, 0);
     layoutRoot->addChild(menu);
@@ -176,8 +177,4 @@ void ScrollMap::createLeaderBoard() {
     if (engine::Scene* scene = runningScene()) {
         scene->addChild(LeaderBoardClass::createScene());
     }
-}
-
-bool ScrollMap::giftPanelOpen() {
-    return sceneHas(Tags::TAG_GIFT_POPUP) || sceneHas(Tags::TAG_REQUEST_ITEM_POPUP);
 }

@@ -1,5 +1,6 @@
 #include "game/slots/PlaySlots.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/assets/Layout.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/base/Engine.h"
@@ -16,8 +17,12 @@
 #include "game/maps/Inventory.h"
 #include "game/maps/ScrollMap.h"
 #include "game/popups/RateUs.h"
+#include "game/popups/TutorialLayer.h"
 #include "game/slots/Slots.h"
 #include "game/slots/SlotsGamePlay.h"
+#include "game/social/FBLogin.h"
+#include "game/social/FacebookManager.h"
+#include "game/social/Fb_Popups.h"
 #include "game/social/FriendTab.h"
 #include "game/social/GiftCenter.h"
 
@@ -100,7 +105,21 @@ bool PlaySlots::init() {
         .albumTags = {Tags::TAG_INVENTORY},
         .afterwards = [] { ScrollMap::inventoryClicked = false; },
     };
+    offerBetTutorial();
     return true;
+}
+
+void PlaySlots::offerBetTutorial() {
+    constexpr int kBetStep = 18;
+    constexpr float kDelay = 1.5f;
+    if (TutorialLayer::canTutorialShow(kBetStep)) {
+        return;
+    }
+    auto overlay = engine::make<TutorialLayer>();
+    addChild(overlay, Tags::Z_TUTORIAL, Tags::TAG_TUTORIAL);
+    TutorialLayer* layer = overlay.get();
+    overlay->runAction(engine::sequence(
+        {engine::delayTime(kDelay), engine::callFunc([layer] { layer->showTutorialPopup(kBetStep); })}));
 }
 
 ScreenLock PlaySlots::chromeLock() {
@@ -210,13 +229,43 @@ void PlaySlots::buttonClicked(int tag) {
                 engine::UrlOpener::open(engine::Settings::shared().get("privacy_url"));
             }
             break;
+        case PlayerMenu::kFacebook:
+            if (overlaid) {
+                break;
+            }
+            if (FacebookManager::isLoggedIntoFacebook()) {
+                if (!hasHere(Fb_Popups::kTag)) {
+                    addChild(Fb_Popups::initPopUpWithData(false), Tags::Z_FB_CONNECT_POPUP);
+                }
+            } else {
+                roomChromeEnabled = false;
+                FBLogin::open(1);
+            }
+            break;
+        case PlayerMenu::kMailBox:
+            if (roomChromeEnabled || !menuOpen || overlaid || !roomGiftCenter_) {
+                break;
+            }
+            if (FacebookManager::isLoggedIntoFacebook()) {
+                roomChromeEnabled = false;
+                roomMenuShade().setVisible(true);
+                roomGiftCenter_->initiateGiftCenterView();
+                roomGiftCenter_->setVisible(true);
+                roomGiftCenter_->setZOrder(GiftCenter::kOpenZOrder);
+            } else {
+                FBLogin::open(FBLogin::kZOrder);
+            }
+            break;
         case GiftCenter::kCloseButton:
-            if (roomGiftCenter_) {
+            if (roomGiftCenter_ && !onRunningScene(Tags::TAG_GIFT_POPUP)) {
+                if (!menuOpen) {
+                    roomChromeEnabled = true;
+                    roomMenuShade().setVisible(false);
+                }
                 roomGiftCenter_->setVisible(false);
             }
             break;
         default:
-            // The Facebook and mail-box entries belong to the social screens.
             break;
     }
 }

@@ -71,6 +71,8 @@ class PlaySlots : public engine::Layer {
   private:
     ScreenLock chromeLock();
     void buildPlayerMenu();
+    /// Until the player has seen it once, the step on the bet controls, a moment after the room opens.
+    void offerBetTutorial();
     void addRoomEntries(engine::Node& container);
     void openAlbum(bool onProfile);
     void leaveRoom();

@@ -40,6 +40,15 @@ bool Reel::init() {
 
 void Reel::onContentSizeChanged() {
     window_->setContentSize(contentSize());
+    placeWindow();
+}
+
+void Reel::placeWindow() {
+    // The window stands round the middle row, so that the three rows at rest sit in it with as
+    // much room above as below, wherever the layout put the reel's own box.
+    const float height = contentSize().height;
+    windowBottom_ = stepHeight_ > 0 ? bottomY_ + stepHeight_ - height / 2 : 0;
+    window_->setPosition(0, windowBottom_);
 }
 
 void Reel::build(std::string_view folder, const ReelStrip& order) {
@@ -55,6 +64,7 @@ void Reel::build(std::string_view folder, const ReelStrip& order) {
         // The rows are where the layout put the first two sprites.
         bottomY_ = bySymbol_[static_cast<std::size_t>(order[0])]->position().y;
         stepHeight_ = bySymbol_[static_cast<std::size_t>(order[1])]->position().y - bottomY_;
+        placeWindow();
     }
     strip_ = order;
     place();
@@ -165,12 +175,13 @@ void Reel::place() {
     if (bounce_ >= 0 && bounce_ < kBounceSeconds) {
         dip = kBounceDepth * std::sin(std::numbers::pi_v<float> * bounce_ / kBounceSeconds);
     }
-    const float top = contentSize().height;
+    const float bottom = windowBottom_;
+    const float top = windowBottom_ + contentSize().height;
     for (int i = 0; i < kSymbolCount; ++i) {
         engine::Sprite& sprite = spriteAt(i);
         const float y = bottomY_ + stepHeight_ * (static_cast<float>(i) - phase_) - dip;
         sprite.setPositionY(y);
         // Those wholly outside the window are not drawn at all.
-        sprite.setVisible(y + stepHeight_ / 2 > 0 && y - stepHeight_ / 2 < top);
+        sprite.setVisible(y + stepHeight_ / 2 > bottom && y - stepHeight_ / 2 < top);
     }
 }

@@ -9,8 +9,9 @@
 // out of view so that it rolls onto that order without a jump. Stopped early, a reel finishes the
 // step it is in and shows what it has.
 //
-// In a layout the reel is the kind "reel": its size is the window, and its sprite children tagged
-// 0 to 10 carry the symbols, standing one above the other from the bottom row up.
+// In a layout the reel is the kind "reel": its size is the window's, and its sprite children
+// tagged 0 to 10 carry the symbols, standing one above the other from the bottom row up. The
+// window stands centred on the middle row.
 
 #include "engine/assets/LayoutFactory.h"
 #include "engine/render/ClipNode.h"
@@ -65,12 +66,15 @@ class Reel : public engine::ClipNode {
     void arrangeHidden(int from, const std::array<Symbol, kRowCount>& first);
     void rest();
     void place();
+    void placeWindow();
 
     engine::NodePtr window_;
     std::array<engine::Sprite*, kSymbolCount> bySymbol_{};
     ReelStrip strip_{};
     ReelStrip landing_{};
     float bottomY_ = 0;
+    /// Where the window begins, in the reel's own space.
+    float windowBottom_ = 0;
     float stepHeight_ = 0;
     float phase_ = 0;
     int stepsLeft_ = 0;

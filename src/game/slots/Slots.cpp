@@ -15,6 +15,7 @@
 #include "game/core/GameSceneManager.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/SchedClass.h"
+#include "game/popups/TutorialLayer.h"
 #include "game/slots/SlotCities.h"
 
 namespace {
@@ -23,6 +24,7 @@ constexpr const char* kLayout = "slots/Scene.csb";
 constexpr const char* kInNow = "INNOW";
 constexpr const char* kPlayersUpdate = "updatePlayersInRoom";
 constexpr std::uint8_t kTappedOpacity = 45;
+constexpr int kEnterSlotRoomStep = 13;
 
 }  // namespace
 
@@ -198,4 +200,30 @@ Slots::~Slots() {
     }
     engine::TextureStore::shared().removeAll();
     engine::TextureStore::shared().removeUnused();
+}
+
+// ---- The first-run tutorial ----------------------------------------------------------------------
+
+void Slots::offerTutorial() {
+    runAction(engine::sequence({engine::delayTime(1), engine::callFunc([this] {
+                                    if (engine::KeyValueStore::shared().getBool(tutorial::kEnterSlotRoomKey,
+                                                                                false)) {
+                                        return;
+                                    }
+                                    auto overlay = engine::make<TutorialLayer>();
+                                    addChild(overlay);
+                                    overlay->showTutorialPopup(kEnterSlotRoomStep);
+                                })}));
+}
+
+engine::Node* Slots::tutorialControl(TutorialControl control) {
+    return control == TutorialControl::FirstSlotCity ? cityButtons_[0] : nullptr;
+}
+
+bool Slots::tutorialPress(TutorialControl control, engine::Node& proxy) {
+    if (control != TutorialControl::FirstSlotCity || !buttonclickAble) {
+        return false;
+    }
+    cityTapped(proxy.tag(), proxy.name());
+    return true;
 }

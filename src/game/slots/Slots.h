@@ -19,16 +19,18 @@
 #include "game/common/PowerShop.h"
 #include "game/core/CitiesItems.h"
 #include "game/core/CityDataManager.h"
+#include "game/popups/TutorialScreen.h"
 
 #include <array>
 #include <memory>
 #include <string>
 
 class CityDataManager;
+class GiftCenter;
 class PlayerProfileManager;
 class VizirClient;
 
-class Slots : public engine::Layer {
+class Slots : public engine::Layer, public TutorialScreen {
   public:
     static constexpr int kLayoutTag = 112;
     static constexpr int kCityList = 115;
@@ -98,15 +100,24 @@ class Slots : public engine::Layer {
     void inventoryBackClicked();
     /// What Back would close now, or "" when it would leave the map.
     std::string_view backWouldClose() const { return backCascade_.topmost(); }
+    /// A social panel over the map has closed: the map takes taps again, unless its player menu
+    /// is still out.
+    void socialPanelClosed();
+    GiftCenter& giftCentre() const { return *giftCentre_; }
     PlayerMenu& playerMenu() { return *menu_; }
     PowerShop& powerShop() { return *shop_; }
     Hud& hud() { return *hud_; }
 
     engine::ScrollView& cityScrollView() const { return *cityScrollView_; }
+    engine::Node& layoutRootChild(int tag) const { return layoutRoot->child(tag); }
     PlayPanel& playPanel() const { return *playPanel_; }
     engine::Label* unlockLabel() const { return playPanel_->unlockLabel(); }
     engine::Node& cityButton(int tag) const { return *cityButtons_[static_cast<std::size_t>(tag)]; }
     bool panelOpen() const { return panelOpen_; }
+
+    // ---- The first-run tutorial's step into the first slot city ----
+    engine::Node* tutorialControl(TutorialControl control) override;
+    bool tutorialPress(TutorialControl control, engine::Node& proxy) override;
 
   private:
     void closePanel();
@@ -121,7 +132,15 @@ class Slots : public engine::Layer {
     void selectMap(CityDataManager::MAPNAME map);
     void switchMap(int tag);
     void openAlbum(bool onProfile);
+    // ---- The social buttons ----
+    void buildSocial();
+    /// The gift centre, friends, connect, Facebook and mail-box buttons; false for any other.
+    bool socialButtonClicked(engine::Node& sender);
+    void openGiftCentre();
+    void closeGiftCentre();
     bool hasOnMap(int tag) const { return findChild(tag) != nullptr; }
+    /// A second after the map's shop is first wired, the step into the first slot city.
+    void offerTutorial();
 
     VizirClient* client;
     PlayerProfileManager* profile;
@@ -141,6 +160,7 @@ class Slots : public engine::Layer {
     std::unique_ptr<PlayerMenu> menu_;
     std::unique_ptr<PowerShop> shop_;
     std::unique_ptr<GuestSidePanel> sidePanel_;
+    std::shared_ptr<GiftCenter> giftCentre_;
     AlbumClosing albumClosing_;
     BackCascade backCascade_;
     BackCascade menuCascade_;

@@ -22,6 +22,7 @@
 #include "game/popups/RateUs.h"
 #include "game/slots/Slots.h"
 #include "game/social/FacebookManager.h"
+#include "game/social/GiftCenter.h"
 
 namespace {
 
@@ -101,8 +102,6 @@ void Slots::buildChrome() {
     route(sidePanel.child(kSidePanelClose));
     engine::Node& block = layoutRoot->child(kFacebookBlock);
     block.setZOrder(1);
-    // The connect button of the side panel belongs to the social screens.
-    block.child(kFacebookConnect);
     sidePanel_ = std::make_unique<GuestSidePanel>(
         SidePanelParts{.panel = &sidePanel,
                        .block = &block,
@@ -148,6 +147,7 @@ void Slots::buildChrome() {
         *this, PowerShopStyle{.packs = &kSlotsMapPacks, .countedKinds = 8},
         PowerShopHooks{.lock = mapLock(), .showCover = showCover, .hideCover = hideCover});
 
+    buildSocial();
     albumClosing_ = AlbumClosing{
         .host = this,
         .albumTags = {Tags::TAG_INVENTORY},
@@ -159,7 +159,10 @@ void Slots::buildChrome() {
 }
 
 void Slots::updateHudData(float) {
-    shop_->wire();
+    if (!shop_->isWired()) {
+        shop_->wire();
+        offerTutorial();
+    }
     if (findChild(ConnectingCircle::kTag)) {
         removeChildByTag(ConnectingCircle::kTag);
     }
@@ -172,13 +175,11 @@ void Slots::onButtonClick(engine::Node& sender) {
     if (hasOnMap(Tags::TAG_INVENTORY)) {
         return;
     }
+    if (socialButtonClicked(sender)) {
+        return;
+    }
     const bool overlaid = hasOnMap(Tags::TAG_RATE_US_POPUP) || loginPopup::isOpen();
     switch (sender.tag()) {
-        case kFriendsButton:
-            if (buttonclickAble && !FacebookManager::isLoggedIntoFacebook()) {
-                sidePanel_->open();
-            }
-            break;
         case kSidePanelClose:
             if (!hasOnMap(Tags::TAG_FB_CONNECT_POPUP) && sidePanel_->isOpen()) {
                 sidePanel_->close();
@@ -206,7 +207,6 @@ void Slots::onButtonClick(engine::Node& sender) {
             }
             break;
         default:
-            // The gift button and the Facebook and mail-box entries belong to the social screens.
             break;
     }
 }
@@ -295,6 +295,7 @@ void Slots::buildBackCascade() {
     menuCascade_ = BackCascade({
         {"rating popup", [this] { return hasOnMap(Tags::TAG_RATE_US_POPUP); },
          removeFromMap(Tags::TAG_RATE_US_POPUP)},
+        {"gift centre", [this] { return giftCentre_->isVisible(); }, [this] { closeGiftCentre(); }},
         {"login popup", [] { return loginPopup::isOpen(); }, [] { loginPopup::closeTopmost(); }},
         {"album", [this] { return albumIsOpen(albumClosing_); }, [this] { inventoryBackClicked(); }},
         {"connect confirmation", [this] { return hasOnMap(Tags::TAG_FB_CONNECT_POPUP); },
@@ -320,6 +321,7 @@ void Slots::buildBackCascade() {
                  closePanel();
              }
          }},
+        {"gift centre", [this] { return giftCentre_->isVisible(); }, [this] { closeGiftCentre(); }},
         {"friends panel", [] { return shownOnScene(Tags::TAG_FRIENDS_PANEL); },
          [this] {
              slideFriendsPanelAway(*onScene(Tags::TAG_FRIENDS_PANEL), [this] {

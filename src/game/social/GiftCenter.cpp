@@ -61,11 +61,7 @@ constexpr float kIconSize = 62;
 
 /// Scales a picture to fit a square of the icon size.
 void fitIcon(engine::Sprite& icon) {
-    const engine::Size size = icon.contentSize();
-    const float side = std::max(size.width, size.height);
-    if (side > 0) {
-        icon.setScale(kIconSize / side);
-    }
+    pictures::fitSide(icon, kIconSize);
 }
 
 }  // namespace
@@ -522,7 +518,7 @@ void GiftCenter::checkGiftAcceptStatus(float /*dt*/) {
             }
             continue;
         }
-        saveGiftItemsInLocalCache(answer.senderId);
+        saveGiftItemsInLocalCache(answer.senderId, answer.listed ? &answer.giftIds : nullptr);
         pendingAccepts.erase(answer.senderId);
         engine::Node* row = nullptr;
         for (const engine::NodePtr& child : inboxList->lookupChildren()) {
@@ -560,13 +556,17 @@ void GiftCenter::checkGiftAcceptStatus(float /*dt*/) {
     }
 }
 
-void GiftCenter::saveGiftItemsInLocalCache(const std::string& senderId) {
-    // What the row showed, and what a sync since then added for the sender: each gift once.
+void GiftCenter::saveGiftItemsInLocalCache(const std::string& senderId, const std::vector<int>* taken) {
+    // What the row showed, and what a sync since then added for the sender: each gift once, and
+    // when the server named what it took, only that (a gift sent after the acceptance waits).
     std::vector<ClientRecords::GIFT_DATA_TYPE> gifts;
     std::set<int> ids;
     auto take = [&](const ClientRecords::GIFT_DATA_TYPE& gift) {
         if (gift.senderId != senderId ||
             (gift.id != 0 && (credited_.contains(gift.id) || ids.contains(gift.id)))) {
+            return;
+        }
+        if (taken && std::find(taken->begin(), taken->end(), gift.id) == taken->end()) {
             return;
         }
         if (gift.id != 0) {
@@ -600,7 +600,7 @@ void GiftCenter::saveGiftItemsInLocalCache(const std::string& senderId) {
     credited_.insert(ids.begin(), ids.end());
     // Until the next sync says so itself, the credited gifts are gone from the inbox.
     std::erase_if(client->receivedGifts, [&](const ClientRecords::GIFT_DATA_TYPE& gift) {
-        return gift.senderId == senderId && (gift.id == 0 || credited_.contains(gift.id));
+        return gift.senderId == senderId && ((gift.id == 0 && !taken) || credited_.contains(gift.id));
     });
 }
 

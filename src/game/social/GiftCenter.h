@@ -50,8 +50,9 @@ class GiftCenter : public engine::Layer {
     void populateGiftImages();
     void updateSenderImage(float dt);
     void checkGiftAcceptStatus(float dt);
-    /// Credits what accepting a sender's gifts brought.
-    void saveGiftItemsInLocalCache(const std::string& senderId);
+    /// Credits what accepting a sender's gifts brought: the gifts the server says it took when it
+    /// names them, else those the row showed and those a sync has added since.
+    void saveGiftItemsInLocalCache(const std::string& senderId, const std::vector<int>* taken = nullptr);
     void re_adjustParentScrollView(float dt);
     /// The power-up picture's name for a kind of 0 to 7, or "".
     static std::string getPowerString(int index);

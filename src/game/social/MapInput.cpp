@@ -7,6 +7,7 @@
 #include "game/maps/MenuBarMap.h"
 #include "game/maps/MenuUp.h"
 #include "game/maps/ScrollMap.h"
+#include "game/slots/Slots.h"
 
 namespace {
 
@@ -16,6 +17,11 @@ constexpr int kDayMapFriendsButton = 61;
 ScrollMap* dayMap() {
     engine::Scene* scene = engine::Engine::stage().runningScene();
     return scene ? scene->findChild<ScrollMap>(Tags::TAG_MAP_LAYER) : nullptr;
+}
+
+Slots* slotsMap() {
+    engine::Scene* scene = engine::Engine::stage().runningScene();
+    return scene ? scene->findChild<Slots>(Tags::TAG_MAP_LAYER) : nullptr;
 }
 
 MenuBarMap* menuBarMap() {
@@ -56,8 +62,12 @@ void restoreAfterLoginPrompt() {
                 openMenuBarMap(*map, !map->menuBar().playerMenu().isOpen());
             }
             break;
+        case CityDataManager::MAP_SLOTS:
+            if (Slots* map = slotsMap()) {
+                map->socialPanelClosed();
+            }
+            break;
         default:
-            // The slots map takes its input back through its own screen.
             break;
     }
 }
@@ -78,6 +88,11 @@ void restoreAfterFriendsPanel() {
                 openMenuBarMap(*map, true);
                 map->menuBar().layoutRoot().child(MenuUp::kShade).setVisible(false);
                 map->menuBar().layoutRoot().child(MenuUp::kFriendsButton).setVisible(true);
+            }
+            break;
+        case CityDataManager::MAP_SLOTS:
+            if (Slots* map = slotsMap()) {
+                map->socialPanelClosed();
             }
             break;
         default:

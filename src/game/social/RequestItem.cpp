@@ -18,8 +18,11 @@ namespace {
 
 constexpr const char* kLayout = "requestItem/Scene.csb";
 constexpr int kPanel = 35;
+constexpr int kTitle = 36;
 constexpr int kClose = 37;
 constexpr int kGiftFrame = 192, kGiftIcon = 193;
+/// The points an item's picture stands in, as large as the credit and power-up pictures.
+constexpr float kItemIconSide = 120;
 constexpr int kGreeting = 194, kFirstName = 195, kWants = 353, kGiftText = 354;
 constexpr int kMessageBox = 196, kMessageField = 197;
 constexpr int kShare = 352;
@@ -84,6 +87,8 @@ bool RequestItem::init() {
     auto& icon = panel.child(kGiftFrame).child<engine::Sprite>(kGiftIcon);
     if (giftKind == SendGift::GIFT_ITEM) {
         icon.setFrameName(itemFrameName);
+        // An item's picture is drawn for the album's large cards: here it fits the gift frame.
+        pictures::fitSide(icon, kItemIconSide);
     } else {
         icon.setPicture(giftKind == SendGift::GIFT_POWERUPS ? "misc/red_powerup.png" : "misc/Vizir-icon.png");
         icon.setScale(2.5f);
@@ -139,6 +144,13 @@ engine::NodePtr RequestItem::composeCard() {
     background->setPosition(panel.position());
     background->setScale(panel.scaleX(), panel.scaleY());
     card->addChild(background);
+
+    // The title ribbon, as the panel wears it.
+    auto& titleNode = panel.child<engine::Sprite>(kTitle);
+    if (auto title = std::static_pointer_cast<engine::Sprite>(titleNode.clone())) {
+        title->setPosition(placeOf(titleNode));
+        card->addChild(title, 1);
+    }
 
     engine::Node& frameNode = panel.child(kGiftFrame);
     auto frame = pictures::sprite(kCardFrame);

@@ -25,6 +25,8 @@ constexpr const char* kLayout = "SendGift/Scene.csb";
 constexpr int kShade = 1173;
 constexpr int kBody = 0;
 constexpr int kIconHolder = 3708, kIcon = 3719;
+/// The points an item's picture stands in, as large as the credit and power-up pictures.
+constexpr float kItemIconSide = 110;
 constexpr int kKindTextPlace = 995;
 constexpr int kFriends = 679;
 constexpr int kPanelName = 0, kPanelBox = 1;
@@ -99,6 +101,8 @@ bool SendGift::init() {
     auto& icon = body.child(kIconHolder).child<engine::Sprite>(kIcon);
     if (giftKind == GIFT_ITEM) {
         icon.setFrameName(cityRecord.InventoryAssetsFolderPath + std::to_string(itemIndex) + ".png");
+        // An item's picture is drawn for the album's large cards: here it fits the gift box.
+        pictures::fitSide(icon, kItemIconSide);
     } else {
         icon.setPicture(giftKind == GIFT_POWERUPS ? "misc/red_powerup.png" : "misc/Vizir-icon.png");
         icon.setScale(2.5f);

@@ -27,7 +27,15 @@ void cover(const engine::Node& node, bool withoutButtons, bool& any, engine::Rec
     // A plain node or layer only holds others: its own size draws nothing.
     const bool draws = typeid(node) != typeid(engine::Node) && typeid(node) != typeid(engine::Layer);
     if (draws && size.width > 0 && size.height > 0) {
-        const engine::Rect box = node.worldBoundingBox();
+        engine::Rect box = node.worldBoundingBox();
+        if (node.rotation() != 0) {
+            // A node that turns (the rays behind a trophy) stands for its own square: the corners
+            // its turning sweeps are the faded edges of a glow, and would only add empty margins.
+            const engine::Transform t = node.nodeToWorld();
+            const engine::Size turned{size.width * std::hypot(t.a, t.b), size.height * std::hypot(t.c, t.d)};
+            box = {box.origin.x + (box.size.width - turned.width) / 2,
+                   box.origin.y + (box.size.height - turned.height) / 2, turned.width, turned.height};
+        }
         if (!any) {
             area = box;
             any = true;

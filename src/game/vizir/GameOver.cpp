@@ -261,5 +261,5 @@ std::string GameOver::getPowerString(int kind) {
     if (!isPowerKind(kind)) {
         return {};
     }
-    return "powerUp/" + std::string(kPowerKinds[static_cast<std::size_t>(kind)].key) + ".png";
+    return "powerUp/" + std::string(powerKinds[static_cast<std::size_t>(kind)].key) + ".png";
 }

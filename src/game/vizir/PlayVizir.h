@@ -25,6 +25,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/core/CitiesItems.h"
 #include "game/core/InGamePowerUps.h"
+#include "game/popups/TutorialScreen.h"
 #include "game/vizir/CardView.h"
 #include "game/vizir/rules/BingoCard.h"
 #include "game/vizir/rules/CardCharges.h"
@@ -51,7 +52,7 @@ class PlayerProfileManager;
 class PowerManager;
 class VizirClient;
 
-class PlayVizir : public engine::Layer {
+class PlayVizir : public engine::Layer, public TutorialScreen {
   public:
     // ---- Round state that the room's popups and the screens after the round read ----
 
@@ -77,6 +78,10 @@ class PlayVizir : public engine::Layer {
     void leaveRoom();
     /// The room takes taps on its cards (no panel is open).
     bool acceptsCardTouches() const { return canPlay && cardTouchEnabled && cardsTakeTaps(); }
+
+    // ---- The first-run tutorial's steps in the room (PlayVizirTutorial.cpp) ----
+    engine::Node* tutorialControl(TutorialControl control) override;
+    bool tutorialPress(TutorialControl control, engine::Node& proxy) override;
 
   private:
     /// A bought card: its rules, its drawing and what lies on its tiles.
@@ -150,6 +155,10 @@ class PlayVizir : public engine::Layer {
     void meterStep();
     void setPowerTexture();
     void powerIconTapped(const engine::Touch& touch);
+    /// What a tap on the power icon does; false when there was no power to use.
+    bool usePowerIcon();
+    void offerPowerUpsStep();
+    void offerPlaceBidStep();
     void firstPannel();
     void drainMeter();
     void createJoker();

@@ -62,6 +62,7 @@ void PlayVizir::scheduleCheckForPlayStatus(float dt) {
 }
 
 void PlayVizir::newGameTimer(float /*dt*/) {
+    offerPlaceBidStep();
     countdown = game::vizir::kJoinSeconds - client_->getGameElapsedInSeconds();
     showJoinText();
     if (noofpannel == 0 || countdown < kLastJoinCountdown || countdown > game::vizir::kJoinSeconds) {
@@ -134,15 +135,18 @@ void PlayVizir::buyCards(int count) {
     }
     cardCountPanel->removeChildByTag(room::kDoneMark);
     Button* pressed = &button;
-    button.runAction(sequence({spawn({scaleTo(0.3f, 0.1f), rotateBy(0.3f, 360)}), callFunc([this, pressed] {
-                                   pressed->setScale(1);
-                                   pressed->setRotation(0);
-                                   auto done = Sprite::create("misc/done.png");
-                                   done->setPosition(pressed->position());
-                                   done->setScale(0.1f);
-                                   cardCountPanel->addChild(done, 10, room::kDoneMark);
-                                   done->runAction(scaleTo(0.2f, 1));
-                               })}));
+    // The button comes back at the size the layout gives it.
+    const float size = button.scale();
+    button.runAction(
+        sequence({spawn({scaleTo(0.3f, 0.1f), rotateBy(0.3f, 360)}), callFunc([this, pressed, size] {
+                      pressed->setScale(size);
+                      pressed->setRotation(0);
+                      auto done = Sprite::create("misc/done.png");
+                      done->setPosition(pressed->position());
+                      done->setScale(0.1f);
+                      cardCountPanel->addChild(done, 10, room::kDoneMark);
+                      done->runAction(scaleTo(0.2f, 1));
+                  })}));
     if (countdown >= kLastJoinCountdown + 1) {
         client_->startGame(0, 0);
     }

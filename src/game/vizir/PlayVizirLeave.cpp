@@ -13,6 +13,7 @@
 #include "game/core/CityDataManager.h"
 #include "game/core/GameSceneManager.h"
 #include "game/core/PlayerProfileManager.h"
+#include "game/core/PowerManager.h"
 #include "game/maps/ItemEarnedPop.h"
 #include "game/maps/MenuUp.h"
 #include "game/maps/ScrollMap.h"
@@ -175,9 +176,9 @@ void PlayVizir::roundOverAnimation() {
 void PlayVizir::keepUnplayedPower() {
     // The meter's draw takes a power-up from the stock as it shows it; one the round ended on
     // before it was played was never spent, and the server still counts it.
-    if (meter.state() == game::vizir::PowerMeter::State::Ready && currentPower) {
-        currentPower->setTotalAvailableCount(currentPower->getTotalAvailableCount() + 1);
-        profile_->setPowerUpCount(profile_->getPowerUpCount() + 1);
+    if (meter.state() == game::vizir::PowerMeter::State::Ready && currentPower &&
+        powers_->getPowerToReturn() == currentPower) {
+        powers_->returnUnplayed();
         meter.play();
         currentPower = nullptr;
         powerIcon->stopAllActions();

@@ -61,7 +61,7 @@ PowerKind kindOf(int kind) {
 void PlayVizir::addPowerToCard(int k, int kind) {
     const game::vizir::Placement placement = game::vizir::placementOf(kindOf(kind));
     // Both daubs of a double daub look like a single daub once they land.
-    const std::string key = placement.daubsAtOnce ? "SingleDaub" : std::string(kPowerKinds[kind].key);
+    const std::string key = placement.daubsAtOnce ? "SingleDaub" : std::string(powerKinds[kind].key);
     for (int i = 0; i < placement.sprites; ++i) {
         setRandomPower(k, kind, key);
     }

@@ -82,7 +82,7 @@ void PlayVizir::setPowerTexture() {
         return;
     }
     const int kind = currentPower->getPowerName();
-    const PowerKindInfo& info = kPowerKinds[static_cast<std::size_t>(kind)];
+    const PowerKindInfo& info = powerKinds[static_cast<std::size_t>(kind)];
     currentPowerKey = std::string(info.key);
     currentPowerText = std::string(info.displayText);
     const bool forTheRound = kind == DOUBLE_XP || kind == DOUBLE_WIN || kind == SUPER_CHARGER;
@@ -91,6 +91,7 @@ void PlayVizir::setPowerTexture() {
     powerNameLabel->setString(currentPowerText);
     powerIcon->setPicture("powerUp/" + currentPowerKey + ".png");
     powerIcon->setScale(kIconScale);
+    offerPowerUpsStep();
 }
 
 void PlayVizir::powerIconTapped(const engine::Touch& touch) {
@@ -98,15 +99,20 @@ void PlayVizir::powerIconTapped(const engine::Touch& touch) {
     if (!powerIcon->worldBoundingBox().contains(touch.location) || cardCountPanel->isVisible()) {
         return;
     }
+    usePowerIcon();
+}
+
+bool PlayVizir::usePowerIcon() {
+    using namespace engine;
     if (!currentPower) {
         MessageBox::show("Please purchase power Ups", "No power ups available");
-        return;
+        return false;
     }
     if (!cardTouchEnabled || meter.state() != game::vizir::PowerMeter::State::Ready || roundEndPopupOpen()) {
         if (!powerIcon->isVisible()) {
             MessageBox::show("Please wait while power meter fills up", "Charging power");
         }
-        return;
+        return true;
     }
     meter.play();
     client_->updatePowersToDataBase(ClientRecords::POWER_USED, false);
@@ -123,6 +129,7 @@ void PlayVizir::powerIconTapped(const engine::Touch& touch) {
     }
     powerNameLabel->runAction(sequence({fadeIn(0.3f), delayTime(0.4f), fadeOut(0.3f)}));
     drainMeter();
+    return true;
 }
 
 void PlayVizir::drainMeter() {

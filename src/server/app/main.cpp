@@ -16,8 +16,8 @@ std::filesystem::path findWorld(const char* argv0) {
     const auto exe = std::filesystem::canonical("/proc/self/exe", ec);
     const auto here = ec ? std::filesystem::path(argv0).parent_path() : exe.parent_path();
     for (const auto& candidate :
-         {here / "../../../assets/world/world.toml", here / "../assets/world/world.toml",
-          std::filesystem::path("assets/world/world.toml")}) {
+         {here / "../../../assets/world/world.toml", here / "../share/vizir-tarv/world/world.toml",
+          here / "../assets/world/world.toml", std::filesystem::path("assets/world/world.toml")}) {
         if (std::filesystem::exists(candidate, ec)) {
             return candidate.lexically_normal();
         }

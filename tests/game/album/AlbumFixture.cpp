@@ -1,4 +1,5 @@
 #include "game/album/AlbumFixture.h"
+#include "game/popups/TutorialKeys.h"
 
 #include "engine/render/TextureStore.h"
 #include "game/client/VizirClient.h"
@@ -106,6 +107,8 @@ void AlbumFixture::SetUp() {
     stage.tick(0);
     ScrollMap::inventoryClicked = false;
     Inventory::openFriendInventory = false;
+    // A player who has seen the tutorial's step on the city grids: its overlay would take the touches.
+    tutorial::markDone(tutorial::TUTORIAL_KEYS[2]);
 }
 
 void AlbumFixture::TearDown() {

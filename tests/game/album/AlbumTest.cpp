@@ -80,6 +80,7 @@ TEST_F(Album, EachMapFillsItsPagesSixCitiesAPage) {
         EXPECT_EQ(shown, c.onLastPage) << c.map;
         EXPECT_EQ(at(book(), {211, 214}).isVisible(), c.pages > 1)
             << "arrows only where there is a page to turn to";
+        EXPECT_FALSE(at(book(), {211, 213}).isVisible()) << "nothing lies before the first page";
         EXPECT_EQ(slot(0).describePicture(), cityOf(c.map).thumbnail) << c.map;
         closeAlbum();
     }
@@ -137,6 +138,8 @@ TEST_F(Album, ATapOpensTheCityWhileASwipeTurnsThePages) {
         tap(at(book(), {211, arrow}));
         run(0.5f);
         EXPECT_EQ(cityPages().currentPageIndex(), page) << "arrow " << arrow;
+        EXPECT_EQ(at(book(), {211, 213}).isVisible(), page > 0) << "arrow " << arrow;
+        EXPECT_EQ(at(book(), {211, 214}).isVisible(), page == 0) << "arrow " << arrow;
     }
     tap(slot(0));
     settleAll();

@@ -57,6 +57,18 @@ class ReelTest : public DrawingFixture {
     }
 };
 
+TEST_F(ReelTest, ItsWindowShowsTheThreeRowsAtRestWithRoomAboveAsBelow) {
+    reel->build("City", inOrder());
+    const std::optional<engine::Rect> window = reel->stencilBounds(reel->nodeToWorld());
+    ASSERT_TRUE(window);
+    EXPECT_FLOAT_EQ(window->size.height, 417);
+    const float middle = reel->convertToWorldSpace(reel->spriteAt(1).position()).y;
+    EXPECT_FLOAT_EQ(window->origin.y + window->size.height / 2, middle)
+        << "the window stands round the middle row";
+    EXPECT_LE(window->origin.y, reel->convertToWorldSpace(reel->spriteAt(0).position()).y - 139.0f / 2)
+        << "the bottom row is wholly in view";
+}
+
 TEST_F(ReelTest, ARollingReelComesToRestOnItsLandingWithoutAJump) {
     struct Case {
         int steps;

@@ -24,6 +24,7 @@
 #include "game/GameEntry.h"
 #include "game/GameProbe.h"
 #include "game/client/JsonReader.h"
+#include "game/popups/TutorialKeys.h"
 
 #include <cxxabi.h>
 
@@ -210,6 +211,12 @@ Driver::Driver(DriverOptions options) : impl_(std::make_unique<Impl>()) {
     engine::Engine::setAssetRoot(d.options.assetRoot.empty() ? defaultAssets() : d.options.assetRoot);
     engine::Engine::setWritablePath(d.dataDir / "files");
     engine::KeyValueStore::shared().open(d.dataDir / "settings.store");
+    if (!d.options.freshPlayer) {
+        for (std::string_view key : tutorial::TUTORIAL_KEYS) {
+            tutorial::markDone(key);
+        }
+        tutorial::markDone(tutorial::kEnterSlotRoomKey);
+    }
 
     if (d.options.renderer) {
         engine::TextureStore::shared().reset();

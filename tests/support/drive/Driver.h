@@ -52,6 +52,9 @@ struct DriverOptions {
     /// surface of another size); the caller keeps it alive until the driver is gone.
     engine::Renderer* renderer = nullptr;
     SharedServer* sharedServer = nullptr;  ///< when set, the server and clock to use (serverUrl stays empty)
+    /// Start as a player who has not been through the first-run tutorial. By default every step is
+    /// stored as done before the game starts, so that its overlays do not stand in a test's way.
+    bool freshPlayer = false;
 };
 
 class Driver {

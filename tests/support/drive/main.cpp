@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", dataDir, "data folder (default: a fresh temporary one)");
     cli.add_option("--seed", options.seed, "seed of every random draw");
     cli.add_flag("--phone", options.phone, "report a 5-inch screen instead of a tablet's");
+    cli.add_flag("--fresh", options.freshPlayer,
+                 "start as a new player, with the first-run tutorial (default: its steps are done)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -1,6 +1,0 @@
-#include "game/maps/AlbumLinks.h"
-
-AlbumLinks& albumLinks() {
-    static AlbumLinks links;
-    return links;
-}

@@ -47,6 +47,25 @@ void openChicago(Session& s, ScrollMap& map) {
     s.frames(1.2);
 }
 
+/// A new player is offered the daily spin soon after the day map opens; as a player would, the
+/// bench closes it, so that the screens are measured as they are at rest.
+void closeDailySpin(Session& s) {
+    auto spin = [] {
+        engine::Scene* scene = engine::Engine::stage().runningScene();
+        return scene ? scene->findChild<DailySpin>(DailySpin::kTag) : nullptr;
+    };
+    if (!s.until([&] { return spin() != nullptr; }, 4)) {
+        return;
+    }
+    s.until([&] { return spin()->isBuilt(); }, 5);
+    s.frames(0.5);
+    if (DailySpin* open = spin(); open && open->isBuilt()) {
+        s.tap(middle(open->child(DailySpin::kLayoutRoot).child(DailySpin::kCloseButton)));
+        s.until([&] { return spin() == nullptr; }, 3);
+    }
+    s.frames(0.3);
+}
+
 std::optional<std::string> reachDayMap(Session& s) {
     if (!enterDayMap(s)) {
         return "the day map never came up";
@@ -67,6 +86,7 @@ std::optional<std::string> reachDayMap(Session& s) {
     s.back();
     s.frames(1);
     s.done();
+    closeDailySpin(s);
     // At rest halfway down the road, where the list shows the most cities.
     map.cityScrollView().jumpToPercentVertical(50);
     s.frames(0.5);
@@ -153,25 +173,6 @@ std::optional<std::string> reachAlbum(Session& s) {
 }
 
 }  // namespace
-
-/// A new player is offered the daily spin soon after the day map opens; as a player would, the
-/// bench closes it, so that the screens are measured as they are at rest.
-void closeDailySpin(Session& s) {
-    auto spin = [] {
-        engine::Scene* scene = engine::Engine::stage().runningScene();
-        return scene ? scene->findChild<DailySpin>(DailySpin::kTag) : nullptr;
-    };
-    if (!s.until([&] { return spin() != nullptr; }, 4)) {
-        return;
-    }
-    s.until([&] { return spin()->isBuilt(); }, 5);
-    s.frames(0.5);
-    if (DailySpin* open = spin(); open && open->isBuilt()) {
-        s.tap(middle(open->child(DailySpin::kLayoutRoot).child(DailySpin::kCloseButton)));
-        s.until([&] { return spin() == nullptr; }, 3);
-    }
-    s.frames(0.3);
-}
 
 bool enterDayMap(Session& s) {
     s.opening("launch to the title");

@@ -12,6 +12,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -26,7 +30,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr unsigned kWorkers = 4;
+/// Decoding threads: most of the processors, leaving one to the frames.
+unsigned workerCount() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1u, 2u, 8u);
+}
 /// A picture file whose art is baked this much finer than the window shows is held at half its
 /// pixels, as often as that holds: a little softer at most, a quarter of the memory.
 constexpr float kHalvingSlack = 1.2f;
@@ -39,11 +47,11 @@ constexpr long kSleepingPixels = 1L << 20;
 constexpr long kUploadPixelsPerFrame = 4L << 20;
 
 /// Half the size each way, each pixel the mean of four weighted by their opacity so that
-/// transparent neighbours do not darken edges. The surface is ARGB8888.
+/// transparent neighbours do not darken edges. The surface has four bytes a pixel, alpha on top.
 SDL_Surface* halved(SDL_Surface* from) {
     const int w = (from->w + 1) / 2;
     const int h = (from->h + 1) / 2;
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, from->format->format);
     if (!to) {
         return nullptr;
     }
@@ -275,7 +283,7 @@ struct TextureStore::Impl {
             std::lock_guard lock(mutex);
             job.generation = generation;
             jobs.push_back(std::move(job));
-            if (workers.size() < kWorkers && workers.size() < jobs.size() + busy) {
+            if (workers.size() < workerCount() && workers.size() < jobs.size() + busy) {
                 workers.emplace_back([this] { run(); });
             }
         }
@@ -359,7 +367,14 @@ struct TextureStore::Impl {
     }
 };
 
-TextureStore::TextureStore() : impl_(std::make_unique<Impl>()) {}
+TextureStore::TextureStore() : impl_(std::make_unique<Impl>()) {
+#ifdef __GLIBC__
+    // Decoded pictures are large and short-lived, and decoded on several threads. Left to itself the
+    // C library soon serves such blocks from its heaps, which keep the pages once they are freed;
+    // mapped each on its own, a freed picture's memory goes back to the system at once.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
 TextureStore::~TextureStore() = default;
 
 TextureStore& TextureStore::shared() {

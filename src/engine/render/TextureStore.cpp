@@ -15,6 +15,10 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <condition_variable>
@@ -30,10 +34,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Decoding threads: most of the processors, leaving one to the frames.
+/// Decoding threads: a few, so that the frames keep a processor of their own even on a busy
+/// machine (the main thread waits on the workers' lock for every picture it asks for).
 unsigned workerCount() {
     const unsigned cores = std::thread::hardware_concurrency();
-    return std::clamp(cores > 1 ? cores - 1 : 1u, 2u, 8u);
+    return std::clamp(cores / 2, 2u, 4u);
 }
 /// A picture file whose art is baked this much finer than the window shows is held at half its
 /// pixels, as often as that holds: a little softer at most, a quarter of the memory.
@@ -44,7 +49,7 @@ constexpr int kMostHalvings = 2;
 constexpr long kSleepingPixels = 1L << 20;
 /// Pixels handed to the renderer in one frame; the rest waits for the next, so that many pictures
 /// finishing at once do not make one long frame.
-constexpr long kUploadPixelsPerFrame = 4L << 20;
+constexpr long kUploadPixelsPerFrame = 2L << 20;
 
 /// Half the size each way, each pixel the mean of four weighted by their opacity so that
 /// transparent neighbours do not darken edges. The surface has four bytes a pixel, alpha on top.
@@ -168,6 +173,8 @@ struct TextureStore::Impl {
     std::unordered_set<std::string> inFlight;
     /// Large pictures whose decoding waits until they are drawn.
     std::unordered_map<std::string, Job> sleeping;
+    /// Decodes asked for since the last hand-over to the workers.
+    std::vector<Job> toQueue;
     PictureDensities densities;
     bool hooked = false;
 
@@ -227,6 +234,14 @@ struct TextureStore::Impl {
         std::erase_if(known, [](const auto& entry) { return entry.second.expired(); });
     }
 
+    /// What the heaps hold of freed pictures below the mapping size goes back when a screen lets its
+    /// pictures go.
+    static void returnFreedMemory() {
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    }
+
     /// A large picture that nobody shows any more is not decoded after all.
     void dropSleepers() {
         std::erase_if(sleeping, [&](const auto& entry) { return !known.contains(entry.first); });
@@ -237,7 +252,9 @@ struct TextureStore::Impl {
         return {key, std::string(path), file, density, halvingsFor(density)};
     }
 
-    static float heldDensity(const Job& job) { return job.density / static_cast<float>(1 << job.halvings); }
+    static float heldDensity(const Job& job) {
+        return job.density / static_cast<float>(1 << job.halvings);
+    }
 
     /// A texture held at fewer pixels than its file keeps the file's size in points.
     static void keepFileSize(Texture& texture, const Job& job, Size filePixels) {
@@ -275,19 +292,32 @@ struct TextureStore::Impl {
         return texture;
     }
 
+    /// Queues a decode; the workers see it at the next hand-over, so that asking for many pictures
+    /// while a screen is built takes the workers' lock once rather than once a picture.
     void enqueue(Job job) {
         if (!inFlight.insert(job.key).second) {
             return;
         }
+        toQueue.push_back(std::move(job));
+    }
+
+    /// Hands the queued decodes to the workers (main thread).
+    void handOver() {
+        if (toQueue.empty()) {
+            return;
+        }
         {
             std::lock_guard lock(mutex);
-            job.generation = generation;
-            jobs.push_back(std::move(job));
-            if (workers.size() < workerCount() && workers.size() < jobs.size() + busy) {
+            for (Job& job : toQueue) {
+                job.generation = generation;
+                jobs.push_back(std::move(job));
+            }
+            while (workers.size() < workerCount() && workers.size() < jobs.size() + busy) {
                 workers.emplace_back([this] { run(); });
             }
         }
-        work.notify_one();
+        toQueue.clear();
+        work.notify_all();
     }
 
     void wake(const std::string& key) {
@@ -304,6 +334,10 @@ struct TextureStore::Impl {
     }
 
     void run() {
+#ifdef __linux__
+        // Decoding yields to the frames: a worker is a little nicer than the main thread.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), getpriority(PRIO_PROCESS, 0) + 5);
+#endif
         for (;;) {
             Job job;
             {
@@ -363,16 +397,16 @@ struct TextureStore::Impl {
 
     bool hasPending() {
         std::lock_guard lock(mutex);
-        return !jobs.empty() || busy > 0 || !results.empty();
+        return !toQueue.empty() || !jobs.empty() || busy > 0 || !results.empty();
     }
 };
 
 TextureStore::TextureStore() : impl_(std::make_unique<Impl>()) {
 #ifdef __GLIBC__
-    // Decoded pictures are large and short-lived, and decoded on several threads. Left to itself the
-    // C library soon serves such blocks from its heaps, which keep the pages once they are freed;
-    // mapped each on its own, a freed picture's memory goes back to the system at once.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // Left to itself the C library soon serves even blocks of many megabytes from its heaps, which
+    // keep their pages once freed. Mapped each on its own, a freed picture's memory goes back to the
+    // system at once; blocks under a megabyte (what drawing makes and drops every frame) stay cheap.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
 }
 TextureStore::~TextureStore() = default;
@@ -472,6 +506,7 @@ void TextureStore::wanted(const Texture& texture) {
 }
 
 void TextureStore::deliver() {
+    impl_->handOver();
     std::vector<Impl::Result> ready;
     {
         std::lock_guard lock(impl_->mutex);
@@ -509,6 +544,7 @@ void TextureStore::deliver() {
 
 void TextureStore::finishPending() {
     while (impl_->hasPending()) {
+        impl_->handOver();
         {
             std::unique_lock lock(impl_->mutex);
             impl_->idle.wait(lock, [&] { return impl_->jobs.empty() && impl_->busy == 0; });
@@ -544,12 +580,14 @@ void TextureStore::removeAll() {
     impl_->held.clear();
     impl_->forgetDead();
     impl_->dropSleepers();
+    Impl::returnFreedMemory();
 }
 
 void TextureStore::removeUnused() {
     std::erase_if(impl_->held, [](const auto& entry) { return entry.second.use_count() == 1; });
     impl_->forgetDead();
     impl_->dropSleepers();
+    Impl::returnFreedMemory();
 }
 
 std::string TextureStore::describe() const {
@@ -583,6 +621,7 @@ void TextureStore::reset() {
     impl_->waiting.clear();
     impl_->inFlight.clear();
     impl_->sleeping.clear();
+    impl_->toQueue.clear();
     impl_->densities.forget();
 }
 

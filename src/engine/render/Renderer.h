@@ -126,7 +126,18 @@ class Renderer {
         bool operator==(const GradientKey&) const = default;
     };
 
+    /// On the software renderer a picture drawn at another size than its pixels is scaled anew on
+    /// every draw, through scratch pictures of the drawn size. One drawn at the same size frame after
+    /// frame is scaled once and kept, up to a budget.
+    struct ScaledCopies;
+    /// The kept scaling of a region of a texture drawn at `width` x `height`, or nullptr.
+    const Texture* scaledCopy(const Texture& texture, int fromX, int fromY, int fromW, int fromH, int width,
+                              int height);
+
     SDL_Renderer* sdl_;
+    bool software_ = false;
+    std::uint64_t frame_ = 0;
+    std::unique_ptr<ScaledCopies> scaled_;
     Size design_;
     int outW_ = 0;
     int outH_ = 0;

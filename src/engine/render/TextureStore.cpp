@@ -15,10 +15,6 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-#ifdef __linux__
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
 
 #include <algorithm>
 #include <condition_variable>
@@ -34,11 +30,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Decoding threads: a few, so that the frames keep a processor of their own even on a busy
-/// machine (the main thread waits on the workers' lock for every picture it asks for).
+/// Decoding threads: enough to decode a screen's pictures in a few frames, few enough that the
+/// frames keep a processor of their own.
 unsigned workerCount() {
     const unsigned cores = std::thread::hardware_concurrency();
-    return std::clamp(cores / 2, 2u, 4u);
+    return std::clamp(cores > 2 ? cores - 2 : 1u, 2u, 6u);
 }
 /// A picture file whose art is baked this much finer than the window shows is held at half its
 /// pixels, as often as that holds: a little softer at most, a quarter of the memory.
@@ -334,10 +330,6 @@ struct TextureStore::Impl {
     }
 
     void run() {
-#ifdef __linux__
-        // Decoding yields to the frames: a worker is a little nicer than the main thread.
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), getpriority(PRIO_PROCESS, 0) + 5);
-#endif
         for (;;) {
             Job job;
             {

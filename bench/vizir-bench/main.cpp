@@ -231,7 +231,9 @@ int memoryChild(int reportFd, int cycles, std::uint64_t seed) {
 
 void memoryOverTime(const std::string& self, int cycles) {
     fmt::print("\nmemory in a fresh game that visits every screen, then changes maps {} times\n", cycles);
-    fmt::print("  (no round can be played yet: each change goes back to the title and into the day map)\n");
+    fmt::print(
+        "  (the screens come first, a four-card round among them; each change goes back to the title\n"
+        "  and into the day map)\n");
     std::string why;
     auto r = bench::runChild(self, bench::ChildKind::Memory, 600, why, {"--cycles", std::to_string(cycles)});
     if (!r || r->figures.size() < 3) {

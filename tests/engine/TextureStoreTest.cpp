@@ -221,6 +221,11 @@ TEST_F(TextureStoreTest, ArtFinerThanTheWindowIsHeldAtHalfItsPixels) {
         ASSERT_TRUE(t && t->handle());
         EXPECT_EQ(t->pixelWidth(), c.held) << c.width;
         EXPECT_EQ(t->size().width, 20.5f) << c.width;
+        auto shown = Sprite::createWithTexture(t);
+        shown->setPosition(100, 100);
+        scene->addChild(shown);
+        screen->renderStage();
+        EXPECT_TRUE(near(screen->pixelAt(100, 100), {0, 0, 255})) << c.width;
     }
 }
 

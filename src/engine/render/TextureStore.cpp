@@ -48,41 +48,49 @@ constexpr long kSleepingPixels = 1L << 20;
 constexpr long kUploadPixelsPerFrame = 2L << 20;
 
 /// Half the size each way, each pixel the mean of four weighted by their opacity so that
-/// transparent neighbours do not darken edges. The surface has four bytes a pixel, alpha on top.
+/// transparent neighbours do not darken edges. Reads ARGB8888 or ABGR8888 (alpha on top either
+/// way) and writes ARGB8888, so a decoded picture needs no converted copy of its full size.
 SDL_Surface* halved(SDL_Surface* from) {
     const int w = (from->w + 1) / 2;
     const int h = (from->h + 1) / 2;
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, from->format->format);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!to) {
         return nullptr;
     }
+    const bool swapped = from->format->format == SDL_PIXELFORMAT_ABGR8888;
     for (int y = 0; y < h; ++y) {
         const int y0 = 2 * y;
         const int y1 = std::min(y0 + 1, from->h - 1);
-        const auto* row0 = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(from->pixels) + static_cast<std::ptrdiff_t>(y0) * from->pitch);
-        const auto* row1 = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(from->pixels) + static_cast<std::ptrdiff_t>(y1) * from->pitch);
+        const auto* pixels = static_cast<const std::uint8_t*>(from->pixels);
+        const auto* row0 =
+            reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y0) * from->pitch);
+        const auto* row1 =
+            reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y1) * from->pitch);
         auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(to->pixels) +
                                                      static_cast<std::ptrdiff_t>(y) * to->pitch);
         for (int x = 0; x < w; ++x) {
             const int x0 = 2 * x;
             const int x1 = std::min(x0 + 1, from->w - 1);
             const std::uint32_t px[4] = {row0[x0], row0[x1], row1[x0], row1[x1]};
-            std::uint32_t a = 0, r = 0, g = 0, b = 0;
+            std::uint32_t a = 0, hi = 0, mid = 0, lo = 0;
             for (std::uint32_t p : px) {
                 const std::uint32_t pa = p >> 24;
                 a += pa;
-                r += ((p >> 16) & 0xff) * pa;
-                g += ((p >> 8) & 0xff) * pa;
-                b += (p & 0xff) * pa;
+                hi += ((p >> 16) & 0xff) * pa;
+                mid += ((p >> 8) & 0xff) * pa;
+                lo += (p & 0xff) * pa;
             }
             if (a == 0) {
                 out[x] = 0;
                 continue;
             }
-            out[x] =
-                ((a + 2) / 4) << 24 | ((r + a / 2) / a) << 16 | ((g + a / 2) / a) << 8 | ((b + a / 2) / a);
+            std::uint32_t r = (hi + a / 2) / a;
+            const std::uint32_t g = (mid + a / 2) / a;
+            std::uint32_t b = (lo + a / 2) / a;
+            if (swapped) {
+                std::swap(r, b);
+            }
+            out[x] = ((a + 2) / 4) << 24 | r << 16 | g << 8 | b;
         }
     }
     return to;
@@ -97,8 +105,12 @@ SDL_Surface* decode(const fs::path& file, int halvings, Size& filePixels) {
         return nullptr;
     }
     filePixels = {static_cast<float>(loaded->w), static_cast<float>(loaded->h)};
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
+    const Uint32 format = loaded->format->format;
+    SDL_Surface* converted = loaded;
+    if (halvings == 0 || (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888)) {
+        converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+    }
     for (int i = 0; i < halvings && converted; ++i) {
         SDL_Surface* half = halved(converted);
         SDL_FreeSurface(converted);
@@ -230,14 +242,6 @@ struct TextureStore::Impl {
         std::erase_if(known, [](const auto& entry) { return entry.second.expired(); });
     }
 
-    /// What the heaps hold of freed pictures below the mapping size goes back when a screen lets its
-    /// pictures go.
-    static void returnFreedMemory() {
-#ifdef __GLIBC__
-        malloc_trim(0);
-#endif
-    }
-
     /// A large picture that nobody shows any more is not decoded after all.
     void dropSleepers() {
         std::erase_if(sleeping, [&](const auto& entry) { return !known.contains(entry.first); });
@@ -248,9 +252,7 @@ struct TextureStore::Impl {
         return {key, std::string(path), file, density, halvingsFor(density)};
     }
 
-    static float heldDensity(const Job& job) {
-        return job.density / static_cast<float>(1 << job.halvings);
-    }
+    static float heldDensity(const Job& job) { return job.density / static_cast<float>(1 << job.halvings); }
 
     /// A texture held at fewer pixels than its file keeps the file's size in points.
     static void keepFileSize(Texture& texture, const Job& job, Size filePixels) {
@@ -572,14 +574,12 @@ void TextureStore::removeAll() {
     impl_->held.clear();
     impl_->forgetDead();
     impl_->dropSleepers();
-    Impl::returnFreedMemory();
 }
 
 void TextureStore::removeUnused() {
     std::erase_if(impl_->held, [](const auto& entry) { return entry.second.use_count() == 1; });
     impl_->forgetDead();
     impl_->dropSleepers();
-    Impl::returnFreedMemory();
 }
 
 std::string TextureStore::describe() const {

@@ -632,6 +632,26 @@ bool Renderer::fill(const TexturePtr& texture, SDL_Surface* surface) {
     return true;
 }
 
+SDL_Texture* Renderer::createPixels(int pixelWidth, int pixelHeight) {
+    SDL_Texture* handle =
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixelWidth, pixelHeight);
+    if (!handle) {
+        log::error("cannot make a {}x{} texture: {}", pixelWidth, pixelHeight, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    return handle;
+}
+
+void Renderer::adoptPixels(const TexturePtr& texture, SDL_Texture* pixels) {
+    if (!texture || !pixels || texture->handle_) {
+        return;
+    }
+    texture->handle_ = pixels;
+    adopt(texture);
+}
+
 const Texture& Renderer::white() {
     if (!white_) {
         SDL_Texture* handle =

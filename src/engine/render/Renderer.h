@@ -92,6 +92,10 @@ class Renderer {
     /// Gives a texture that has no pixels yet those of a decoded surface of its pixel size (does
     /// not free the surface); false when they cannot be made.
     bool fill(const TexturePtr& texture, SDL_Surface* surface);
+    /// An empty picture of that many pixels, to be filled a part at a time (SDL_UpdateTexture)
+    /// and then given to a texture with adoptPixels(); nullptr when it cannot be made.
+    SDL_Texture* createPixels(int pixelWidth, int pixelHeight);
+    void adoptPixels(const TexturePtr& texture, SDL_Texture* pixels);
 
     /// The current target's pixels as RGBA rows, top row first.
     std::vector<std::uint8_t> readPixels(int& width, int& height) const;

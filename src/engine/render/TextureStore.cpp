@@ -20,6 +20,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -183,6 +184,15 @@ struct TextureStore::Impl {
     std::unordered_map<std::string, Job> sleeping;
     /// Decodes asked for since the last hand-over to the workers.
     std::vector<Job> toQueue;
+    /// A picture larger than a frame's share, reaching the renderer a band of rows a frame.
+    struct Partial {
+        Result result;
+        TexturePtr texture;
+        Renderer* renderer = nullptr;
+        SDL_Texture* pixels = nullptr;
+        int rows = 0;
+    };
+    std::optional<Partial> partial;
     PictureDensities densities;
     bool hooked = false;
 
@@ -389,9 +399,72 @@ struct TextureStore::Impl {
         return texture;
     }
 
+    /// Runs the completions of those that asked for a picture.
+    void complete(const std::string& key, const TexturePtr& texture) {
+        auto it = waiting.find(key);
+        if (it == waiting.end()) {
+            return;
+        }
+        std::vector<Waiter> waiters = std::move(it->second);
+        waiting.erase(it);
+        for (auto& w : waiters) {
+            if (w.done && !(w.owned && w.owner.expired())) {
+                w.done(texture);
+            }
+        }
+    }
+
     bool hasPending() {
         std::lock_guard lock(mutex);
-        return !toQueue.empty() || !jobs.empty() || busy > 0 || !results.empty();
+        return partial || !toQueue.empty() || !jobs.empty() || busy > 0 || !results.empty();
+    }
+
+    /// The texture a large decoded picture goes into, when it is to arrive in bands: the one that
+    /// waits for it, or a new one for those that asked.
+    TexturePtr bandTarget(const Result& r) {
+        TexturePtr texture;
+        if (auto k = known.find(r.job.key); k != known.end()) {
+            texture = k->second.lock();
+        }
+        if (texture && texture->awaiting_) {
+            return texture;
+        }
+        if (texture || !waiting.contains(r.job.key)) {
+            return nullptr;
+        }
+        texture =
+            std::make_shared<Texture>(nullptr, r.surface->w, r.surface->h, heldDensity(r.job), r.job.key);
+        keepFileSize(*texture, r.job, r.filePixels);
+        texture->awaiting_ = true;
+        remember(r.job.key, texture);
+        return texture;
+    }
+
+    /// Sends the next band of the large picture under way; answers the pixels it sent, and true in
+    /// `finished` once the picture is whole (or failed).
+    long sendBand(long budget, bool& finished) {
+        Partial& p = *partial;
+        SDL_Surface* surface = p.result.surface;
+        finished = false;
+        if (Engine::stage().renderer() != p.renderer) {
+            p.renderer = Engine::stage().renderer();
+            p.pixels = p.renderer ? p.renderer->createPixels(surface->w, surface->h) : nullptr;
+            p.rows = 0;
+        }
+        if (!p.pixels) {
+            finished = true;
+            return 0;
+        }
+        const int rows =
+            std::clamp(static_cast<int>(budget / std::max(1, surface->w)), 1, surface->h - p.rows);
+        SDL_Rect band{0, p.rows, surface->w, rows};
+        SDL_UpdateTexture(p.pixels, &band,
+                          static_cast<const std::uint8_t*>(surface->pixels) +
+                              static_cast<std::ptrdiff_t>(p.rows) * surface->pitch,
+                          surface->pitch);
+        p.rows += rows;
+        finished = p.rows >= surface->h;
+        return static_cast<long>(rows) * surface->w;
     }
 };
 
@@ -502,13 +575,52 @@ void TextureStore::wanted(const Texture& texture) {
 void TextureStore::deliver() {
     impl_->handOver();
     std::vector<Impl::Result> ready;
+    long pixels = 0;
+    // A picture larger than a frame's share goes a band at a time; its completions come once it is
+    // whole.
+    if (!impl_->partial) {
+        std::lock_guard lock(impl_->mutex);
+        auto& results = impl_->results;
+        if (!results.empty() && results.front().surface && Engine::stage().renderer() &&
+            static_cast<long>(results.front().surface->w) * results.front().surface->h >
+                kUploadPixelsPerFrame) {
+            if (TexturePtr target = impl_->bandTarget(results.front())) {
+                impl_->partial = Impl::Partial{std::move(results.front()), std::move(target)};
+                results.erase(results.begin());
+            }
+        }
+    }
+    if (impl_->partial) {
+        bool finished = false;
+        pixels += impl_->sendBand(kUploadPixelsPerFrame, finished);
+        if (!finished) {
+            return;
+        }
+        Impl::Partial done = std::move(*impl_->partial);
+        impl_->partial.reset();
+        done.texture->awaiting_ = false;
+        if (done.pixels) {
+            done.renderer->adoptPixels(done.texture, done.pixels);
+        } else {
+            log::error("cannot decode {}", done.result.job.path);
+            problems::report(fmt::format("file {}", done.result.job.path));
+        }
+        impl_->inFlight.erase(done.result.job.key);
+        SDL_FreeSurface(done.result.surface);
+        done.result.surface = nullptr;
+        impl_->complete(done.result.job.key, done.texture);
+    }
     {
         std::lock_guard lock(impl_->mutex);
         // At least one picture a frame, and no more than the frame's share of pixels.
-        long pixels = 0;
         std::size_t count = 0;
-        while (count < impl_->results.size() && (count == 0 || pixels < kUploadPixelsPerFrame)) {
+        while (count < impl_->results.size() &&
+               ((count == 0 && pixels == 0) || pixels < kUploadPixelsPerFrame)) {
             if (SDL_Surface* s = impl_->results[count].surface) {
+                // A large one waits for a frame of its own, to go in bands.
+                if (count > 0 && static_cast<long>(s->w) * s->h > kUploadPixelsPerFrame) {
+                    break;
+                }
                 pixels += static_cast<long>(s->w) * s->h;
             }
             ++count;
@@ -522,17 +634,7 @@ void TextureStore::deliver() {
         TexturePtr texture = impl_->settle(r);
         SDL_FreeSurface(r.surface);
         r.surface = nullptr;
-        auto it = impl_->waiting.find(r.job.key);
-        if (it == impl_->waiting.end()) {
-            continue;
-        }
-        std::vector<Impl::Waiter> waiters = std::move(it->second);
-        impl_->waiting.erase(it);
-        for (auto& w : waiters) {
-            if (w.done && !(w.owned && w.owner.expired())) {
-                w.done(texture);
-            }
-        }
+        impl_->complete(r.job.key, texture);
     }
 }
 
@@ -614,6 +716,13 @@ void TextureStore::reset() {
     impl_->inFlight.clear();
     impl_->sleeping.clear();
     impl_->toQueue.clear();
+    if (impl_->partial) {
+        if (impl_->partial->pixels && Engine::stage().renderer() == impl_->partial->renderer) {
+            SDL_DestroyTexture(impl_->partial->pixels);
+        }
+        SDL_FreeSurface(impl_->partial->result.surface);
+        impl_->partial.reset();
+    }
     impl_->densities.forget();
 }
 

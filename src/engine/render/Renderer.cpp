@@ -72,7 +72,7 @@ namespace {
 
 /// Kept scalings: only pictures drawn this large are worth one, and all of them together stay
 /// within this many pixels.
-constexpr long kScaledAtLeast = 32 * 1024;
+constexpr long kScaledAtLeast = 16 * 1024;
 constexpr long kScaledBudget = 6L << 20;  // 24 MiB
 /// Frames a kept scaling waits unused before it goes.
 constexpr std::uint64_t kScaledIdleFrames = 120;

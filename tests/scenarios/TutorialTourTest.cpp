@@ -14,11 +14,13 @@
 #include "game/GameProbe.h"
 #include "game/album/NodeSearch.h"
 #include "game/common/Tags.h"
+#include "game/core/FrontScene.h"
 #include "game/maps/HighRoller.h"
 #include "game/maps/Inventory.h"
 #include "game/maps/ScrollMap.h"
 #include "game/popups/DailySpin.h"
 #include "game/popups/TutorialLayer.h"
+#include "game/popups/TutorialOffers.h"
 #include "game/slots/PlaySlots.h"
 #include "game/slots/Slots.h"
 #include "game/slots/SlotsGamePlay.h"
@@ -38,6 +40,7 @@ constexpr int kDailyPanel = 68;
 constexpr int kDailyCollect = 72;
 constexpr int kAlbumBook = 174;
 constexpr int kLeaderboardClose = 35;
+constexpr int kGuestButton = 3;
 
 engine::Vec2 middle(const engine::Rect& r) {
     return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
@@ -49,7 +52,8 @@ class NewPlayer : public RoomScenario {
 
     static TutorialLayer* overlay() { return findFirst<TutorialLayer>(); }
 
-    /// Waits until a step is built and its popup has come in; answers it, or nullptr.
+    /// Waits until a step is built and its popup has come in; answers it, or nullptr. A daily spin
+    /// that comes first is put away, as a player would, and a step waits for that.
     const tutorial::Step* waitForStep(double seconds) {
         for (double t = 0;; t += 0.25) {
             if (TutorialLayer* o = overlay(); o && o->step()) {
@@ -58,6 +62,9 @@ class NewPlayer : public RoomScenario {
             }
             if (t >= seconds) {
                 return nullptr;
+            }
+            if (findFirst<DailySpin>()) {
+                run("back");
             }
             wait(0.25);
         }
@@ -97,6 +104,7 @@ class NewPlayer : public RoomScenario {
         const tutorial::Step* step = o->step();
         const std::string name(step->name);
         shot("tutorial-" + std::to_string(number) + "-" + name);
+        EXPECT_EQ(findFirst<DailySpin>(), nullptr) << name << ": the daily spin lies over the step";
         expectOnItsControl(*o);
         const engine::Vec2 away =
             middle(o->wayOn()->worldBoundingBox()).y > 320 ? engine::Vec2{40, 80} : engine::Vec2{40, 560};
@@ -160,13 +168,8 @@ class NewPlayer : public RoomScenario {
         return dayMap() != nullptr;
     }
 
-    /// What may come over a step is closed as a player would: the daily spin (the album's overlay
-    /// carries no tag, which would hold it back) and the server's marketing pictures.
+    /// The server's marketing pictures, which may come over a step, are closed as a player would.
     void putAwayWhatIsAbove() {
-        if (findFirst<DailySpin>()) {
-            run("back");
-            wait(1);
-        }
         for (int i = 0; i < 4 && dayMap(); ++i) {
             engine::Node* ad = dayMap()->findChild(Tags::TAG_MARKETING_POPUP);
             if (!ad || !ad->isVisible()) {
@@ -209,6 +212,26 @@ class NewPlayer : public RoomScenario {
             }
         }
         return nullptr;
+    }
+
+    /// From the title, as a guest, to the day map; answers as soon as the map is up, before its
+    /// transition ends, so that a step that waits its second is still waiting.
+    bool guestToDayMap() {
+        for (int i = 0; i < 40 && !dayMap(); ++i) {
+            engine::Scene* scene = engine::Engine::stage().runningScene();
+            auto* title = scene ? scene->findChild<FrontScene>(FrontScene::kTag) : nullptr;
+            for (const engine::NodePtr& child : title ? title->children() : std::vector<engine::NodePtr>{}) {
+                if (const engine::Node* guest = child->findChild(kGuestButton);
+                    guest && guest->isVisibleOnScreen()) {
+                    tap(*guest);
+                    break;
+                }
+            }
+            for (int frame = 0; frame < 30 && !dayMap(); ++frame) {
+                wait(1.0 / 60);
+            }
+        }
+        return dayMap() != nullptr;
     }
 
     std::size_t seen_ = 0;
@@ -434,4 +457,94 @@ TEST_F(NewPlayer, ThePlaceBidStepComesOnceARunOfTheGameUntilItIsTaken) {
     enterRoom();
     EXPECT_EQ(followSteps(8), std::vector<std::string>{"place bid"});
     EXPECT_TRUE(stored("tutorial_key_place_bid"));
+}
+
+TEST_F(NewPlayer, TheDailySpinNeverLiesOverAStepAndAStepLeftWhileItWaitsComesAgain) {
+    signIn();
+    auto markDone = [](std::initializer_list<int> steps) {
+        for (int step : steps) {
+            tutorial::markDone(tutorial::TUTORIAL_KEYS[static_cast<std::size_t>(step)]);
+        }
+    };
+    markDone({0});
+    signOut();
+    signIn();
+
+    // The daily spin, which the server offers once the map has asked, and a step never lie over
+    // each other; the player takes a while over the spin before putting it away.
+    struct Watched {
+        bool spun = false;
+        const tutorial::Step* step = nullptr;
+    };
+    auto watch = [this](double seconds) {
+        Watched seen;
+        for (double t = 0; t < seconds; t += 0.25) {
+            wait(0.25);
+            const bool spin = findFirst<DailySpin>() != nullptr;
+            if (overlay() && overlay()->step()) {
+                seen.step = overlay()->step();
+            }
+            EXPECT_FALSE(spin && overlay()) << "the daily spin and a step at once, " << t << " s in";
+            if (spin && !seen.step) {
+                seen.spun = true;
+                for (double spinning = 0; spinning < 4; spinning += 0.25) {
+                    wait(0.25);
+                    EXPECT_EQ(overlay(), nullptr) << "a step came under the daily spin";
+                }
+                run("back");
+            }
+        }
+        return seen;
+    };
+    auto leaveForTitle = [this] {
+        // Back closes what is open (the side menu a step slid out), then a guest leaves.
+        for (int i = 0; i < 4 && dayMap(); ++i) {
+            run("back");
+            wait(0.6);
+        }
+    };
+    // Welcomed but no round played yet: no step. The map asks the server, which offers the spin.
+    ASSERT_TRUE(guestToDayMap());
+    Watched visit = watch(14);
+    EXPECT_EQ(visit.step, nullptr);
+    EXPECT_TRUE(visit.spun);
+    leaveForTitle();
+    ASSERT_EQ(dayMap(), nullptr);
+
+    // A round played, the daily coins and the locations seen: the album's step comes a second
+    // after the map is built, on an overlay without the tutorial's tag; the spin waits for it.
+    markDone({12, 17});
+    engine::KeyValueStore::shared().setBool(tutorial::kRoundPlayedKey, true);
+    ASSERT_TRUE(guestToDayMap());
+    visit = watch(14);
+    EXPECT_EQ(visit.step, &tutorial::albumStep());
+    EXPECT_FALSE(visit.spun) << "the album's step came first and holds the spin back";
+    leaveForTitle();
+    ASSERT_EQ(dayMap(), nullptr);
+
+    // The leaderboard and VIP seen meanwhile: the map makes the Facebook step three seconds after
+    // it is built, a second after its entrance ends, and opens the spin at once.
+    markDone({7, 15, 16});
+    ASSERT_TRUE(guestToDayMap());
+    while (engine::Engine::stage().isInTransition()) {
+        wait(1.0 / 60);
+    }
+    ASSERT_EQ(overlay(), nullptr) << "the step waits its three seconds";
+    leaveForTitle();
+    wait(4);
+    EXPECT_EQ(dayMap(), nullptr);
+    EXPECT_EQ(overlay(), nullptr) << "the step left behind showed on the title";
+    EXPECT_EQ(findFirst<FBLogin>(), nullptr) << "the step left behind opened a login prompt";
+    EXPECT_FALSE(stored("tutorial_key_LOGIN_FB"));
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+
+    // The next visit offers it again, once the spin that came first is put away.
+    ASSERT_TRUE(guestToDayMap());
+    visit = watch(10);
+    EXPECT_TRUE(visit.spun) << "the spin came first";
+    ASSERT_EQ(visit.step, &tutorial::facebookStep()) << "the step came once the spin was put away";
+    EXPECT_EQ(takeStep(0), "Facebook");
+    EXPECT_TRUE(stored("tutorial_key_LOGIN_FB"));
+    EXPECT_NE(findFirst<FBLogin>(), nullptr) << "the step's way on opened the login prompt";
+    expectNoProblems();
 }

@@ -1,7 +1,8 @@
 // A new player's first hour, by touches alone, from an empty data folder: the whole tutorial on
 // the day map, a bingo round with its place-bid and power-up steps, the way to the slots map and
-// the first slot city, the slot room's bet step and some spins. Every step's stand-in and lit hole
-// must lie on the control it points at, and a touch elsewhere must change nothing.
+// the first slot city, the slot room's bet step and some spins, and once connected a gift sent to a
+// house player, which a fresh sign-in agrees was sent. Every step's stand-in and lit hole must lie
+// on the control it points at, and a touch elsewhere must change nothing.
 
 #include "engine/base/Engine.h"
 #include "engine/platform/MessageBox.h"
@@ -25,12 +26,15 @@
 #include "game/slots/Slots.h"
 #include "game/slots/SlotsGamePlay.h"
 #include "game/social/FBLogin.h"
+#include "game/social/FacebookManager.h"
 #include "game/social/Fb_Popups.h"
 #include "game/social/GiftCenter.h"
 #include "game/social/LeaderBoardClass.h"
+#include "game/social/SendGift.h"
 #include "game/vizir/GameOver.h"
 #include "game/vizir/PlayVizir.h"
 #include "scenarios/RoomScenario.h"
+#include "scenarios/Together.h"
 
 #include <set>
 
@@ -41,6 +45,12 @@ constexpr int kDailyCollect = 72;
 constexpr int kAlbumBook = 174;
 constexpr int kLeaderboardClose = 35;
 constexpr int kGuestButton = 3;
+constexpr int kGiftButton = 201;
+constexpr int kSendTab = 4;
+constexpr int kOneChipGift = 1122;
+constexpr int kFriendPanels = 679;
+constexpr int kSendGift = 3715;
+constexpr int kCloseSendPanel = 1068;
 
 engine::Vec2 middle(const engine::Rect& r) {
     return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
@@ -417,6 +427,30 @@ TEST_F(NewPlayer, MeetsTheTutorialOnTheWayThroughARoundAndTheSlots) {
     EXPECT_TRUE(dayMap()->giftCenter().isVisible()) << "the gifts step's way on opened the gift centre";
     shot("tutorial-gift-centre");
 
+    // From there the player sends a chip to one of the house players, who are friends of everyone.
+    GiftCenter& centre = dayMap()->giftCenter();
+    tap(*Together::shownBelow(centre.root(), kSendTab));
+    wait(0.5);
+    tap(*Together::shownBelow(centre.root(), kOneChipGift));
+    wait(1);
+    auto* panel = findFirst<SendGift>();
+    ASSERT_NE(panel, nullptr) << "the one-chip gift opened the send panel";
+    for (int i = 0; i < 10 && FacebookManager::getInstance()->installedFriends.empty(); ++i) {
+        wait(0.5);
+    }
+    ASSERT_FALSE(FacebookManager::getInstance()->installedFriends.empty()) << "the house players are friends";
+    tap(Together::shownBelow(*panel, kFriendPanels)->child(0));
+    wait(0.2);
+    ASSERT_EQ(panel->selected(), std::vector<int>{0});
+    shot("tutorial-gift-ticked");
+    tap(*Together::shownBelow(*panel, kSendGift));
+    wait(1);
+    const auto told = engine::MessageBox::dismissAll();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].title, "Gift Sent to Friends");
+    tap(*Together::shownBelow(*findFirst<SendGift>(), kCloseSendPanel));
+    wait(0.5);
+
     // Every step is done now: the next visit offers none.
     for (int i = 0; i < 4 && dayMap() && !dayMap()->backWouldClose().empty(); ++i) {
         run("back");
@@ -425,6 +459,25 @@ TEST_F(NewPlayer, MeetsTheTutorialOnTheWayThroughARoundAndTheSlots) {
     putAwayOffers();
     revisitDayMap();
     EXPECT_EQ(followSteps(), std::vector<std::string>{});
+
+    // A fresh sign-in agrees that the chip went: the one-chip gift waits its hours.
+    signOut();
+    signIn();
+    ASSERT_TRUE(waitForDayMap(30)) << "a connected player comes to the day map by itself";
+    wait(11);  // the periodic sync brings which free gifts may go
+    engine::MessageBox::dismissAll();
+    putAwayOffers();
+    tap(dayMap()->layoutRootChild(kGiftButton));
+    wait(2);
+    ASSERT_TRUE(dayMap()->giftCenter().isVisible());
+    tap(*Together::shownBelow(dayMap()->giftCenter().root(), kSendTab));
+    wait(0.5);
+    tap(*Together::shownBelow(dayMap()->giftCenter().root(), kOneChipGift));
+    wait(0.5);
+    const auto waiting = engine::MessageBox::dismissAll();
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_EQ(waiting[0].text, "Only can be gifted every 6 Hours !!");
+    EXPECT_EQ(findFirst<SendGift>(), nullptr);
     expectNoProblems();
 }
 

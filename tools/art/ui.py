@@ -95,19 +95,32 @@ def ribbon(out, w, h, colour, text, fs=40):
                                                      ink='ffffff'))
 
 
-def bubble(out, w, h, face=CREAM, edge=DARK, right=False):
-    """A cream box with a pointer that leaves its bottom edge near the left and leans left, or near the right
-    and leans right. The box leaves the picture's lowest fifth to the pointer, and room for the shadow."""
+def bubble(out, w, h, face=CREAM, edge=DARK):
+    """A bubble whose tail leaves the bottom of the box near its right end, leaning right."""
     bh = round(h * 0.78)
-    tail = w - 12 - 110 if right else 48
-    return '%s kit/bubble.svg %s' % (q(out), fields(w=w, h=h, bw=w - 12, bh=bh, r=24, face=face, edge=edge, tail=tail,
-                                                     tip=tail + 70 if right else tail - 6, tl=h - bh - 12))
+    tail = w - 80
+    return '%s kit/bubble.svg %s' % (q(out), fields(w=w, h=h, x=4, y=4, bw=w - 8, bh=bh, r=24, face=face, edge=edge,
+                                                     ax=tail, ay=bh + 1, bx=tail + 30, by=bh + 1, tx=tail + 34,
+                                                     ty=h - 7, px=tail + 4, py=bh - 3, pw=21, ph=12))
+
+
+def sideBubble(out, w, h, body=0.83, face=CREAM, edge=DARK):
+    """A bubble whose tail leaves the right side of the box at half its height and points right.
+    The box takes `body` of the width, so its middle lies at half that: a text centred there reads
+    centred in the box however the bubble is mirrored."""
+    bw = round(w * body) - 8
+    bh = h - 14  # room below for the shadow
+    mid = 4 + bh // 2
+    right = 4 + bw
+    return '%s kit/bubble.svg %s' % (q(out), fields(w=w, h=h, x=4, y=4, bw=bw, bh=bh, r=24, face=face, edge=edge,
+                                                     ax=right - 4, ay=mid - 26, bx=right - 4, by=mid + 26,
+                                                     tx=w - 6, ty=mid, px=right - 8, py=mid - 21, pw=12, ph=42))
 
 
 def dialog(out, w, h, face=CREAM, edge=DARK):
-    """The bubble's box alone, filling its picture: a centred dialog."""
-    return '%s kit/bubble.svg %s' % (q(out), fields(w=w, h=h, bw=w - 12, bh=h - 16, r=24, face=face, edge=edge,
-                                                     tail=48, tip=48, tl=0))
+    """The bubble's box alone, filling its picture but for the shadow's room: a centred dialog."""
+    return '%s kit/bubble.svg %s' % (q(out), fields(w=w, h=h, x=6, y=4, bw=w - 12, bh=h - 16, r=24, face=face, edge=edge,
+                                                     ax=40, ay=40, bx=41, by=40, tx=40, ty=41, px=40, py=40, pw=0, ph=0))
 
 
 def plain(out, src, w, h, **kv):
@@ -269,9 +282,11 @@ def main():
         plain('tutorialPopup/circle 01 blur.png', 'kit/halo.svg', 200, 200),
         # Its tail at the bottom right: mirrored and turned as the steps end, it points at the
         # control of most steps that use it.
-        bubble('tutorialPopup/pop_box.png', 520, 220, right=True),
+        bubble('tutorialPopup/pop_box.png', 520, 220),
         dialog('tutorialPopup/pop_up_box.png', 600, 260),
-        bubble('tutorialPopup/pop_up_box2.png', 600, 270),
+        # Its tail leaves the box's right side: unmirrored it points right (the leaderboard, the four
+        # cards), mirrored left (the daily coins and the gift box, down the map's left edge).
+        sideBubble('tutorialPopup/pop_up_box2.png', 600, 270),
         # The tutorial writes its own caption ("OK", "Continue") over the button.
         button('tutorialPopup/popup btn.png', 200, 64, 'green'),
     ]

@@ -364,8 +364,10 @@ bool Monkey::escape() {
             sinceHome_ = 0;
             return true;
         }
-        // A tutorial step has one way on, and nothing else under it reacts.
-        if (const TutorialLayer* step = tutorialStep(); step && step->wayOn()) {
+        // A tutorial step has one way on, and nothing else under it reacts; but a panel above the
+        // step (a player menu opened before it) may have to be closed first, so every third try
+        // goes to Back and the close buttons instead.
+        if (const TutorialLayer* step = tutorialStep(); step && step->wayOn() && attempt % 3 != 2) {
             tapNode(*step->wayOn(), "the tutorial's way on");
             driver_->wait(1.5);
             continue;

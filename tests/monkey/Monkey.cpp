@@ -429,11 +429,13 @@ bool Monkey::settleAndAgree() {
             return false;
         }
     }
-    if (ScrollMap* map = drive::screens::running<ScrollMap>()) {
+    if (drive::screens::running<ScrollMap>()) {
         driver_->wait(ScrollMap::kStatusInterval * 2);
+        // The wait may have left the day map: look it up again.
+        ScrollMap* map = drive::screens::running<ScrollMap>();
         game = game::probeProfile();
-        if (map->hud().coinsLabel().string() != std::to_string(game.coins) ||
-            map->hud().chipsLabel().string() != std::to_string(game.chips)) {
+        if (map && (map->hud().coinsLabel().string() != std::to_string(game.coins) ||
+                    map->hud().chipsLabel().string() != std::to_string(game.chips))) {
             fail("the day map's strip shows " + map->hud().coinsLabel().string() + " coins and " +
                  map->hud().chipsLabel().string() + " chips, the game holds " + describe(game));
             return false;

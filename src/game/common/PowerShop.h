@@ -7,6 +7,7 @@
 // game server as one profile change; the server's answer then carries the absolute values.
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Widget.h"
 #include "game/common/PowerPacks.h"
 #include "game/common/ScreenLock.h"
 
@@ -30,12 +31,15 @@ class PowerShop {
     static constexpr int kClose = 337;
     static constexpr int kFirstCount = 317;
 
-    /// Loads the shop onto the screen layer, hidden; its buttons are wired later, by wire().
+    /// Loads the shop onto the screen layer, hidden; its buttons are wired later, by
+    /// createTopButtonsPannel().
     PowerShop(engine::Node& screen, PowerShopStyle style, PowerShopHooks hooks);
 
     /// Wires the close and pack buttons and writes the counts; only the first call does anything.
-    void wire();
-    bool isWired() const { return wired_; }
+    void createTopButtonsPannel();
+    bool topPanelBuilt() const { return topPanelBuilt_; }
+    /// The pack buttons' handler: buys the sender's pack as the touch ends.
+    void topIconsPowerClicked(engine::Widget& sender, engine::TouchPhase phase);
 
     void open();
     void close();
@@ -45,13 +49,13 @@ class PowerShop {
     /// Buys the pack of a button (2, 3 or 4); other tags do nothing.
     void buy(int button);
 
+    /// The shop's layout root (the shop layer), and its content page.
     engine::Node& root() { return *root_; }
+    engine::Node& powerShopPage() { return root_->child(kPage); }
 
   private:
-    engine::Node& page() { return root_->child(kPage); }
-
     PowerShopStyle style_;
     PowerShopHooks hooks_;
     engine::Node* root_ = nullptr;
-    bool wired_ = false;
+    bool topPanelBuilt_ = false;
 };

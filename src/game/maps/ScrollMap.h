@@ -15,6 +15,7 @@
 #include "game/common/BackCascade.h"
 #include "game/common/GuestSidePanel.h"
 #include "game/common/Hud.h"
+#include "game/common/MapSwitch.h"
 #include "game/common/PlayPanel.h"
 #include "game/common/PlayerMenu.h"
 #include "game/common/PowerShop.h"
@@ -58,6 +59,8 @@ class ScrollMap : public engine::Layer, public TutorialScreen {
         kToLimitedCity = 704,
         kToVipMap = 705,
     };
+    static constexpr MapSwitchButtons kMapSwitch{kToDayMap, kToSlotsMap, kToHighRollerMap, kToLimitedCity,
+                                                 kToVipMap};
 
     static engine::ScenePtr createScene();
 
@@ -101,6 +104,8 @@ class ScrollMap : public engine::Layer, public TutorialScreen {
 
     // ---- Timers and offers ----
     void checkScrollStatus(float dt);
+    /// Wires the power-up shop's buttons; only the first call does anything.
+    void createTopButtonsPannel() { shop_->createTopButtonsPannel(); }
     void createdailyCoinPannel();
     void dailyFreeSlots(float dt);
     void checkForFacebookPopups(float dt);

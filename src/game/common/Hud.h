@@ -88,7 +88,7 @@ class Hud {
     engine::Label& levelLabel() { return *levelLabel_; }
     engine::Label& coinsLabel() { return *coinsLabel_; }
     engine::Label& chipsLabel() { return *chipsLabel_; }
-    engine::Label& powersLabel() { return *powerCountLabel_; }
+    engine::Label& powerUpsLabel() { return *powerCountLabel_; }
     engine::RadialProgress* levelBar() { return hudLevelBar_.get(); }
 
     /// A label made like the strip's, over a placeholder, which is hidden (the player menu's level

@@ -81,7 +81,7 @@ PlayerMenu::PlayerMenu(engine::Node& screen, engine::Button& menuButton, PlayerM
     for (int tag : kSwitchTags) {
         engine::Node& node = container_->child(tag);
         showSwitch(node, sound::isOn(switchKey(tag)));
-        wireSwitch(node, switchKey(tag));
+        playerMenuNodeClicked(node, switchKey(tag));
     }
 
     engine::Node& picture = container_->child(kPicture);
@@ -92,6 +92,10 @@ PlayerMenu::PlayerMenu(engine::Node& screen, engine::Button& menuButton, PlayerM
                 }});
     refreshPicture();
 
+    createProgressBarMenu();
+}
+
+void PlayerMenu::createProgressBarMenu() {
     engine::Node& barHolder = container_->child(kBarHolder);
     menuLevelBar_ = Hud::barOver(barHolder.child(kBarPlaceholder), barHolder, kBarFrame, 0.86f);
     menuLevelBar_->runAction(engine::ProgressTo::create(
@@ -111,7 +115,7 @@ bool PlayerMenu::acts(engine::TouchPhase phase) const {
     return phase == wanted;
 }
 
-void PlayerMenu::wireSwitch(engine::Node& sprite, std::string_view key) {
+void PlayerMenu::playerMenuNodeClicked(engine::Node& sprite, std::string_view key) {
     tap::attach(sprite, {.lockOpen = [this] { return !hooks_.switchesBlocked || !hooks_.switchesBlocked(); },
                          .onTap =
                              [this, key](engine::Node& node) {

@@ -88,9 +88,11 @@ class PlayerMenu {
     bool pictureShown() const;
 
   private:
+    /// The menu's level bar and level, filled from the profile.
+    void createProgressBarMenu();
     /// The Facebook entry as the session stands: a signed-in player's entry disconnects.
     void showFacebookState();
-    void wireSwitch(engine::Node& sprite, std::string_view key);
+    void playerMenuNodeClicked(engine::Node& sprite, std::string_view key);
     /// Whether a touch event of a button should act: the hooks' phase, and no interception.
     bool acts(engine::TouchPhase phase) const;
 

@@ -38,8 +38,8 @@ void setText(engine::Node& node, const std::string& text) {
 
 PowerShop::PowerShop(engine::Node& screen, PowerShopStyle style, PowerShopHooks hooks)
     : style_(style), hooks_(std::move(hooks)) {
-    root_ = &engine::addLayout(screen, kLayout);
-    root_->setVisible(false);
+    powerShopPanel_ = &engine::addLayout(screen, kLayout);
+    powerShopPanel_->setVisible(false);
     // Only the kinds this screen counts are shown, centred on the page.
     constexpr int kSlots = 8;
     if (style_.countedKinds < kSlots) {
@@ -88,7 +88,7 @@ void PowerShop::topIconsPowerClicked(engine::Widget& sender, engine::TouchPhase 
 }
 
 void PowerShop::open() {
-    root_->setVisible(true);
+    powerShopPanel_->setVisible(true);
     powerShopPage().setVisible(true);
     if (hooks_.showCover) {
         hooks_.showCover();
@@ -97,7 +97,7 @@ void PowerShop::open() {
 
 void PowerShop::close() {
     hooks_.lock.open();
-    root_->setVisible(false);
+    powerShopPanel_->setVisible(false);
     if (hooks_.hideCover) {
         hooks_.hideCover();
     }

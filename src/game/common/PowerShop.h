@@ -43,19 +43,19 @@ class PowerShop {
 
     void open();
     void close();
-    bool isOpen() const { return root_->isVisible(); }
+    bool isOpen() const { return powerShopPanel_->isVisible(); }
     /// Writes the owned count of every shown kind.
     void refreshCounts();
     /// Buys the pack of a button (2, 3 or 4); other tags do nothing.
     void buy(int button);
 
     /// The shop's layout root (the shop layer), and its content page.
-    engine::Node& root() { return *root_; }
-    engine::Node& powerShopPage() { return root_->child(kPage); }
+    engine::Node& root() { return *powerShopPanel_; }
+    engine::Node& powerShopPage() { return powerShopPanel_->child(kPage); }
 
   private:
     PowerShopStyle style_;
     PowerShopHooks hooks_;
-    engine::Node* root_ = nullptr;
+    engine::Node* powerShopPanel_ = nullptr;
     bool topPanelBuilt_ = false;
 };

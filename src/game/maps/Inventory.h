@@ -106,6 +106,8 @@ class Inventory : public engine::Layer {
 
     // ---- Daubers and colours (InventoryDaubers.cpp) ----
     void changeColor();
+    /// Wires the ten dauber buttons.
+    void daubButton();
     void colorClicked(engine::Widget& sender, engine::TouchPhase phase);
     void adjustDaubView();
     void daubButtonClicked(engine::Widget& sender, engine::TouchPhase phase);

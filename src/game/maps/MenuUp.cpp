@@ -98,8 +98,8 @@ bool MenuUp::init() {
     engine::Node& connect = layoutRoot_->child(kConnectNode);
     connect.setZOrder(1);
     invitePanel_ = std::make_unique<GuestSidePanel>(
-        SidePanelParts{.panel = &invite,
-                       .block = &connect,
+        SidePanelParts{.friendsSidePanel = &invite,
+                       .facebookBlock = &connect,
                        .caption = &connect.child(kConnectCaption),
                        .friendsButton = &layoutRoot_->child(kFriendsButton),
                        .in = kInviteIn,

@@ -153,6 +153,8 @@ class ScrollMap : public engine::Layer, public TutorialScreen {
     void unlockMap();
     ScreenLock mapLock();
     void buildChrome();
+    /// The status strip's four labels and the first fill of its level bar.
+    void currencyMethod();
     void buildBackCascade();
     void wireDailyOffer();
     void startOffers();

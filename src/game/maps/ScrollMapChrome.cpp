@@ -42,9 +42,13 @@ using SceneManager::GameSceneManager;
 
 }  // namespace
 
-void ScrollMap::buildChrome() {
+void ScrollMap::currencyMethod() {
     hud_ = std::make_unique<Hud>(*layoutRoot, kDayMapHud);
     hud_->fillBar();
+}
+
+void ScrollMap::buildChrome() {
+    currencyMethod();
     hud_->makeTappable(
         mapLock(), [this] { openAlbum(true); }, [this] { shop_->open(); });
 
@@ -55,8 +59,8 @@ void ScrollMap::buildChrome() {
     engine::Node& sidePanel = layoutRoot->child(kSidePanel);
     sidePanel.setZOrder(1);
     sidePanel_ = std::make_unique<GuestSidePanel>(
-        SidePanelParts{.panel = &sidePanel,
-                       .block = &layoutRoot->child(kFacebookBlock),
+        SidePanelParts{.friendsSidePanel = &sidePanel,
+                       .facebookBlock = &layoutRoot->child(kFacebookBlock),
                        .caption = &layoutRoot->child(kFacebookBlock).child(kFacebookText),
                        .friendsButton = &layoutRoot->child(kFriendsButton),
                        .in = kSidePanelIn,

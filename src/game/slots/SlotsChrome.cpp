@@ -107,8 +107,8 @@ void Slots::buildChrome() {
     engine::Node& block = layoutRoot->child(kFacebookBlock);
     block.setZOrder(1);
     sidePanel_ = std::make_unique<GuestSidePanel>(
-        SidePanelParts{.panel = &sidePanel,
-                       .block = &block,
+        SidePanelParts{.friendsSidePanel = &sidePanel,
+                       .facebookBlock = &block,
                        .caption = &block.child(kFacebookText),
                        .friendsButton = &layoutRoot->child(kFriendsButton),
                        .in = kSidePanelIn,

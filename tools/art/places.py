@@ -135,8 +135,13 @@ def main():
         fs = 92 if len(title) < 14 else 72 if len(title) < 20 else 64
         write(os.path.join(OUT, key + '-thumb.svg'), THUMB % dict(title=title.replace('&', '&amp;'), key=key, fs=fs))
         write(os.path.join(OUT, key + '-item.svg'), ITEM % dict(title=title.replace('&', '&amp;'), key=key))
+        # The marker's disc shows the scene at 0.26 within a radius of 74: a centre kept this far from the edges
+        # keeps the view inside the picture, with no empty corner.
+        reach = 74 / 0.26
+        cx = min(max(focus[0], reach), 1136 - reach)
+        cy = min(max(focus[1], reach), 640 - reach)
         write(os.path.join(OUT, key + '-marker.svg'), MARKER % dict(title=title.replace('&', '&amp;'), key=key,
-                                                                   cx=focus[0], cy=focus[1]))
+                                                                   cx=cx, cy=cy))
         sheets.setdefault(bgsheet, []).append('  %s places/%s.svg w=1136 h=640' % ('"%s"' % bg, key))
         sheets.setdefault(thumbsheet, []).append('  %s places/%s-thumb.svg w=240 h=135' % ('"%s"' % thumb, key))
         manifest.append('"markers/%s.png" places/%s-marker.svg w=100 h=120' % (key, key))

@@ -26,6 +26,10 @@
 #include <string>
 #include <vector>
 
+namespace tutorial {
+struct Offer;
+}
+
 class CityDataManager;
 class GiftCenter;
 class PlayerProfileManager;
@@ -171,6 +175,12 @@ class ScrollMap : public engine::Layer, public TutorialScreen {
     void openRating();
     /// Offers the tutorial step that is due on this visit, if any.
     void offerTutorial();
+    /// Puts the step's overlay on the map, unless the daily spin is open: then the step waits for
+    /// it to close, so that the spin never covers a step's way on.
+    void showTutorialOffer(const tutorial::Offer& due);
+    /// A tutorial overlay is on the map, tagged or not (the album's carries no tag); the daily spin
+    /// waits while one is.
+    bool tutorialUp() const;
     bool hasOnMap(int tag) const;
     static bool hasOnScene(int tag);
 

@@ -173,7 +173,7 @@ void ScrollMap::closeDailyCoins(bool collect) {
 
 void ScrollMap::dailyFreeSlots(float /*dt*/) {
     engine::log::debug("dailyFreeSlots call");
-    if (findChild(Tags::TAG_TUTORIAL)) {
+    if (tutorialUp()) {
         engine::log::debug("dailyFreeSlots call else");
         return;
     }

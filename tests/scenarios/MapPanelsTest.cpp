@@ -367,16 +367,67 @@ TEST_F(MapPanels, BackWhileTheLeaderboardsLoadCallsThemOffAndStaysOnTheMap) {
     expectWhole(Screen::Day, "after Back while the boards loaded");
 }
 
+TEST_F(MapPanels, BackWhileAStripBoxPulsesCallsItsOpeningOffAndStaysOnTheMap) {
+    signIn();
+    ASSERT_NE(dayMap(), nullptr);
+    closeDailySpin();
+    struct Box {
+        Screen screen;
+        const char* name;
+        int tag;  ///< in the screen's status strip
+    };
+    const Box boxes[] = {
+        {Screen::Day, "level badge", 249},
+        {Screen::Day, "power-up box", 54},
+        {Screen::HighRoller, "level badge", 316},
+        {Screen::HighRoller, "power-up box", 313},
+    };
+    for (const Box& box : boxes) {
+        goTo(box.screen);
+        const std::string what = std::string(nameOf(box.screen)) + ", " + box.name;
+        engine::Node& strip =
+            box.screen == Screen::Day ? dayMap()->layoutRootChild(33) : bar().layoutRoot().child(303);
+        engine::Node& node = strip.child(box.tag);
+        tap(node);
+        ASSERT_EQ(topmost(box.screen), "press pulse") << what;
+        run("back");
+        wait(1);
+        if (box.screen == Screen::Day) {
+            ASSERT_NE(dayMap(), nullptr) << what << ": Back left the map";
+            EXPECT_FALSE(dayMap()->powerShop().isOpen()) << what;
+            EXPECT_EQ(dayMap()->findChild(Tags::TAG_INVENTORY), nullptr)
+                << what << ": the album opened after all";
+        } else {
+            ASSERT_NE(showing<HighRoller>(), nullptr) << what << ": Back left the map";
+            EXPECT_FALSE(bar().powerShop().isOpen()) << what;
+            EXPECT_EQ(bar().findChild(Tags::TAG_INVENTORY), nullptr)
+                << what << ": the album opened after all";
+        }
+        EXPECT_FLOAT_EQ(node.scale(), 1.0f) << what << ": the box stays squeezed";
+        expectWhole(box.screen, what + ", Back during its pulse");
+    }
+}
+
 TEST_F(MapPanels, AConnectedPlayersSocialPanelsCloseBothWaysAndTheMapIsWholeAgain) {
     signIn();
     ASSERT_NE(dayMap(), nullptr);
     closeDailySpin();
+    auto facebookTitle = [] {
+        return dayMap()
+            ->playerMenu()
+            .root()
+            .child(PlayerMenu::kContainer)
+            .child(PlayerMenu::kFacebookTitle)
+            .describeText();
+    };
+    EXPECT_EQ(facebookTitle(), "Connect") << "a guest's menu entry connects";
     ASSERT_TRUE(signInToNetwork(*dayMap(), "Ann"));
     for (int i = 0; i < 20 && dayMap(); ++i) {
         wait(0.25);
     }
     ASSERT_NE(waitFor<ScrollMap>(), nullptr) << "the connected player's day map";
     closeDailySpinIfOffered();
+    EXPECT_EQ(facebookTitle(), "Disconnect") << "a connected player's menu entry disconnects";
 
     auto day = [] { return dayMap(); };
     auto openDayMenu = [this] { openMenu(Screen::Day); };

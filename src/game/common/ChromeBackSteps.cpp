@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "game/common/FriendsPanelClosing.h"
+#include "game/common/Hud.h"
 #include "game/common/LoginPopup.h"
 #include "game/common/RunningScene.h"
 #include "game/common/Tags.h"
@@ -33,6 +34,11 @@ BackCascade::Step giftSwing(engine::Node& button, std::function<void()> giveBack
                 swinging->setRotation(kSwingBack);
                 giveBack();
             }};
+}
+
+BackCascade::Step hudPulse(Hud& hud) {
+    Hud* strip = &hud;
+    return {"press pulse", [strip] { return strip->opening(); }, [strip] { strip->callOpeningOff(); }};
 }
 
 BackCascade::Step giftPanel() {

@@ -10,6 +10,8 @@
 #include <functional>
 #include <string_view>
 
+class Hud;
+
 namespace engine {
 class Node;
 }
@@ -28,6 +30,9 @@ BackCascade::Step loginPopup(std::function<void()> beforeClose = {});
 BackCascade::Step album(const AlbumClosing& closing, std::function<void()> close);
 /// A child of `host` with `tag`, removed; with `whenShown`, only while it is shown.
 BackCascade::Step childOf(std::string_view what, const engine::Node& host, int tag, bool whenShown = false);
+
+/// A status-strip box pulses before the album or the shop opens: Back calls the opening off.
+BackCascade::Step hudPulse(Hud& hud);
 
 /// The gift button swings before the gift centre opens; `open` runs when the swing ends.
 void swingGiftButton(engine::Node& button, std::function<void()> open);

@@ -9,6 +9,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/PageView.h"
+#include "game/common/Tags.h"
 #include "game/core/CitiesItems.h"
 
 #include <functional>
@@ -25,7 +26,7 @@ namespace CitiesItems {
 
 class CityItemGrid : public engine::Layer {
   public:
-    static constexpr int kTag = 12121;
+    static constexpr int kTag = Tags::TAG_CITY_ITEM_GRID;
 
     /// What the album does when the grid closes: at once, and once the grid is about to go.
     struct Closing {

@@ -185,7 +185,7 @@ void Inventory::loadData() {
 void Inventory::choosePage() {
     forPannels();
     mapTapsEnabled = true;
-    if (opening_.firstPage == Page::Profile) {
+    if (opening_.goToProfile && !opening_.otherMapClicked) {
         selectTab(kProfileTab);
         otherBUttonsVisibility();
     } else {

@@ -15,6 +15,7 @@
 #include "game/common/BackCascade.h"
 #include "game/common/GuestSidePanel.h"
 #include "game/common/Hud.h"
+#include "game/common/MapSwitch.h"
 #include "game/common/PlayPanel.h"
 #include "game/common/PlayerMenu.h"
 #include "game/common/PowerShop.h"
@@ -62,6 +63,8 @@ class ScrollMap : public engine::Layer, public TutorialScreen {
         kToLimitedCity = 704,
         kToVipMap = 705,
     };
+    static constexpr MapSwitchButtons kMapSwitch{kToDayMap, kToSlotsMap, kToHighRollerMap, kToLimitedCity,
+                                                 kToVipMap};
 
     static engine::ScenePtr createScene();
 
@@ -105,6 +108,8 @@ class ScrollMap : public engine::Layer, public TutorialScreen {
 
     // ---- Timers and offers ----
     void checkScrollStatus(float dt);
+    /// Wires the power-up shop's buttons; only the first call does anything.
+    void createTopButtonsPannel() { shop_->createTopButtonsPannel(); }
     void createdailyCoinPannel();
     void dailyFreeSlots(float dt);
     void checkForFacebookPopups(float dt);
@@ -152,6 +157,8 @@ class ScrollMap : public engine::Layer, public TutorialScreen {
     void unlockMap();
     ScreenLock mapLock();
     void buildChrome();
+    /// The status strip's four labels and the first fill of its level bar.
+    void currencyMethod();
     void buildBackCascade();
     void wireDailyOffer();
     void startOffers();

@@ -23,6 +23,7 @@ void ScrollMap::buildBackCascade() {
                                               .closeMenu = [this] { menu_->close(); }});
 
     backCascade_ = BackCascade({
+        backsteps::hudPulse(*hud_),
         backsteps::giftPanel(),
         {"marketing picture",
          [this] {

@@ -85,7 +85,7 @@ void ScrollMap::startOffers() {
 void ScrollMap::checkScrollStatus(float /*dt*/) {
     engine::log::debug("prince sheet loaded: {}",
                        engine::FrameStore::shared().hasSheet("princeResources/prince_bg.plist"));
-    shop_->wire();
+    createTopButtonsPannel();
     if (engine::Node* circle = findChild(ConnectingCircle::kTag)) {
         circle->removeFromParent();
     }

@@ -70,7 +70,7 @@ void PlayVizir::createTopBar() {
         PowerShopHooks{.lock = strip,
                        .showCover = [this] { panelBackdrop->setVisible(true); },
                        .hideCover = [this] { panelBackdrop->setVisible(false); }});
-    shop->wire();
+    shop->createTopButtonsPannel();
 }
 
 void PlayVizir::refreshTopBar() {

@@ -177,7 +177,7 @@ TEST_F(Album, EachTabShowsItsPageAndTheMapTabsWhereTheyCount) {
     closeAlbum();
 
     // A profile entry opens the album on its profile page, without the map tabs.
-    openAlbum(MAP_VIZIR, {Inventory::Page::Profile, {}});
+    openAlbum(MAP_VIZIR, {.goToProfile = true});
     EXPECT_TRUE(book().child(179).isVisible());
     EXPECT_FALSE(book().child(211).isVisible());
     EXPECT_FALSE(mapTabsShown());
@@ -198,7 +198,7 @@ TEST_F(Album, ClosingGivesTheScreenItsInputBackAndLeavesNothing) {
     };
     for (const Way& way : ways) {
         givenBack = 0;
-        openAlbum(MAP_HIGHROLLER, {Inventory::Page::Collections, [&givenBack] { ++givenBack; }});
+        openAlbum(MAP_HIGHROLLER, {.giveInputBack = [&givenBack] { ++givenBack; }});
         EXPECT_TRUE(ScrollMap::inventoryClicked);
         EXPECT_EQ(Inventory::openOn(*screen), nullptr) << "one album on a screen";
         way.close();
@@ -213,7 +213,7 @@ TEST_F(Album, ClosingGivesTheScreenItsInputBackAndLeavesNothing) {
 
     // With an item open, the button waits and Back takes the item away first, then the city.
     givenBack = 0;
-    openAlbum(MAP_VIZIR, {Inventory::Page::Collections, [&givenBack] { ++givenBack; }});
+    openAlbum(MAP_VIZIR, {.giveInputBack = [&givenBack] { ++givenBack; }});
     tap(slot(0));
     settleAll();
     run(0.1f);
@@ -269,7 +269,7 @@ TEST_F(Album, AMapTabShowsThatMapsCollectionsOrItsAwards) {
     setCollections(MAP_HIGHROLLER, 8, cityOf(MAP_HIGHROLLER));
     setCollections(MAP_VIP, 3, cityOf(MAP_VIP));
     int givenBack = 0;
-    Inventory* first = &openAlbum(MAP_VIZIR, {Inventory::Page::Collections, [&givenBack] { ++givenBack; }});
+    Inventory* first = &openAlbum(MAP_VIZIR, {.giveInputBack = [&givenBack] { ++givenBack; }});
     tap(layoutRoot().child(196));
     settleAll();
     run(0.1f);

@@ -2,6 +2,7 @@
 
 #include "scenarios/SlotScenario.h"
 
+#include "game/common/Tags.h"
 #include "game/core/CityDataManager.h"
 #include "game/slots/Slots.h"
 
@@ -33,6 +34,20 @@ TEST_F(SlotScenario, TheSlotsMapOpensAtItsFirstCityAndBackLeavesWhatIsOpenFirst)
     EXPECT_FALSE(map.playerMenu().isVisible());
     EXPECT_TRUE(Slots::buttonclickAble);
     EXPECT_EQ(map.backWouldClose(), "");
+
+    // Back while the level badge or the power-up box still pulses calls the album or shop off.
+    for (int box : {295, 196}) {
+        engine::Node& node = map.layoutRootChild(188).child(box);
+        tap(node);
+        ASSERT_EQ(map.backWouldClose(), "press pulse") << box;
+        run("back");
+        wait(1);
+        ASSERT_EQ(slotsMap(), &map) << box << ": Back left the map";
+        EXPECT_EQ(map.findChild(Tags::TAG_INVENTORY), nullptr) << box << ": the album opened after all";
+        EXPECT_EQ(map.backWouldClose(), "") << box;
+        EXPECT_TRUE(Slots::buttonclickAble) << box;
+        EXPECT_FLOAT_EQ(node.scale(), 1.0f) << box << ": the box stays squeezed";
+    }
     EXPECT_EQ(problems(), std::vector<std::string>{});
 
     run("back");

@@ -10,6 +10,7 @@
 #include "engine/render/TextureStore.h"
 #include "engine/scene/Stage.h"
 #include "game/client/VizirClient.h"
+#include "game/common/ChromeBackSteps.h"
 #include "game/common/ConnectingCircle.h"
 #include "game/common/FriendsPanelClosing.h"
 #include "game/common/LoginPopup.h"
@@ -286,6 +287,7 @@ void Slots::buildBackCascade() {
         {"player menu", [] { return true; }, [this] { menu_->close(); }},
     });
     backCascade_ = BackCascade({
+        backsteps::hudPulse(*hud_),
         {"power-up shop", [this] { return shop_->isOpen(); }, [this] { shop_->close(); }},
         {"side panel",
          [this] { return layoutRoot->child(kFacebookBlock).isVisible() || sidePanel_->isOpen(); },

@@ -79,6 +79,8 @@ class MenuUp : public engine::Layer {
 
     Hud& hud() { return *hud_; }
     PlayerMenu& playerMenu() { return *menu_; }
+    /// The player menu is open: from its opening until 0.2 s after it has slid out.
+    bool playerMenuOpen() const { return menu_->isOpen(); }
     PowerShop& powerShop() { return *shop_; }
     GuestSidePanel& invitePanel() { return *invitePanel_; }
     engine::Node& layoutRoot() { return *layoutRoot_; }

@@ -171,6 +171,7 @@ TEST_F(ChatTogether, MessagesWithAccentsAndEmojisReachTheOtherPlayer) {
     wait(0.3);
     EXPECT_EQ(chat->field().string(), nearlyFull);
     EXPECT_EQ(chat->pendingMessage(), nearlyFull);
+    shot("chat-full-field");
     EXPECT_EQ(engine::MessageBox::dismissAll().size(), 1u);
     EXPECT_EQ(problems(), std::vector<std::string>{});
 

@@ -51,7 +51,9 @@ PlayerMenu::PlayerMenu(engine::Node& screen, engine::Button& menuButton, PlayerM
     for (int entry : {kAlbum, kFacebook, kRating, kLink, kMailBox}) {
         container_->child<engine::Button>(entry).addTouchEventListener(
             [this, entry](engine::Widget&, engine::TouchPhase phase) {
-                if (acts(phase) && hooks_.onEntry) {
+                // An entry pressed while the menu slides out would open its panel over a map
+                // that the end of the slide unlocks.
+                if (acts(phase) && !closing_ && hooks_.onEntry) {
                     hooks_.onEntry(entry);
                 }
             });
@@ -125,6 +127,7 @@ void PlayerMenu::open() {
         hooks_.onOpening();
     }
     menuOpen_ = true;
+    closing_ = false;
     if (hooks_.showCover) {
         hooks_.showCover();
     }
@@ -150,6 +153,7 @@ void PlayerMenu::close() {
     if (hooks_.hideCover) {
         hooks_.hideCover();
     }
+    closing_ = true;
     // A close while the menu still slides in turns it round where it is.
     root_->stopAllActions();
     closeButton_->setEnabled(true);

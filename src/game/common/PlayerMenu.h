@@ -98,4 +98,5 @@ class PlayerMenu {
     engine::LabelPtr levelLabel_;
     engine::RadialProgressPtr levelBar_;
     bool menuOpen_ = false;
+    bool closing_ = false;  ///< from a close until the next open
 };

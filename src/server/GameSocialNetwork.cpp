@@ -40,7 +40,10 @@ Response Game::socialLogin(const Request&, const FormFields& form) {
         Account fresh = newAccount();
         fresh.played = false;
         fresh.name = name;
-        fresh.token = random_.hex(24);
+        // A server started again on its own data may draw a token it has handed out before.
+        do {
+            fresh.token = random_.hex(24);
+        } while (store_.accountByToken(fresh.token));
         do {
             fresh.socialId = "1" + std::to_string(random_.uniform(100'000'000, 999'999'999)) +
                              std::to_string(random_.uniform(10, 99));

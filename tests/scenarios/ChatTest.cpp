@@ -160,6 +160,19 @@ TEST_F(ChatTogether, MessagesWithAccentsAndEmojisReachTheOtherPlayer) {
     const auto told = engine::MessageBox::dismissAll();
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].text, "Word count should not exceed 100 characters.");
+    // An emoji whose code no longer fits whole stays out, and the player is told.
+    engine::Engine::stage().deleteBackward();
+    engine::Engine::stage().deleteBackward();
+    const std::string nearlyFull = chat->field().string();
+    ASSERT_EQ(chat->field().length(), 98u);
+    tap(*shownBelow(chat->panel(), 309));
+    wait(0.5);
+    tap(*shownBelow(chat->panel(), 20));
+    wait(0.3);
+    EXPECT_EQ(chat->field().string(), nearlyFull);
+    EXPECT_EQ(chat->pendingMessage(), nearlyFull);
+    shot("chat-full-field");
+    EXPECT_EQ(engine::MessageBox::dismissAll().size(), 1u);
     EXPECT_EQ(problems(), std::vector<std::string>{});
 
     // Ann sits down at the same table again; the chat, hidden, makes its button hop.

@@ -30,6 +30,9 @@ namespace {
 using game::slots::SpinResult;
 using game::slots::WinTier;
 
+/// The friends panel's invite button.
+constexpr int kInviteButton = 464;
+
 engine::Scene& running() {
     return *engine::Engine::stage().runningScene();
 }
@@ -138,6 +141,20 @@ TEST_F(SlotSocial, TheSlotsMapAndTheSlotRoomOpenTheGiftCentreTheFriendsAndTheLog
     run("back");
     wait(1.5);
     EXPECT_EQ(running().findChild(FriendTab::kTag), nullptr);
+    EXPECT_TRUE(Slots::buttonclickAble);
+    // Invite tapped while Back slides the panel away opens nothing that would stay without it.
+    tap(map.layoutRootChild(Slots::kFriendsButton));
+    wait(2);
+    engine::Node* friends = running().findChild(FriendTab::kTag);
+    ASSERT_NE(friends, nullptr);
+    engine::Node* invite = Together::shownBelow(*friends, kInviteButton);
+    ASSERT_NE(invite, nullptr);
+    run("back");
+    wait(0.1);
+    tap(*invite);
+    wait(1.5);
+    EXPECT_EQ(running().findChild(FriendTab::kTag), nullptr);
+    EXPECT_EQ(running().findChild(Tags::TAG_INVITE_FRIENDS), nullptr) << "no invite screen alone";
     EXPECT_TRUE(Slots::buttonclickAble);
 
     // The player menu's mail box opens the gift centre, and Back closes it before the menu; the

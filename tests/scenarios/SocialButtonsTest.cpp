@@ -236,6 +236,22 @@ TEST_F(SocialButtons, AGuestIsAskedToSignInAndAConnectedPlayerGetsThePanels) {
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }
 
+TEST_F(SocialButtons, AMenuEntryPressedWhileTheMenuSlidesOutOpensNothing) {
+    turn(ann);
+    dayMapUp();
+    tap(dayMap()->layoutRootChild(kDayMenuButton));
+    wait(0.8);
+    engine::Node& menu = dayMap()->playerMenu().root().child(PlayerMenu::kContainer);
+    tap(menu.child(PlayerMenu::kClose));
+    wait(0.1);
+    tap(menu.child(PlayerMenu::kMailBox));
+    wait(1);
+    EXPECT_EQ(scene().findChild(FBLogin::kTag), nullptr)
+        << "no prompt over the map that the slide gives back";
+    EXPECT_TRUE(ScrollMap::buttonclickAble);
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+}
+
 TEST_F(SocialButtons, TheSignInPromptAndTheFriendsPanelGiveTheSlotsMapItsInputBack) {
     turn(ann);
     dayMapUp();

@@ -52,6 +52,16 @@ TEST_F(PersistenceTest, ARestartKeepsAccountsProfilesAndSessionHashes) {
     EXPECT_EQ(again["color"].GetInt(), 7);
 }
 
+TEST_F(PersistenceTest, AServerStartedAgainWithItsFirstSeedStillGivesEveryNewcomerATokenOfTheirOwn) {
+    const auto ana = connect("Ana", "device-a");
+    stopServer();
+    random = server::SeededRandom{20260101};  // it draws what it drew before
+    startServer();
+    const auto ben = connect("Ben", "device-b");
+    EXPECT_NE(ben.token, ana.token);
+    EXPECT_NE(ben.id, ana.id);
+}
+
 TEST_F(PersistenceTest, WhatWasAnsweredSurvivesTheProcessBeingKilled) {
     stopServer();
     const std::string data = (dir / "killed").string();

@@ -56,7 +56,9 @@ PlayerMenu::PlayerMenu(engine::Node& screen, engine::Button& menuButton, PlayerM
     for (int entry : {kAlbum, kFacebook, kRating, kLink, kMailBox}) {
         container_->child<engine::Button>(entry).addTouchEventListener(
             [this, entry](engine::Widget&, engine::TouchPhase phase) {
-                if (acts(phase) && hooks_.onEntry) {
+                // An entry pressed while the menu slides out would open its panel over a map
+                // that the end of the slide unlocks.
+                if (acts(phase) && !closing_ && hooks_.onEntry) {
                     hooks_.onEntry(entry);
                 }
             });
@@ -144,6 +146,7 @@ void PlayerMenu::open() {
     // The session may have changed since the menu was built (a guest connected from the map).
     showFacebookState();
     playerMenuOpen_ = true;
+    closing_ = false;
     if (hooks_.showCover) {
         hooks_.showCover();
     }
@@ -170,6 +173,7 @@ void PlayerMenu::close() {
     if (hooks_.hideCover) {
         hooks_.hideCover();
     }
+    closing_ = true;
     // A close while the menu still slides in turns it round where it is.
     playerMenuPanel_->stopAllActions();
     closeButton_->setEnabled(true);

@@ -105,4 +105,5 @@ class PlayerMenu {
     engine::LabelPtr menuLevelLabel_;
     engine::RadialProgressPtr menuLevelBar_;
     bool playerMenuOpen_ = false;
+    bool closing_ = false;  ///< from a close until the next open
 };

@@ -82,6 +82,8 @@ class MenuUp : public engine::Layer {
 
     Hud& hud() { return *hud_; }
     PlayerMenu& playerMenu() { return *menu_; }
+    /// The player menu is open: from its opening until 0.2 s after it has slid out.
+    bool playerMenuOpen() const { return menu_->isOpen(); }
     PowerShop& powerShop() { return *shop_; }
     /// The shop's layer ("top_icons/Scene.csb"), hidden until the power-up box opens it.
     engine::Node& topIcons() { return shop_->root(); }

@@ -249,6 +249,20 @@ void ChatScreen::buttonClicked(engine::Node& sender) {
     }
 }
 
+void ChatScreen::checkLength(const engine::TextField& field) {
+    // The player is told once each time the limit is reached.
+    if (!SocialRules::chatAtLimit(pendingMessage_, field.length())) {
+        limitShown_ = false;
+    } else if (!limitShown_) {
+        tellLimit();
+    }
+}
+
+void ChatScreen::tellLimit() {
+    limitShown_ = true;
+    engine::MessageBox::show("Word count should not exceed 100 characters.", "Max Length excedeed.");
+}
+
 void ChatScreen::textFieldEvent(engine::TextField& field, engine::TextFieldEvent event) {
     switch (event) {
         case engine::TextFieldEvent::Attach:
@@ -267,21 +281,12 @@ void ChatScreen::textFieldEvent(engine::TextField& field, engine::TextFieldEvent
             return;
         case engine::TextFieldEvent::Insert:
             pendingMessage_ = field.string();
-            // The field stops at the limit; the player is told once each time it is reached.
-            if (field.length() >= SocialRules::kChatLength) {
-                if (!limitShown_) {
-                    limitShown_ = true;
-                    engine::MessageBox::show("Word count should not exceed 100 characters.",
-                                             "Max Length excedeed.");
-                }
-            } else {
-                limitShown_ = false;
-            }
+            checkLength(field);
             return;
         case engine::TextFieldEvent::Delete:
             // The field deletes whole characters; the message follows it.
             pendingMessage_ = field.string();
-            if (field.length() < SocialRules::kChatLength) {
+            if (!SocialRules::chatAtLimit(pendingMessage_, field.length())) {
                 limitShown_ = false;
             }
             return;
@@ -336,9 +341,14 @@ void ChatScreen::emoClicked() {
             }
             showView(View::Chat);
             const std::size_t index = static_cast<std::size_t>(tapped.tag());
-            if (index < emojiTable_.size()) {
-                textField_->setString(textField_->string() + emojiTable_[index].code + "  ");
+            if (index >= emojiTable_.size()) {
+                return;
+            }
+            if (auto joined = SocialRules::withEmoji(textField_->string(), emojiTable_[index].code)) {
+                textField_->setString(*joined);
                 pendingMessage_ = textField_->string();
+            } else if (!limitShown_) {
+                tellLimit();
             }
         });
     }

@@ -51,6 +51,9 @@ class ChatScreen : public engine::Layer {
     void initializeEmojis();
     void buttonClicked(engine::Node& sender);
     void textFieldEvent(engine::TextField& field, engine::TextFieldEvent event);
+    /// Tells the player when the message has reached the limit.
+    void checkLength(const engine::TextField& field);
+    void tellLimit();
     void soundClicked();
     void emoClicked();
     void scheduleChatSync(float dt);

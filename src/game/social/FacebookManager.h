@@ -8,6 +8,7 @@
 #include "engine/platform/SocialPlugin.h"
 #include "engine/render/Texture.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,11 @@ class FacebookManager : public engine::SocialListener {
     void onImageDownLoaded(const engine::HttpResponse& response);
     /// Writes a friend's picture file in the writable folder.
     void saveImage(const engine::DecodedImage& picture, const std::string& fileName);
+    /// Where a picture file was written, or could not be; only logged.
+    void onImageSaved(bool ok, const std::filesystem::path& path);
+    /// The file that keeps a friend's picture across runs: the social id and ".png" in the writable
+    /// folder. Empty for an id that cannot name a file.
+    static std::filesystem::path friendPictureFile(std::string_view id);
     /// Shows friend `index` of the installed (or invitable) friends: from its file when there is
     /// one, else downloaded.
     void showFriendPicture(bool installedList, std::size_t index);

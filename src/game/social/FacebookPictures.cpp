@@ -84,8 +84,8 @@ void FacebookManager::route(const std::string& tag, const engine::DecodedImage& 
     auto friendPicture = [&](std::vector<MyFriendsInfo>& list, std::string_view prefix) {
         if (auto* entry = entryAt(list, indexAfter(tag, prefix))) {
             entry->texture = texture();
-            if (isPlainName(entry->id)) {
-                saveImage(picture, entry->id + ".png");
+            if (const std::filesystem::path file = friendPictureFile(entry->id); !file.empty()) {
+                saveImage(picture, file.filename().string());
             }
         }
     };
@@ -121,12 +121,21 @@ void FacebookManager::route(const std::string& tag, const engine::DecodedImage& 
     }
 }
 
+std::filesystem::path FacebookManager::friendPictureFile(std::string_view id) {
+    return isPlainName(id) ? engine::Engine::writablePath() / (std::string(id) + ".png")
+                           : std::filesystem::path();
+}
+
 void FacebookManager::saveImage(const engine::DecodedImage& picture, const std::string& fileName) {
     const std::filesystem::path file = engine::Engine::writablePath() / fileName;
-    if (picture.savePng(file)) {
-        engine::log::debug("friend picture saved as {}", file.string());
+    onImageSaved(picture.savePng(file), file);
+}
+
+void FacebookManager::onImageSaved(bool ok, const std::filesystem::path& path) {
+    if (ok) {
+        engine::log::debug("friend picture saved as {}", path.string());
     } else {
-        engine::log::info("friend picture {} could not be written", file.string());
+        engine::log::info("friend picture {} could not be written", path.string());
     }
 }
 
@@ -136,8 +145,7 @@ void FacebookManager::showFriendPicture(bool installedList, std::size_t index) {
     if (!entry) {
         return;
     }
-    if (isPlainName(entry->id)) {
-        const std::filesystem::path file = engine::Engine::writablePath() / (entry->id + ".png");
+    if (const std::filesystem::path file = friendPictureFile(entry->id); !file.empty()) {
         std::error_code ec;
         const std::uintmax_t size = std::filesystem::file_size(file, ec);
         if (!ec && size >= kSmallestPictureFile && size <= kLargestPictureFile) {

@@ -302,8 +302,14 @@ void FriendTab::imagePopulating(float /*dt*/) {
 
 // ---- Buttons ------------------------------------------------------------------------------------
 
+bool FriendTab::isGoing() const {
+    // Back blinks the close button and slides the panel away without this panel's own close.
+    engine::Node& panel = root->child(kPanel);
+    return closing_ || panel.runningActionCount() > 0 || panel.child(kClose).runningActionCount() > 0;
+}
+
 void FriendTab::buttonClicked(engine::Node& sender) {
-    if (closing_) {
+    if (isGoing()) {
         return;
     }
     const int tag = sender.tag();
@@ -330,11 +336,10 @@ void FriendTab::buttonClicked(engine::Node& sender) {
             return;
         case kInvite:
             playPress(sender, [this] {
-                // A close pressed meanwhile wins, by the button or by Back (whose close blinks the
-                // button too): the invitations would stay behind the panel.
-                const bool going = closing_ || root->child(kPanel).child(kClose).runningActionCount() > 0;
+                // A close pressed meanwhile wins, by the button or by Back, also while the panel
+                // is already sliding away: the invitations would stay without the panel.
                 engine::Scene* scene = engine::Engine::stage().runningScene();
-                if (!going && scene && !scene->findChild(Tags::TAG_INVITE_FRIENDS)) {
+                if (!isGoing() && scene && !scene->findChild(Tags::TAG_INVITE_FRIENDS)) {
                     if (auto invite = Invitefriends::create()) {
                         scene->addChild(invite, 0, Tags::TAG_INVITE_FRIENDS);
                     }

@@ -74,6 +74,8 @@ class FriendTab : public engine::Layer {
     engine::Sprite* rowPicture(int index) const;
     engine::Label* rowLevel(int index) const;
     bool inviteOpen() const;
+    /// The panel is closing: its close pressed, or blinked and slid away by the Back key.
+    bool isGoing() const;
     void playPress(engine::Node& button, std::function<void()> then);
 
     VizirClient* client;

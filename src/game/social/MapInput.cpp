@@ -59,7 +59,7 @@ void restoreAfterLoginPrompt() {
         case CityDataManager::MAP_HIGHROLLER:
         case CityDataManager::MAP_VIP:
             if (MenuBarMap* map = menuBarMap()) {
-                openMenuBarMap(*map, !map->menuBar().playerMenu().isOpen());
+                openMenuBarMap(*map, !map->menuBar().playerMenuOpen());
             }
             break;
         case CityDataManager::MAP_SLOTS:

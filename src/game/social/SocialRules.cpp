@@ -2,6 +2,7 @@
 
 #include "engine/ui/Utf8.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -27,6 +28,20 @@ const std::array<Emoji, 27> kEmojis{{
     {"[L]", "Lips.png", 0.3f},      {"[E]", "Mail.png", 0.3f},      {"[)]", "Moon.png", 0.3f},
     {"[M]", "Music.png", 0.3f},     {"[S]", "Stars.png", 0.3f},     {"[k]", "King.png", 0.3f},
 }};
+
+bool chatAtLimit(std::string_view message, std::size_t fieldLetters) {
+    return message.size() >= kChatLength || fieldLetters >= kChatLength;
+}
+
+std::optional<std::string> withEmoji(std::string_view text, std::string_view code) {
+    if (text.size() + code.size() > kChatLength) {
+        return std::nullopt;
+    }
+    // Only the spaces after the code give way to the limit.
+    std::string joined = std::string(text) + std::string(code) + "  ";
+    joined.resize(std::min(joined.size(), kChatLength));
+    return joined;
+}
 
 std::string chatDisplayName(const std::string& name, const std::string& senderId) {
     const std::string shown = name.empty() ? "Guest_" + senderId : name;

@@ -2,13 +2,14 @@
 // The rules of the social screens, apart from the nodes that show them: how a chat line is written
 // and where its emojis go, how names are shortened, how friends are paged, how the leaderboard's
 // countdown reads, what a sender's gifts credit and how many of an item a panel may still send.
-// Texts are counted in characters, never in bytes.
+// Texts are counted in characters; only the chat limit also counts a message's bytes.
 
 #include "game/client/ClientRecords.h"
 
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,13 @@ namespace SocialRules {
 
 /// The most characters a chat message may have.
 constexpr std::size_t kChatLength = 100;
+
+/// Whether a message is at the limit: its bytes, or the letters the field holds, reach
+/// kChatLength (a letter outside plain ASCII takes more than one byte of a message).
+bool chatAtLimit(std::string_view message, std::size_t fieldLetters);
+/// The field's text with an emoji's code and two spaces after it, or nothing when the whole code
+/// does not fit under the limit: a code cut short would read as plain letters.
+std::optional<std::string> withEmoji(std::string_view text, std::string_view code);
 /// What an emoji's code becomes in the drawn line; its picture covers it.
 constexpr std::string_view kEmojiPlaceholder = "-----";
 

@@ -54,6 +54,34 @@ TEST(ChatRules, EmojiCodesBecomePlaceholdersAtTheirLetters) {
     }
 }
 
+TEST(ChatRules, AnEmojiGoesInWholeOrNotAtAllAndTheLimitCountsBytes) {
+    const std::string twoByte = std::string(74, 'a') + "\xC3\xA9\xC3\xA9";  // 76 letters, 78 bytes
+    struct Case {
+        std::string text;
+        std::optional<std::string> joined;
+    };
+    const std::vector<Case> cases = {
+        {"", ":-)  "},
+        {std::string(95, 'a'), std::string(95, 'a') + ":-)  "},
+        {std::string(97, 'a'), std::string(97, 'a') + ":-)"},  // the spaces give way
+        {std::string(96, 'a'), std::string(96, 'a') + ":-) "},
+        {std::string(98, 'a'), std::nullopt},                       // two of three letters would be lost
+        {std::string(94, 'a') + "\xC3\xA9\xC3\xA9", std::nullopt},  // 96 letters but 98 bytes
+        {twoByte, twoByte + ":-)  "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(withEmoji(c.text, ":-)"), c.joined) << c.text.size();
+    }
+    EXPECT_FALSE(chatAtLimit(std::string(99, 'a'), 99));
+    EXPECT_TRUE(chatAtLimit(std::string(100, 'a'), 100));
+    std::string accented;
+    for (int i = 0; i < 50; ++i) {
+        accented += "\xC3\xA9";
+    }
+    EXPECT_TRUE(chatAtLimit(accented, 50)) << "the bytes reach it first";
+    EXPECT_TRUE(chatAtLimit("", 100));
+}
+
 TEST(ChatRules, TheFontSizeOfNewLines) {
     EXPECT_EQ(chatFontSize(1), 25);
     EXPECT_EQ(chatFontSize(2), 30);

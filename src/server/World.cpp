@@ -131,6 +131,10 @@ World read(const toml::table& root) {
     w.newPlayer.coins = integer(np, "coins", "newPlayer");
     w.newPlayer.chips = integer(np, "chips", "newPlayer");
     w.newPlayer.flag = text(np, "flag", "newPlayer");
+    w.newPlayer.daubColour = integer(np, "daubColour", "newPlayer", 0);
+    if (w.newPlayer.daubColour < 0 || w.newPlayer.daubColour > 10) {
+        throw Bad("newPlayer.daubColour must be one of the colours 0 to 10");
+    }
     const auto* powers = np.get_as<toml::array>("powers");
     if (!powers || powers->size() != kPowerKinds) {
         throw Bad("newPlayer.powers must hold nine counts");

@@ -27,9 +27,10 @@ TEST_F(Frame, ChangesWaitAndGoOneAtATimeInOrder) {
         const char* tag;
     };
     const std::vector<Change> changes{
-        {[&] {
+        {[&, n = 0]() mutable {
+             // Chips that go opposite ways keep two profile changes apart.
              VizirClient::PLAYER_SERVER_PROFILE_DATA d;
-             d.coins = 1;
+             d.chips = n++ % 2 == 0 ? 1 : -1;
              c.updatePlayerProfileDataToServer(d, "GAMEPLAY");
          },
          "UPDATE_USER_PROFILE_DATA"},
@@ -53,6 +54,35 @@ TEST_F(Frame, ChangesWaitAndGoOneAtATimeInOrder) {
         EXPECT_EQ(sent(change.tag), 3) << "nothing is retried";
     }
     EXPECT_EQ(c.waitingRequestCount(), 0u);
+}
+
+TEST_F(Frame, ProfileChangesThatWaitGoAsOneWhereTheServerReadsThemAlike) {
+    VizirClient& c = client();
+    auto change = [&](int coins, int chips, int power, const std::string& status) {
+        VizirClient::PLAYER_SERVER_PROFILE_DATA d;
+        d.coins = coins;
+        d.chips = chips;
+        VizirClient::shortPowerUpTag(power, d, ClientRecords::POWER_USED);
+        c.updatePlayerProfileDataToServer(d, status);
+    };
+    change(1, 0, 0, "GAMEPLAY");  // on its way
+    for (int i = 0; i < 10; ++i) {
+        change(10, -2, i % 2 == 0 ? 3 : 4, "GAMEPLAY");
+    }
+    EXPECT_EQ(c.waitingRequestCount(), 1u) << "ten changes wait as one";
+    change(5, 0, 0, "SLOTS_GAMEPLAY");  // another status waits apart
+    change(0, 3, 0, "GAMEPLAY");        // only the last change that waits takes a new one: order holds
+    change(7, 0, 0, "GAMEPLAY");
+    EXPECT_EQ(c.waitingRequestCount(), 3u);
+    answer("UPDATE_USER_PROFILE_DATA", 200, "{}");
+    const std::string joined = last("UPDATE_USER_PROFILE_DATA").request.body;
+    EXPECT_NE(joined.find("coins=100&chips=-20&"), std::string::npos) << joined;
+    EXPECT_NE(joined.find("powerSingleDaub=-5&powerDoubleDaub=-5&"), std::string::npos) << joined;
+    answer("UPDATE_USER_PROFILE_DATA", 200, "{}");
+    EXPECT_NE(last("UPDATE_USER_PROFILE_DATA").request.body.find("status=SLOTS_GAMEPLAY"), std::string::npos);
+    answer("UPDATE_USER_PROFILE_DATA", 200, "{}");
+    EXPECT_NE(last("UPDATE_USER_PROFILE_DATA").request.body.find("coins=7&chips=3&"), std::string::npos);
+    EXPECT_EQ(sent("UPDATE_USER_PROFILE_DATA"), 4);
 }
 
 TEST_F(Frame, AClaimForAnotherCardWaitsWhileAnExactRepeatIsDropped) {

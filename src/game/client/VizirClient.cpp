@@ -340,13 +340,18 @@ bool VizirClient::isInternetAvailable() {
 }
 
 void VizirClient::sendWaitingRequests(double seconds) {
-    // Each answer that arrives while the HTTP client flushes sends the next change of its tag,
-    // so the changes still go one after another.
-    if (!waiting_.empty() || !inFlight_.empty()) {
+    // Nobody reads the answers once the game closes, so what still waits goes at once, beside
+    // the change of its tag that is on its way; the server adds up deltas in any order.
+    while (!waiting_.empty()) {
+        Outgoing go = std::move(waiting_.front());
+        waiting_.pop_front();
+        transmit(std::move(go));
+    }
+    if (!inFlight_.empty()) {
         engine::HttpClient::shared().flush(seconds);
     }
-    if (!waiting_.empty()) {
-        engine::log::warn("{} changes could not be sent before the game closed", waiting_.size());
+    if (!inFlight_.empty()) {
+        engine::log::warn("{} requests were not answered before the game closed", inFlight_.size());
     }
 }
 

@@ -92,13 +92,15 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     struct PlayedCard {
         game::vizir::BingoCard rules;
         CardView* view = nullptr;
-        game::vizir::FreeTiles free;
-        std::vector<PlacedSprite> powers;
+        game::vizir::FreeTiles freeTilePositions;
+        std::vector<PlacedSprite> poww;  ///< the power sprites placed on its tiles this round
         bool holdsItem = false;
         bool lossShown = false;
     };
 
     // ---- Building (PlayVizir.cpp) ----
+    /// The round state a new room starts from.
+    void resetVizirPannel();
     void buildCityBackground();
     void buildLoadingAnimation();
     void buildRoundLabels();
@@ -108,7 +110,7 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     void scheduleCheckForPlayStatus(float dt);
     void newGameTimer(float dt);
     void showJoinText();
-    void buyCards(int cards);
+    void buttonClicked(int cards);
     bool verifyVizirCoinsAvailability(int cards);
     bool hasCardData() const;
     void startRoundForPlayer();
@@ -129,14 +131,16 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     void stopRoundTimers();
 
     // ---- Cards: daubs, claims and wins (PlayVizirCards.cpp) ----
-    void buildCards(const std::vector<game::vizir::CardNumbers>& dealt);
-    void tileTouched(int card, int tile);
+    void createVizirPannel(const std::vector<game::vizir::CardNumbers>& dealt);
+    void nodeClicked(int card, int tile);
     void daubed(int card, int tile);
-    void claimPressed(int card);
+    void vizirClicked(int card);
     void sendClaim(int card);
     void confirmIfUserWinCard(float dt);
     void youWin(int card);
     void youLosse(int card);
+    /// Cards lost to a false claim this round.
+    int looseCount() const;
     void everyCardLost();
     CardView::Dauber dauber() const;
     bool cardsTakeTaps() const;
@@ -154,7 +158,7 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     void createPower();
     void meterStep();
     void setPowerTexture();
-    void powerIconTapped(const engine::Touch& touch);
+    void powerButtonClicked(const engine::Touch& touch);
     /// What a tap on the power icon does; false when there was no power to use.
     bool usePowerIcon();
     void offerPowerUpsStep();

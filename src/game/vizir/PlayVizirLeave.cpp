@@ -176,8 +176,7 @@ void PlayVizir::roundOverAnimation() {
 void PlayVizir::keepUnplayedPower() {
     // The meter's draw takes a power-up from the stock as it shows it; one the round ended on
     // before it was played was never spent, and the server still counts it.
-    if (meter.state() == game::vizir::PowerMeter::State::Ready && currentPower &&
-        powers_->getPowerToReturn() == currentPower) {
+    if (meter.powerClickable() && currentPower && powers_->getPowerToReturn() == currentPower) {
         powers_->returnUnplayed();
         meter.play();
         currentPower = nullptr;

@@ -211,7 +211,7 @@ void PlayVizir::onButtonClickUi(engine::Node& sender) {
     }
     if (tag >= room::kBuyOne && tag < room::kBuyOne + 4 && !shop->isOpen() && canPlay && buyArmed) {
         buyArmed = false;
-        buyCards(tag - room::kBuyOne + 1);
+        buttonClicked(tag - room::kBuyOne + 1);
     }
 }
 

@@ -124,8 +124,8 @@ void PlayVizir::UpdateLeaderBoardPannel(float /*dt*/) {
         restartRoom();
         return;
     }
-    if (noofpannel >= 1 && !charges.charged() && client_->getCurrentPlayersPlaying() == 0 && elapsed == 0 &&
-        !running && client_->getGameStartedOnServer()) {
+    if (noofpannel >= 1 && !charges.serverChargePosted() && client_->getCurrentPlayersPlaying() == 0 &&
+        elapsed == 0 && !running && client_->getGameStartedOnServer()) {
         // The server started the room afresh: what was bought for it is void.
         client_->setGameStartedOnServer(false);
         noofpannel = 0;

@@ -162,7 +162,7 @@ TEST(BingoCard, ASoundClaimGoesToTheServerAndWinsOnce) {
     EXPECT_TRUE(card.confirmWin());
     EXPECT_FALSE(card.confirmWin());
     EXPECT_EQ(card.claim(), std::nullopt);
-    EXPECT_EQ(card.status(), CardStatus::Won) << "a won card ignores a further claim";
+    EXPECT_TRUE(card.Winn()) << "a won card ignores a further claim";
     EXPECT_FALSE(card.touch(0).daub);
 }
 

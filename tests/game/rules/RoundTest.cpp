@@ -97,7 +97,7 @@ TEST(BallCalls, TheServersClock) {
 TEST(CardCharges, TheServerIsChargedOnceWhenTheCardsAreDealt) {
     CardCharges charges;
     EXPECT_EQ(charges.buy(3, 10, 100), 70);
-    EXPECT_FALSE(charges.charged());
+    EXPECT_FALSE(charges.serverChargePosted());
     EXPECT_EQ(charges.buy(1, 10, 70), std::nullopt) << "one purchase a round";
     EXPECT_EQ(charges.dealt(), -30);
     EXPECT_EQ(charges.dealt(), std::nullopt) << "a late join's second deal charges nothing more";

@@ -138,7 +138,7 @@ TEST_F(CardViewTest, AWonOrLostCardGivesWayToTheOverlay) {
         EXPECT_FALSE(view.tile(t).isVisible()) << t;
         EXPECT_EQ(overlay.child(t).position(), game::vizir::tilePosition(t));
     }
-    EXPECT_FALSE(view.claimButton()->isVisible());
+    EXPECT_FALSE(view.vizirButton()->isVisible());
 
     view.showWon();
     EXPECT_FALSE(overlay.child(kBadCall).isVisible()) << "a win shows no false claim";

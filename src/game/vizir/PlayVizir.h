@@ -215,7 +215,7 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     void chatPannel();
     /// The chat button or the chat's close button; answers whether it was one of them.
     bool chatButtonClicked(engine::Node& sender);
-    std::shared_ptr<ChatScreen> chatScreen;
+    std::shared_ptr<ChatScreen> chatPanel;
     /// The side menu's Facebook and gifts entries; answers whether the entry was one of them.
     bool socialEntry(int entry);
     std::shared_ptr<GiftCenter> giftCentre;

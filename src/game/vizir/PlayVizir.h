@@ -194,6 +194,8 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     void showWinners();
     void updateRankingBonus();
     void showStatusBox();
+    /// The status box's touch: it opens the leaderboard when it begins on the box.
+    bool leaderBoardClicked(engine::Node& box, const engine::Touch& touch);
     void leaderBoardClickedMethod();
     void transButtonClicked();
     void closeLeaderboardAtOnce();
@@ -284,6 +286,8 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     /// This room plays for the item kept by a second chance, at twice the price.
     bool secondChanceRound = false;
     engine::SpritePtr singleCardItemSprite;
+    /// The round's item on a card of the cards layer.
+    engine::SpritePtr roundItemSprite;
 
     // The balls.
     std::vector<int> ballOrder;

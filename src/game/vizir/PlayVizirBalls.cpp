@@ -126,7 +126,7 @@ void PlayVizir::callNextBall() {
     calledNumbersBoard[static_cast<std::size_t>(ball - 1)]->loadTextureNormal("vizir/tileBG-hd.png");
     for (PlayedCard& card : cards) {
         if (auto tile = card.rules.call(ball)) {
-            card.freeTilePositions.take(*tile);
+            card.freeTilePositions.setOccupiedTile(*tile);
             card.view->blink(*tile);
         }
     }

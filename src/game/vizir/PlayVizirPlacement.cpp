@@ -117,7 +117,7 @@ void PlayVizir::presentBoxes() {
             box->setScale(0.2f);
             box->setName(std::to_string(PRESENT_BOX));
             under.addChild(box, kParachuteZ, room::kTileSprite);
-            card.freeTilePositions.take(t);
+            card.freeTilePositions.setOccupiedTile(t);
             Sprite* falling = box.get();
             box->runAction(repeat(sequence({rotateBy(0.2f, 16), rotateBy(0.2f, -16)}), 3));
             box->runAction(sequence({moveTo(1.5f, spot), delayTime(0.5f), callFunc([falling] {
@@ -258,10 +258,10 @@ void PlayVizir::showRoundItem() {
     cards[static_cast<std::size_t>(k)].holdsItem = true;
     cityData_->setCurrentShadowCardIndex(roundItemIndex);
     Node& panel = cardsLayer->cardPanel(k);
-    auto item = Sprite::createWithFrame(cityCollection.InventoryAssetsFolderPath +
-                                        std::to_string(roundItemIndex) + ".png");
-    item->setPosition(panel.contentSize().center());
-    item->setScale(0.1f * itemScale(*item));
-    panel.addChild(item, 1, room::kRoundItem);
-    item->runAction(sequence({appear(*item, 0.3f), dimmed(item.get())}));
+    roundItemSprite = Sprite::createWithFrame(cityCollection.InventoryAssetsFolderPath +
+                                              std::to_string(roundItemIndex) + ".png");
+    roundItemSprite->setPosition(panel.contentSize().center());
+    roundItemSprite->setScale(0.1f * itemScale(*roundItemSprite));
+    panel.addChild(roundItemSprite, 1, room::kRoundItem);
+    roundItemSprite->runAction(sequence({appear(*roundItemSprite, 0.3f), dimmed(roundItemSprite.get())}));
 }

@@ -51,7 +51,7 @@ void CardView::attach(const Nodes& nodes) {
     for (int i = 0; i < game::vizir::kTileCount; ++i) {
         bButonsCheck_[static_cast<std::size_t>(i)] = &nodes_.panel->child<engine::Button>(i);
         engine::Node& piece = nodes_.overlay->child(nodes_.firstPlaceholder + i);
-        piece.setPosition(game::vizir::tilePosition(i));
+        piece.setPosition(game::vizir::tilePositions(i));
         fakeVector_[static_cast<std::size_t>(i)] = &piece;
     }
     nodes_.overlay->setVisible(false);
@@ -78,7 +78,7 @@ void CardView::build(const game::vizir::BingoCard& card, int claimTag, const Til
         engine::Button& tile = *bButonsCheck_[static_cast<std::size_t>(t)];
         tile.setTag(t);
         tile.setName(ballName(card.number(t)));
-        tile.setPosition(tilePosition(t));
+        tile.setPosition(tilePositions(t));
         tile.loadTextures(kClearTile, kClearTile, {});
         tile.setTitleFontSize(kNumberSize);
         tile.setTitleColor(kBlackInk);

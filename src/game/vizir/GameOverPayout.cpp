@@ -149,7 +149,7 @@ void GameOver::creditItem(int item) {
     }
     items[static_cast<std::size_t>(item)].ItemUnlocked = true;
     ++items[static_cast<std::size_t>(item)].ItemCount;
-    if (CityDataManager::getInstance()->saveInventoryCardCount(playedCity, item)) {
+    if (CityDataManager::getInstance()->saveInventoryCardCount(nameTag, item)) {
         VizirClient::getInstance()->syncCitiesInventoryPlayDataToServer(item, 1, -1, -1, false);
     }
 }

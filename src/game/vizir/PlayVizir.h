@@ -201,7 +201,7 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     void closeLeaderboardAtOnce();
 
     // ---- Panels and menus (PlayVizirPanels.cpp) ----
-    void createTopBar();
+    void createTopButtonsPannel();
     void refreshTopBar();
     void createPlayerMenu();
     void showRoomTitle();
@@ -249,7 +249,7 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     engine::MenuItemSpritePtr joker;
     engine::NodePtr leaderboardCloseMenu;
     std::unique_ptr<Hud> hud;
-    std::unique_ptr<PowerShop> shop;
+    std::unique_ptr<PowerShop> topButtonsPanel;  ///< the power-up shop
     std::unique_ptr<PlayerMenu> menu;
     std::array<engine::Sprite*, 3> podiumPictures{};
 

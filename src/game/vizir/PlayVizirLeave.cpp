@@ -63,7 +63,7 @@ void PlayVizir::backButtonHard() {
     const std::vector<Step> cascade{
         {[] { return room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP) != nullptr; },
          [] { room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP)->removeFromParent(); }},
-        {[this] { return shop->isOpen(); }, [this] { shop->close(); }},
+        {[this] { return topButtonsPanel->isOpen(); }, [this] { topButtonsPanel->close(); }},
         {[this] { return shown(wayToWinPanel); }, [this] { closeWayToWin(); }},
         {[this] { return menu->isVisible() && !findChild(Tags::TAG_QUIT_POPUP); },
          [this] {
@@ -191,8 +191,8 @@ void PlayVizir::removeUpperLayer() {
             button->setTouchEnabled(false);
         }
     }
-    if (shop->isOpen()) {
-        shop->close();
+    if (topButtonsPanel->isOpen()) {
+        topButtonsPanel->close();
     }
     menu->root().setVisible(false);
     panelBackdrop->setVisible(false);

@@ -187,6 +187,31 @@ TEST_F(Frame, AbsoluteCurrenciesKeepTheChangesStillWaiting) {
     EXPECT_EQ(profile->getVizirCredits(), 70007);
 }
 
+TEST_F(Frame, AChangeOfThePreviousAccountNeitherSetsNorShiftsTheNewPlayersCurrencies) {
+    VizirClient& c = client();
+    auto* profile = PlayerProfileManager::getInstance();
+    profile->setPlayerUserID(5);
+    VizirClient::PLAYER_SERVER_PROFILE_DATA spend;
+    spend.coins = -200;
+    c.updatePlayerProfileDataToServer(spend, "GAMEPLAY");
+    c.updatePlayerProfileDataToServer(spend, "GAMEPLAY");
+    // The player signs out; the guest of the device signs in while both changes are on their way.
+    profile->setPlayerUserID(9);
+    profile->setVizirCoins(300);
+    answer("UPDATE_USER_PROFILE_DATA", 200, R"({"Status": true, "coins": 7800, "chips": 50})");
+    EXPECT_EQ(profile->getVizirCoins(), 300);
+    EXPECT_EQ(profile->getVizirCredits(), 70000) << "the start value stays";
+    VizirClient::PLAYER_SERVER_PROFILE_DATA own;
+    own.coins = 40;
+    c.updatePlayerProfileDataToServer(own, "GAMEPLAY");
+    EXPECT_NE(last("UPDATE_USER_PROFILE_DATA").request.body.find("userid=5&coins=-200&"), std::string::npos)
+        << "the earlier player's change still goes, as theirs";
+    answer("UPDATE_USER_PROFILE_DATA", 200, R"({"Status": true, "coins": 7600, "chips": 50})");
+    EXPECT_EQ(profile->getVizirCoins(), 300);
+    answer("UPDATE_USER_PROFILE_DATA", 200, R"({"Status": true, "coins": 340, "chips": 70000})");
+    EXPECT_EQ(profile->getVizirCoins(), 340) << "the new player's own answer counts";
+}
+
 TEST_F(Frame, WaitingChangesGoOutAtShutdown) {
     VizirClient& c = client();
     for (int i = 0; i < 3; ++i) {

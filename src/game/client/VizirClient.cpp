@@ -286,6 +286,8 @@ void VizirClient::completed(std::uint64_t serial, const engine::HttpResponse& re
 void VizirClient::dispatch(const std::string& tag, const std::string& body, const Outgoing& request) {
     answering_ = request.serial;
     answeringOwner_ = request.owner;
+    answeringProfileUser_ =
+        request.profileChange ? std::optional(request.profileChange->userid) : std::nullopt;
     answeringKnown_ = true;
     ShortResponseData(tag, body);
     answeringKnown_ = false;
@@ -359,7 +361,8 @@ std::pair<int, int> VizirClient::unansweredProfileDeltas(std::uint64_t answered)
     int coins = 0;
     int chips = 0;
     auto count = [&](const Outgoing& o) {
-        if (o.tag == "UPDATE_USER_PROFILE_DATA" && o.serial > answered) {
+        const bool samePlayer = !o.profileChange || o.profileChange->userid == profile->getPlayerUserID();
+        if (o.tag == "UPDATE_USER_PROFILE_DATA" && o.serial > answered && samePlayer) {
             coins += o.coins;
             chips += o.chips;
         }

@@ -292,7 +292,8 @@ class VizirClient {
     std::uint64_t nextSerial_ = 1;
     std::uint64_t answering_ = 0;  ///< the serial of the answer being handled
     Owner answeringOwner_ = Owner::Self;
-    bool answeringKnown_ = false;  ///< the answer came through the frame, so its owner is known
+    bool answeringKnown_ = false;              ///< the answer came through the frame, so its owner is known
+    std::optional<int> answeringProfileUser_;  ///< the player whose profile change is answered
 };
 
 #undef VIZIR_CLIENT_VALUE

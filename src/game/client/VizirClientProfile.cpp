@@ -197,6 +197,11 @@ void VizirClient::onCallUpdateUserProfileUpdateToServer(const JsonValue& answer)
     if (!answer.isObject() || !answer["Status"].isTrue()) {
         return;
     }
+    if (answeringKnown_ && answeringProfileUser_ && *answeringProfileUser_ != profile->getPlayerUserID()) {
+        // A change sent before a switch of account is still the server's; its values are not
+        // the new player's.
+        return;
+    }
     if (auto v = answer["LevelPercent"].integer()) {
         profile->setLevelCompletePercentage(*v);
     }

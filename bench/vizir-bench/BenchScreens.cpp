@@ -3,6 +3,7 @@
 #include "drive/Screens.h"
 #include "engine/base/Engine.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "game/core/GameSceneManager.h"
 #include "game/maps/ScrollMap.h"
@@ -10,6 +11,7 @@
 #include "game/slots/PlaySlots.h"
 #include "game/slots/Slots.h"
 #include "game/slots/SlotsGamePlay.h"
+#include "game/vizir/FourCard.h"
 #include "game/vizir/PlayVizir.h"
 
 namespace bench {
@@ -29,8 +31,41 @@ constexpr int kMenuButton = 129;
 constexpr int kSlotsButton = 202;
 constexpr int kMenuContainer = 300;
 constexpr int kMenuAlbum = 304;
+constexpr int kCardCountPanel = 222;
+constexpr int kFirstBuyButton = 224;
+constexpr int kFourCards = 4;
 /// Where the list shows Chicago and its neighbours.
 constexpr float kChicagoPercent = 11;
+
+/// The first node under `root`, depth first, that `wanted` accepts.
+engine::Node* findUnder(engine::Node& root, const std::function<bool(engine::Node&)>& wanted) {
+    for (const auto& child : root.children()) {
+        if (wanted(*child)) {
+            return child.get();
+        }
+        if (engine::Node* found = findUnder(*child, wanted)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+/// The room's card buttons while a round can still be joined: its countdown, or its first balls.
+engine::Node* joinableCardPanel(engine::Node& room) {
+    engine::Node* panel = findUnder(room, [](engine::Node& n) { return n.tag() == kCardCountPanel; });
+    if (!panel) {
+        return nullptr;
+    }
+    for (const auto& child : panel->children()) {
+        auto* label = dynamic_cast<engine::Label*>(child.get());
+        if (label && label->isVisible() &&
+            (label->string().rfind("Choose your cards the Game will start in", 0) == 0 ||
+             label->string().rfind("Choose Cards now to join", 0) == 0)) {
+            return panel;
+        }
+    }
+    return nullptr;
+}
 
 bool settled() {
     return !engine::Engine::stage().isInTransition();
@@ -45,6 +80,25 @@ void openChicago(Session& s, ScrollMap& map) {
     s.frames(0.2);
     s.tap(middle(map.cityScrollView().child(kCities).child(kChicago)));
     s.frames(1.2);
+}
+
+/// A new player is offered the daily spin soon after the day map opens; as a player would, the
+/// bench closes it, so that the screens are measured as they are at rest.
+void closeDailySpin(Session& s) {
+    auto spin = [] {
+        engine::Scene* scene = engine::Engine::stage().runningScene();
+        return scene ? scene->findChild<DailySpin>(DailySpin::kTag) : nullptr;
+    };
+    if (!s.until([&] { return spin() != nullptr; }, 4)) {
+        return;
+    }
+    s.until([&] { return spin()->isBuilt(); }, 5);
+    s.frames(0.5);
+    if (DailySpin* open = spin(); open && open->isBuilt()) {
+        s.tap(middle(open->child(DailySpin::kLayoutRoot).child(DailySpin::kCloseButton)));
+        s.until([&] { return spin() == nullptr; }, 3);
+    }
+    s.frames(0.3);
 }
 
 std::optional<std::string> reachDayMap(Session& s) {
@@ -67,6 +121,7 @@ std::optional<std::string> reachDayMap(Session& s) {
     s.back();
     s.frames(1);
     s.done();
+    closeDailySpin(s);
     // At rest halfway down the road, where the list shows the most cities.
     map.cityScrollView().jumpToPercentVertical(50);
     s.frames(0.5);
@@ -90,7 +145,30 @@ std::optional<std::string> reachRound(Session& s) {
     if (room->children().empty()) {
         return "the bingo room is still to be built";
     }
-    return "the room is there; buying four cards is still to be scripted here";
+    // Four cards bought for the next round that can be joined, measured while its balls are called.
+    engine::Node* panel = nullptr;
+    s.until([&] { return (panel = joinableCardPanel(*room)) != nullptr; }, 90);
+    engine::Node* buy = panel ? panel->findChild(kFirstBuyButton + kFourCards) : nullptr;
+    s.until([&] { return buy && buy->isVisibleOnScreen(); }, 5);
+    if (!buy || !buy->isVisibleOnScreen()) {
+        return "the room never offered four cards";
+    }
+    s.opening("the bingo room: four cards");
+    s.tap(middle(*buy));
+    FourCard* cards = nullptr;
+    s.until(
+        [&] {
+            cards = static_cast<FourCard*>(
+                findUnder(*room, [](engine::Node& n) { return dynamic_cast<FourCard*>(&n) != nullptr; }));
+            return cards && cards->isVisibleOnScreen();
+        },
+        60);
+    s.frames(1);
+    s.done();
+    if (!cards || !cards->isVisibleOnScreen()) {
+        return "four cards were bought but never dealt";
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> reachSlotMachine(Session& s) {
@@ -153,25 +231,6 @@ std::optional<std::string> reachAlbum(Session& s) {
 }
 
 }  // namespace
-
-/// A new player is offered the daily spin soon after the day map opens; as a player would, the
-/// bench closes it, so that the screens are measured as they are at rest.
-void closeDailySpin(Session& s) {
-    auto spin = [] {
-        engine::Scene* scene = engine::Engine::stage().runningScene();
-        return scene ? scene->findChild<DailySpin>(DailySpin::kTag) : nullptr;
-    };
-    if (!s.until([&] { return spin() != nullptr; }, 4)) {
-        return;
-    }
-    s.until([&] { return spin()->isBuilt(); }, 5);
-    s.frames(0.5);
-    if (DailySpin* open = spin(); open && open->isBuilt()) {
-        s.tap(middle(open->child(DailySpin::kLayoutRoot).child(DailySpin::kCloseButton)));
-        s.until([&] { return spin() == nullptr; }, 3);
-    }
-    s.frames(0.3);
-}
 
 bool enterDayMap(Session& s) {
     s.opening("launch to the title");

@@ -21,14 +21,26 @@ Session::Session(DrawTarget& target, std::uint64_t seed) : target_(target) {
 }
 
 void Session::frame() {
+    auto& counts = engine::WorkCounts::shared();
+    const std::uint64_t nodes = counts.nodesMade;
+    const std::uint64_t layouts = counts.layoutsRead;
+    const std::uint64_t rasters = counts.textRasters;
     Stopwatch watch;
     driver_->step();
+    const double logic = watch.milliseconds();
     driver_->render();
     target_.finish();
     double spent = watch.milliseconds();
     if (inOpening_) {
         Opening& o = openings_.back();
-        o.longestFrame = std::max(o.longestFrame, spent);
+        if (spent > o.longestFrame) {
+            o.longestFrame = spent;
+            o.logic = logic;
+            o.drawing = spent - logic;
+            o.nodesMade = counts.nodesMade - nodes;
+            o.layoutsRead = counts.layoutsRead - layouts;
+            o.textRasters = counts.textRasters - rasters;
+        }
         ++o.frames;
     }
     if (spent < kFrameMillis) {

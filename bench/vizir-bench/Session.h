@@ -21,6 +21,12 @@ struct Opening {
     std::string what;
     double longestFrame = 0;  ///< milliseconds, logic and drawing
     int frames = 0;
+    /// Of the longest frame: where its time went, and the work the engine did in it.
+    double logic = 0;
+    double drawing = 0;
+    std::uint64_t nodesMade = 0;
+    std::uint64_t layoutsRead = 0;
+    std::uint64_t textRasters = 0;
 };
 
 struct AtRest {

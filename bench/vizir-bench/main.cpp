@@ -102,7 +102,7 @@ struct ScreenFigures {
     std::vector<bench::Opening> openings;
 };
 
-void screens(bench::DrawTarget& target, int frames, std::uint64_t seed) {
+void screens(bench::DrawTarget& target, int frames, std::uint64_t seed, const std::string& only) {
     fmt::print("\n=== on the {} ===\n", target.description());
     bench::BareLoop bare(target, assetFolder());
     if (!bare.ready()) {
@@ -113,6 +113,9 @@ void screens(bench::DrawTarget& target, int frames, std::uint64_t seed) {
     const double floor = bare.run(frames).median();
     std::vector<ScreenFigures> figures;
     for (const bench::BenchScreen& screen : bench::benchScreens()) {
+        if (screen.name.find(only) == std::string::npos) {
+            continue;
+        }
         bench::Session session(target, seed);
         ScreenFigures f{screen.name};
         f.missing = screen.reach(session);
@@ -164,6 +167,10 @@ void screens(bench::DrawTarget& target, int frames, std::uint64_t seed) {
             seen.push_back(o.what);
             fmt::print("  {:<44} {:8.1f} ms over {} frames  {}\n", o.what, o.longestFrame, o.frames,
                        verdict(o.longestFrame < kOpeningMillis, "opening " + o.what));
+            fmt::print(
+                "  {:<44} (that frame: logic {:.1f} ms, drawing {:.1f} ms; {} nodes made, {} layouts "
+                "read, {} texts rasterised)\n",
+                "", o.logic, o.drawing, o.nodesMade, o.layoutsRead, o.textRasters);
         }
     }
 }
@@ -224,7 +231,9 @@ int memoryChild(int reportFd, int cycles, std::uint64_t seed) {
 
 void memoryOverTime(const std::string& self, int cycles) {
     fmt::print("\nmemory in a fresh game that visits every screen, then changes maps {} times\n", cycles);
-    fmt::print("  (no round can be played yet: each change goes back to the title and into the day map)\n");
+    fmt::print(
+        "  (the screens come first, a four-card round among them; each change goes back to the title\n"
+        "  and into the day map)\n");
     std::string why;
     auto r = bench::runChild(self, bench::ChildKind::Memory, 600, why, {"--cycles", std::to_string(cycles)});
     if (!r || r->figures.size() < 3) {
@@ -262,6 +271,9 @@ int main(int argc, char** argv) {
     cli.add_option("--launches", launchRuns, "fresh processes for the launch figure")
         ->check(CLI::Range(1, 50));
     cli.add_flag("--no-window", noWindow, "measure on the surface only, even with a display");
+    std::string only;
+    cli.add_option("--only", only,
+                   "measure only the screens whose name holds this text, and neither launch nor memory");
     cli.add_option("--seed", seed, "seed of the game's random draws");
     cli.add_option("--child", child, "(internal) run as a launch child: game or bare")
         ->check(CLI::IsMember({"game", "bare", "memory"}))
@@ -299,22 +311,26 @@ int main(int argc, char** argv) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
-    launches(self, launchRuns);
+    if (only.empty()) {
+        launches(self, launchRuns);
+    }
 
     auto surface = bench::DrawTarget::surface(width, height);
     if (!surface) {
         fmt::print("no software renderer: {}\n", SDL_GetError());
         return 1;
     }
-    screens(*surface, frames, seed);
+    screens(*surface, frames, seed, only);
     if (display && !noWindow) {
         if (auto window = bench::DrawTarget::window(width, height)) {
-            screens(*window, frames, seed);
+            screens(*window, frames, seed, only);
         } else {
             fmt::print("\nno window could be opened: {}\n", SDL_GetError());
         }
     }
-    memoryOverTime(self, cycles);
+    if (only.empty()) {
+        memoryOverTime(self, cycles);
+    }
 
     fmt::print("\n{}\n", missed.empty() ? std::string("every target reached") : "targets missed:");
     for (const auto& m : missed) {

@@ -119,7 +119,8 @@ int Host::run(int argc, char** argv) {
         }
     });
 
-    engine::SoundPlayer::shared().open();
+    // The sound device can take a tenth of a second to open; the title does not wait for it.
+    engine::SoundPlayer::shared().openInBackground();
 
     stage.setRenderer(&window->renderer());
     std::unique_ptr<engine::AppLifecycle> lifecycle = game::launchGame();

@@ -217,6 +217,10 @@ std::string Game::playerPicture(const Request& request, int account) const {
     return baseUrl(request) + "/Pictures/Player/" + std::to_string(account) + ".png";
 }
 
+std::string Game::socialPicture(const Request& request, const std::string& socialId) const {
+    return baseUrl(request) + "/Pictures/Social/" + socialId + ".png";
+}
+
 std::string Game::flagPicture(const Request& request, const std::string& code) const {
     return baseUrl(request) + "/Pictures/Flag/" + code + ".png";
 }

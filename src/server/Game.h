@@ -97,6 +97,9 @@ class Game {
     int levelOf(const Account& account) const;
     std::string baseUrl(const Request& request) const;
     std::string playerPicture(const Request& request, int account) const;
+    /// A social person's portrait, by social id: it stays valid when a first connection folds the
+    /// network's account into the device's guest.
+    std::string socialPicture(const Request& request, const std::string& socialId) const;
     std::string flagPicture(const Request& request, const std::string& code) const;
     std::string nameOf(int account);
     std::string socialIdOf(int account);

@@ -25,6 +25,14 @@ Response Game::picture(const Request& request) {
         requireAccount(number);
         return Response::bytes(Picture::portrait(static_cast<std::uint64_t>(number)).png(), "image/png");
     }
+    if (const std::string id = pictureName(path, "Social"); !id.empty()) {
+        // The same portrait as the player's: the one of the account that the social id names now.
+        if (auto account = store_.accountBySocialId(id)) {
+            return Response::bytes(Picture::portrait(static_cast<std::uint64_t>(account->id)).png(),
+                                   "image/png");
+        }
+        return Response::error(404, "no such picture");
+    }
     if (const std::string id = pictureName(path, "Invitable");
         FormFields::parseInteger(id, number) && number >= 0 &&
         number < static_cast<int>(world_.invitableFriends.size())) {

@@ -63,7 +63,7 @@ Response Game::socialMe(const Request& request, const FormFields& form) {
     const Account me = requireSocial(form, "accesstoken");
     JsonOut out;
     out.beginObject();
-    personFields(out, me.socialId, me.name, playerPicture(request, me.id), true);
+    personFields(out, me.socialId, me.name, socialPicture(request, me.socialId), true);
     return Response::json(out.endObject().text());
 }
 
@@ -74,7 +74,7 @@ Response Game::socialFriends(const Request& request, const FormFields& form) {
     for (const Account& a : store_.socialAccounts()) {
         if (a.id != me.id && (a.played || a.house)) {
             out.beginObject();
-            personFields(out, a.socialId, a.name, playerPicture(request, a.id), true);
+            personFields(out, a.socialId, a.name, socialPicture(request, a.socialId), true);
             out.endObject();
         }
     }

@@ -2,7 +2,9 @@
 
 #include <toml++/toml.h>
 
+#include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 namespace server {
 
@@ -53,6 +55,31 @@ const toml::table& table(const toml::table& t, const char* key) {
     return *sub;
 }
 
+/// Reads the whole-number keys of the section `key` of `root` into their slots; hands back the
+/// section for its other keys.
+const toml::table& section(const toml::table& root, const char* key,
+                           std::initializer_list<std::pair<const char*, int*>> slots) {
+    const auto& t = table(root, key);
+    for (const auto& [name, slot] : slots) {
+        *slot = integer(t, name, key);
+    }
+    return t;
+}
+
+/// Calls `read` with each table of the array `list` and its path ("where[i]"); an entry that is not
+/// a table is an error.
+template <typename Read>
+void eachTable(const toml::array& list, const std::string& where, Read read) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto* t = list.get(i)->as_table();
+        const std::string at = where + "[" + std::to_string(i) + "]";
+        if (!t) {
+            throw Bad(at + " is not a table");
+        }
+        read(*t, at);
+    }
+}
+
 std::uint32_t colour(const std::string& hex, const std::string& where) {
     if (hex.size() != 7 || hex[0] != '#') {
         throw Bad(where + " holds a colour that is not #RRGGBB");
@@ -96,16 +123,11 @@ std::vector<Place> places(const toml::array* list, const std::string& where, con
     if (!list) {
         throw Bad(where + " lists no places");
     }
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const auto* t = list->get(i)->as_table();
-        const std::string at = where + "[" + std::to_string(i) + "]";
-        if (!t) {
-            throw Bad(at + " is not a table");
-        }
-        Place p = place(*t, at);
-        p.rules = shared ? *shared : (t->get("xpPerDaub") ? rules(*t, at) : BingoRules{});
+    eachTable(*list, where, [&](const toml::table& t, const std::string& at) {
+        Place p = place(t, at);
+        p.rules = shared ? *shared : (t.get("xpPerDaub") ? rules(t, at) : BingoRules{});
         out.push_back(std::move(p));
-    }
+    });
     return out;
 }
 
@@ -119,17 +141,16 @@ World read(const toml::table& root) {
         w.maps[static_cast<int>(map)] =
             places(t.get_as<toml::array>("city"), std::string(key) + ".city", &shared);
     }
-    const auto& slots = table(root, "slots");
-    w.slots.payout = integer(slots, "cityPayout", "slots");
-    w.slots.experienceGained = integer(slots, "experienceGained", "slots");
-    w.slots.maxBetAmount = integer(slots, "maxBetAmount", "slots");
-    w.slots.maxWinCoins = integer(slots, "maxWinCoins", "slots");
+    const auto& slots = section(root, "slots",
+                                {{"cityPayout", &w.slots.payout},
+                                 {"experienceGained", &w.slots.experienceGained},
+                                 {"maxBetAmount", &w.slots.maxBetAmount},
+                                 {"maxWinCoins", &w.slots.maxWinCoins}});
     w.maps[static_cast<int>(MapId::Slots)] = places(slots.get_as<toml::array>("city"), "slots.city", nullptr);
 
-    const auto& np = table(root, "newPlayer");
-    w.newPlayer.level = integer(np, "level", "newPlayer");
-    w.newPlayer.coins = integer(np, "coins", "newPlayer");
-    w.newPlayer.chips = integer(np, "chips", "newPlayer");
+    const auto& np = section(
+        root, "newPlayer",
+        {{"level", &w.newPlayer.level}, {"coins", &w.newPlayer.coins}, {"chips", &w.newPlayer.chips}});
     w.newPlayer.flag = text(np, "flag", "newPlayer");
     w.newPlayer.daubColour = integer(np, "daubColour", "newPlayer", 0);
     if (w.newPlayer.daubColour < 0 || w.newPlayer.daubColour > 10) {
@@ -148,77 +169,64 @@ World read(const toml::table& root) {
         }
     }
 
-    const auto& xp = table(root, "experience");
-    w.experience.base = integer(xp, "base", "experience");
-    w.experience.perLevel = integer(xp, "perLevel", "experience");
-    w.experience.perLevelSquared = integer(xp, "perLevelSquared", "experience");
-    w.experience.maxLevel = integer(xp, "maxLevel", "experience");
+    section(root, "experience",
+            {{"base", &w.experience.base},
+             {"perLevel", &w.experience.perLevel},
+             {"perLevelSquared", &w.experience.perLevelSquared},
+             {"maxLevel", &w.experience.maxLevel}});
+    section(root, "daily",
+            {{"roundCards", &w.daily.roundCards},
+             {"minChips", &w.daily.minChips},
+             {"coins", &w.daily.coins},
+             {"coinsPerLevel", &w.daily.coinsPerLevel},
+             {"spinsPerDay", &w.daily.spinsPerDay}});
+    section(root, "gifts",
+            {{"oneChipHours", &w.gifts.oneChipHours},
+             {"twoChipsHours", &w.gifts.twoChipsHours},
+             {"powerUpsHours", &w.gifts.powerUpsHours},
+             {"powerUpsPerGift", &w.gifts.powerUpsPerGift},
+             {"maxReceivers", &w.gifts.maxReceivers}});
+    section(root, "rewardLinks",
+            {{"freeChips", &w.rewardLinks.freeChips}, {"freeCoins", &w.rewardLinks.freeCoins}});
 
-    const auto& daily = table(root, "daily");
-    w.daily.roundCards = integer(daily, "roundCards", "daily");
-    w.daily.minChips = integer(daily, "minChips", "daily");
-    w.daily.coins = integer(daily, "coins", "daily");
-    w.daily.coinsPerLevel = integer(daily, "coinsPerLevel", "daily");
-    w.daily.spinsPerDay = integer(daily, "spinsPerDay", "daily");
-
-    const auto& gifts = table(root, "gifts");
-    w.gifts.oneChipHours = integer(gifts, "oneChipHours", "gifts");
-    w.gifts.twoChipsHours = integer(gifts, "twoChipsHours", "gifts");
-    w.gifts.powerUpsHours = integer(gifts, "powerUpsHours", "gifts");
-    w.gifts.powerUpsPerGift = integer(gifts, "powerUpsPerGift", "gifts");
-    w.gifts.maxReceivers = integer(gifts, "maxReceivers", "gifts");
-
-    const auto& links = table(root, "rewardLinks");
-    w.rewardLinks.freeChips = integer(links, "freeChips", "rewardLinks");
-    w.rewardLinks.freeCoins = integer(links, "freeCoins", "rewardLinks");
-
-    const auto& r = table(root, "rounds");
     auto& rw = w.rounds;
-    for (auto [key, slot] :
-         {std::pair{"joinSeconds", &rw.joinSeconds}, std::pair{"ballSeconds", &rw.ballSeconds},
-          std::pair{"joinBalls", &rw.joinBalls}, std::pair{"maxBalls", &rw.maxBalls},
-          std::pair{"cardsPerBingo", &rw.cardsPerBingo}, std::pair{"minBingos", &rw.minBingos},
-          std::pair{"maxBingos", &rw.maxBingos}, std::pair{"housePlayersUpTo", &rw.housePlayersUpTo},
-          std::pair{"houseMinCards", &rw.houseMinCards}, std::pair{"houseMaxCards", &rw.houseMaxCards},
-          std::pair{"houseClaimDelayMin", &rw.houseClaimDelayMin},
-          std::pair{"houseClaimDelayMax", &rw.houseClaimDelayMax},
-          std::pair{"silentSeconds", &rw.silentSeconds}, std::pair{"finishedSeconds", &rw.finishedSeconds}}) {
-        *slot = integer(r, key, "rounds");
-    }
+    section(root, "rounds",
+            {{"joinSeconds", &rw.joinSeconds},
+             {"ballSeconds", &rw.ballSeconds},
+             {"joinBalls", &rw.joinBalls},
+             {"maxBalls", &rw.maxBalls},
+             {"cardsPerBingo", &rw.cardsPerBingo},
+             {"minBingos", &rw.minBingos},
+             {"maxBingos", &rw.maxBingos},
+             {"housePlayersUpTo", &rw.housePlayersUpTo},
+             {"houseMinCards", &rw.houseMinCards},
+             {"houseMaxCards", &rw.houseMaxCards},
+             {"houseClaimDelayMin", &rw.houseClaimDelayMin},
+             {"houseClaimDelayMax", &rw.houseClaimDelayMax},
+             {"silentSeconds", &rw.silentSeconds},
+             {"finishedSeconds", &rw.finishedSeconds}});
     if (rw.maxBalls < 1 || rw.maxBalls > 75 || rw.ballSeconds < 1 || rw.cardsPerBingo < 1 ||
         rw.houseMinCards < 1 || rw.houseMaxCards > 4 || rw.houseMinCards > rw.houseMaxCards) {
         throw Bad("rounds holds a number out of its range");
     }
 
-    const auto& chat = table(root, "chat");
-    w.chat.maxLetters = integer(chat, "maxLetters", "chat");
-    w.chat.history = integer(chat, "history", "chat");
+    section(root, "chat", {{"maxLetters", &w.chat.maxLetters}, {"history", &w.chat.history}});
 
     if (const auto* marketing = root.at_path("marketing.entries").as_array()) {
-        for (std::size_t i = 0; i < marketing->size(); ++i) {
-            const auto* t = marketing->get(i)->as_table();
-            const std::string at = "marketing.entries[" + std::to_string(i) + "]";
-            if (!t) {
-                throw Bad(at + " is not a table");
-            }
+        eachTable(*marketing, "marketing.entries", [&](const toml::table& t, const std::string& at) {
             MarketingEntry e;
-            e.id = integer(*t, "id", at);
-            e.name = text(*t, "name", at);
-            e.image = text(*t, "image", at);
-            e.description = text(*t, "description", at, "");
-            e.show = t->get("show") ? t->get("show")->value_or(true) : true;
+            e.id = integer(t, "id", at);
+            e.name = text(t, "name", at);
+            e.image = text(t, "image", at);
+            e.description = text(t, "description", at, "");
+            e.show = t.get("show") ? t.get("show")->value_or(true) : true;
             w.marketing.push_back(std::move(e));
-        }
+        });
     }
     if (const auto* house = root.get_as<toml::array>("housePlayer")) {
-        for (std::size_t i = 0; i < house->size(); ++i) {
-            const auto* t = house->get(i)->as_table();
-            const std::string at = "housePlayer[" + std::to_string(i) + "]";
-            if (!t) {
-                throw Bad(at + " is not a table");
-            }
-            w.housePlayers.push_back({text(*t, "name", at), text(*t, "flag", at)});
-        }
+        eachTable(*house, "housePlayer", [&](const toml::table& t, const std::string& at) {
+            w.housePlayers.push_back({text(t, "name", at), text(t, "flag", at)});
+        });
     }
     if (const auto* invitable = root.at_path("social.invitableFriends").as_array()) {
         for (const auto& n : *invitable) {
@@ -226,16 +234,11 @@ World read(const toml::table& root) {
         }
     }
     if (const auto* flags = root.get_as<toml::array>("flag")) {
-        for (std::size_t i = 0; i < flags->size(); ++i) {
-            const auto* t = flags->get(i)->as_table();
-            const std::string at = "flag[" + std::to_string(i) + "]";
-            if (!t) {
-                throw Bad(at + " is not a table");
-            }
+        eachTable(*flags, "flag", [&](const toml::table& t, const std::string& at) {
             FlagDesign f;
-            f.code = text(*t, "code", at);
-            f.across = t->get("across") ? t->get("across")->value_or(false) : false;
-            if (const auto* stripes = t->get_as<toml::array>("stripes")) {
+            f.code = text(t, "code", at);
+            f.across = t.get("across") ? t.get("across")->value_or(false) : false;
+            if (const auto* stripes = t.get_as<toml::array>("stripes")) {
                 for (const auto& s : *stripes) {
                     f.stripes.push_back(colour(s.value_or<std::string>(""), at));
                 }
@@ -243,11 +246,11 @@ World read(const toml::table& root) {
             if (f.stripes.empty()) {
                 throw Bad(at + " has no stripes");
             }
-            if (t->get("disc")) {
-                f.disc = colour(text(*t, "disc", at), at);
+            if (t.get("disc")) {
+                f.disc = colour(text(t, "disc", at), at);
             }
             w.flags.push_back(std::move(f));
-        }
+        });
     }
     for (int m = 0; m < kMapCount; ++m) {
         if (w.maps[m].empty()) {

@@ -2,13 +2,15 @@
 // thumbnail frame in the sheet the world names for it, and every item, open and locked, in its collection's
 // sheet. The drawing table must give each item its own picture within its collection.
 
-#include <gtest/gtest.h>
+#include "server/World.h"
 
+#include <gtest/gtest.h>
 #include <toml++/toml.h>
 #include <pugixml.hpp>
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,18 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Place {
-    std::string map;
-    std::string name;
-    std::string folder;
-    std::string sheet;
-    std::string background;
-    std::string backgroundSheet;
-    std::string thumbnail;
-    std::string thumbnailSheet;
-    std::vector<std::string> items;
-};
 
 fs::path sourceDir() {
     return VIZIR_SOURCE_DIR;
@@ -38,29 +28,21 @@ fs::path assetsDir() {
     return dir ? fs::path(dir) : sourceDir() / "build" / "assets";
 }
 
-Place readPlace(const std::string& map, const toml::table& t) {
-    Place p;
-    p.map = map;
-    p.name = t["name"].value_or(std::string());
-    p.folder = t["folder"].value_or(std::string());
-    p.sheet = t["sheet"].value_or(std::string());
-    p.background = t["background"].value_or(std::string());
-    p.backgroundSheet = t["backgroundSheet"].value_or(std::string());
-    p.thumbnail = t["thumbnail"].value_or(std::string());
-    p.thumbnailSheet = t["thumbnailSheet"].value_or(std::string());
-    if (const auto* items = t["items"].as_array())
-        for (const auto& item : *items) p.items.push_back(item.value_or(std::string()));
-    return p;
+/// The world as the server reads it; a world it refuses fails the test with the server's reason.
+server::World world() {
+    std::string error;
+    std::optional<server::World> w =
+        server::World::load((sourceDir() / "assets/world/world.toml").string(), error);
+    if (!w) {
+        ADD_FAILURE() << error;
+        return {};
+    }
+    return std::move(*w);
 }
 
-std::vector<Place> worldPlaces() {
-    const toml::table world = toml::parse_file((sourceDir() / "assets/world/world.toml").string());
-    std::vector<Place> places;
-    if (const auto* day = world["vizir"].as_array())
-        for (const auto& city : *day) places.push_back(readPlace("vizir", *city.as_table()));
-    for (const char* map : {"slots", "highroller", "vip", "limited"})
-        if (const auto* cities = world[map]["city"].as_array())
-            for (const auto& city : *cities) places.push_back(readPlace(map, *city.as_table()));
+std::vector<server::Place> worldPlaces() {
+    std::vector<server::Place> places;
+    for (const auto& map : world().maps) places.insert(places.end(), map.begin(), map.end());
     return places;
 }
 
@@ -91,15 +73,13 @@ class Sheets {
 };
 
 TEST(WorldPictures, WorldHasEveryPlace) {
-    const std::vector<Place> places = worldPlaces();
-    std::map<std::string, int> perMap;
-    for (const Place& p : places) ++perMap[p.map];
-    EXPECT_EQ(perMap["vizir"], 28);
-    EXPECT_EQ(perMap["slots"], 10);
-    EXPECT_EQ(perMap["highroller"], 8);
-    EXPECT_EQ(perMap["vip"], 3);
-    EXPECT_EQ(perMap["limited"], 1);
-    for (const Place& p : places) EXPECT_EQ(p.items.size(), 12u) << p.name;
+    const server::World w = world();
+    auto places = [&](server::MapId map) { return w.maps[static_cast<int>(map)].size(); };
+    EXPECT_EQ(places(server::MapId::Vizir), 28u);
+    EXPECT_EQ(places(server::MapId::Slots), 10u);
+    EXPECT_EQ(places(server::MapId::Highroller), 8u);
+    EXPECT_EQ(places(server::MapId::Vip), 3u);
+    EXPECT_EQ(places(server::MapId::Limited), 1u);
 }
 
 TEST(WorldPictures, EveryBackgroundThumbnailAndItemIsBaked) {
@@ -111,7 +91,7 @@ TEST(WorldPictures, EveryBackgroundThumbnailAndItemIsBaked) {
         ADD_FAILURE() << place << ": no frame \"" << frame << "\" in " << sheet << ".plist";
         ++missing;
     };
-    for (const Place& p : worldPlaces()) {
+    for (const server::Place& p : worldPlaces()) {
         expectFrame(p.backgroundSheet, p.background, p.name);
         expectFrame(p.thumbnailSheet, p.thumbnail, p.name);
         for (size_t i = 0; i < p.items.size(); ++i) {
@@ -124,7 +104,7 @@ TEST(WorldPictures, EveryBackgroundThumbnailAndItemIsBaked) {
 
 TEST(WorldPictures, EverySheetPictureExists) {
     std::set<std::string> bases;
-    for (const Place& p : worldPlaces()) bases.insert({p.sheet, p.backgroundSheet, p.thumbnailSheet});
+    for (const server::Place& p : worldPlaces()) bases.insert({p.sheet, p.backgroundSheet, p.thumbnailSheet});
     for (const std::string& base : bases) {
         pugi::xml_document doc;
         ASSERT_TRUE(doc.load_file((assetsDir() / (base + ".plist")).c_str())) << base;
@@ -147,7 +127,7 @@ TEST(WorldPictures, EverySheetPictureExists) {
 
 TEST(WorldPictures, EachItemHasItsOwnDrawing) {
     const toml::table drawings = toml::parse_file((sourceDir() / "assets/world/pictures.toml").string());
-    for (const Place& p : worldPlaces()) {
+    for (const server::Place& p : worldPlaces()) {
         const toml::table* table = drawings[p.name].as_table();
         ASSERT_NE(table, nullptr) << "no drawings for " << p.name;
         std::set<std::string> seen;

@@ -205,3 +205,20 @@ TEST_F(RenderFixture, SpritesFarOutsideAreSkippedButOnesReachingInAreDrawn) {
     EXPECT_TRUE(near(screen->pixelAt(505, 400), kGreen));
     EXPECT_TRUE(near(screen->pixelAt(15, 105), kBlack));
 }
+
+TEST_F(RenderFixture, APictureDrawnScaledFrameAfterFrameLooksTheSameWithItsTintOfTheMoment) {
+    writeQuadrants(asset("quad.png"));
+    auto sprite = Sprite::create("quad.png");
+    sprite->setPosition(300, 300);
+    sprite->setScale(6);  // 240 x 240 points: a large scaled draw, kept once drawn again
+    scene->addChild(sprite);
+    for (int frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(frame);
+        const bool dimmed = frame == 3;
+        sprite->setOpacity(dimmed ? 128 : 255);
+        screen->renderStage();
+        EXPECT_TRUE(near(screen->pixelAt(240, 360), dimmed ? Color4{128, 0, 0} : kRed, 12));
+        EXPECT_TRUE(near(screen->pixelAt(360, 240), dimmed ? Color4{128, 128, 0} : kYellow, 12));
+        EXPECT_TRUE(near(screen->pixelAt(430, 300), kBlack, 0));
+    }
+}

@@ -221,6 +221,11 @@ TEST_F(TextureStoreTest, ArtFinerThanTheWindowIsHeldAtHalfItsPixels) {
         ASSERT_TRUE(t && t->handle());
         EXPECT_EQ(t->pixelWidth(), c.held) << c.width;
         EXPECT_EQ(t->size().width, 20.5f) << c.width;
+        auto shown = Sprite::createWithTexture(t);
+        shown->setPosition(100, 100);
+        scene->addChild(shown);
+        screen->renderStage();
+        EXPECT_TRUE(near(screen->pixelAt(100, 100), {0, 0, 255})) << c.width;
     }
 }
 
@@ -248,4 +253,28 @@ TEST_F(TextureStoreTest, ALargePictureIsDecodedOnlyOnceItIsDrawnNearTheView) {
     gone.reset();
     store.removeUnused();
     EXPECT_FALSE(store.contains("pics/wide2.png"));
+}
+
+TEST_F(TextureStoreTest, APictureLargerThanAFramesShareArrivesInBandsAndWhole) {
+    // Red above, blue below: a band sent to the wrong rows shows as the wrong colour.
+    support::writePicture(asset("pics/tall.png"), 1200, 2000, [](int, int y) {
+        return y < 1000 ? Color4{255, 0, 0, 255} : Color4{0, 0, 255, 255};
+    });
+    TexturePtr got;
+    int framesAfterDecoding = 0;
+    store.loadAsync("pics/tall.png", [&](TexturePtr t) { got = t; });
+    for (int i = 0; i < 4000 && !got; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        frame();
+        framesAfterDecoding += store.isBusy() ? 1 : 0;
+    }
+    ASSERT_TRUE(got && got->handle());
+    EXPECT_GE(framesAfterDecoding, 1);
+    auto sprite = Sprite::createWithTexture(got);
+    sprite->setAnchorPoint({0, 0});
+    sprite->setScale(0.3f);  // 360 x 600 points
+    scene->addChild(sprite);
+    screen->renderStage();
+    EXPECT_TRUE(near(screen->pixelAt(100, 550), {255, 0, 0}));
+    EXPECT_TRUE(near(screen->pixelAt(100, 50), {0, 0, 255}));
 }

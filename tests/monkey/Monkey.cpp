@@ -364,8 +364,10 @@ bool Monkey::escape() {
             sinceHome_ = 0;
             return true;
         }
-        // A tutorial step has one way on, and nothing else under it reacts.
-        if (const TutorialLayer* step = tutorialStep(); step && step->wayOn()) {
+        // A tutorial step has one way on, and nothing else under it reacts; but a panel above the
+        // step (a player menu opened before it) may have to be closed first, so every third try
+        // goes to Back and the close buttons instead.
+        if (const TutorialLayer* step = tutorialStep(); step && step->wayOn() && attempt % 3 != 2) {
             tapNode(*step->wayOn(), "the tutorial's way on");
             driver_->wait(1.5);
             continue;
@@ -427,11 +429,13 @@ bool Monkey::settleAndAgree() {
             return false;
         }
     }
-    if (ScrollMap* map = drive::screens::running<ScrollMap>()) {
+    if (drive::screens::running<ScrollMap>()) {
         driver_->wait(ScrollMap::kStatusInterval * 2);
+        // The wait may have left the day map: look it up again.
+        ScrollMap* map = drive::screens::running<ScrollMap>();
         game = game::probeProfile();
-        if (map->hud().coinsLabel().string() != std::to_string(game.coins) ||
-            map->hud().chipsLabel().string() != std::to_string(game.chips)) {
+        if (map && (map->hud().coinsLabel().string() != std::to_string(game.coins) ||
+                    map->hud().chipsLabel().string() != std::to_string(game.chips))) {
             fail("the day map's strip shows " + map->hud().coinsLabel().string() + " coins and " +
                  map->hud().chipsLabel().string() + " chips, the game holds " + describe(game));
             return false;

@@ -94,12 +94,26 @@ TEST_F(AlbumTour, EveryPageOfEveryMapAGridAndAnItem) {
             wait(0.5);
             EXPECT_NE(run("messages").find("Unlock this item first"), std::string::npos) << kMapNames[m];
         }
-        tap(at(*runningScene(), {123, 4126, 491}));
+        // Every other map closes the item and the city by Back instead of their buttons: each press
+        // closes the top-most, and the album stays.
+        const bool byBack = m % 2 == 1;
+        if (byBack) {
+            run("back");
+        } else {
+            tap(at(*runningScene(), {123, 4126, 491}));
+        }
         wait(0.5);
         EXPECT_EQ(runningScene()->findChild(123), nullptr);
-        tap(at(*grid, {931, 932}));
+        ASSERT_NE(root(*album).findChild(Inventory::kCityGridTag), nullptr) << kMapNames[m];
+        if (byBack) {
+            run("back");
+        } else {
+            tap(at(*grid, {931, 932}));
+        }
         wait(0.5);
         EXPECT_EQ(root(*album).findChild(Inventory::kCityGridTag), nullptr);
+        ASSERT_EQ(Inventory::openOnLayer(map), album) << kMapNames[m] << ": the album stays";
+        EXPECT_TRUE(at(book(*album), {211, 71}).isVisibleOnScreen()) << "its city pages are back";
     }
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }

@@ -143,8 +143,20 @@ TEST_F(DailyOffers, TheDailySpinTurnsOnceAtATimeByButtonAndByLever) {
     EXPECT_FLOAT_EQ(spin->leverBall()->position().y, DailySpin::kLeverRest.y) << "the lever is back up";
     shot("daily-spin-stopped");
 
+    // Closed while the reels turn, the spin taken is settled and paid first.
+    client->setDailySpinAvailableCount(1);
+    coins = profile->getVizirCoins();
+    chips = profile->getVizirCredits();
+    tapPath(*spin, {DailySpin::kLayoutRoot, DailySpin::kPanel, DailySpin::kSpinButton});
+    wait(0.4);
+    ASSERT_TRUE(spin->isSpinning());
+    EXPECT_EQ(client->getDailySpinAvailableCount(), 0);
+
     // The close gives the map back, and the spin does not come again on this visit.
     tapPath(*spin, {DailySpin::kLayoutRoot, DailySpin::kCloseButton});
+    EXPECT_FALSE(spin->isSpinning());
+    EXPECT_EQ(profile->getVizirCoins(), coins + prizeOf(*spin, true));
+    EXPECT_EQ(profile->getVizirCredits(), chips + prizeOf(*spin, false));
     wait(0.6);
     EXPECT_EQ(runningScene()->findChild(Tags::TAG_DAILY_SPIN), nullptr);
     EXPECT_TRUE(ScrollMap::buttonclickAble);
@@ -154,13 +166,19 @@ TEST_F(DailyOffers, TheDailySpinTurnsOnceAtATimeByButtonAndByLever) {
     wait(2);
     EXPECT_EQ(runningScene()->findChild(Tags::TAG_DAILY_SPIN), nullptr);
     expectNoProblems();
+
+    // What the spins paid is the server's too.
+    const AccountView screen = shown(0);
+    signOut();
+    signIn();
+    EXPECT_EQ(shown(0), screen);
 }
 
 }  // namespace
 
 namespace {
 
-TEST_F(DailyOffers, AWallRewardIsCreditedOnceAndAMarketingPictureShowsOnce) {
+TEST_F(DailyOffers, AWallRewardIsCreditedOnceAndEachMarketingPictureShowsOnce) {
     signIn();
     ASSERT_NE(dayMap(), nullptr);
     closeDailySpin();
@@ -176,7 +194,7 @@ TEST_F(DailyOffers, AWallRewardIsCreditedOnceAndAMarketingPictureShowsOnce) {
     ad.image = engine::TextureStore::shared().load("RateUs/panel.png");
     ad.status = true;
     ad.downloaded = true;
-    client->marketingAds = {ad};
+    client->marketingAds = {ad, ad};
     client->marketingAdsReceived = true;
 
     // The next visit of the day map takes them up.
@@ -210,6 +228,19 @@ TEST_F(DailyOffers, AWallRewardIsCreditedOnceAndAMarketingPictureShowsOnce) {
     tap(*button);
     wait(1);
     EXPECT_EQ(map->findChild(Tags::TAG_MARKETING_POPUP), nullptr);
+
+    // The next picture comes at the next turn; Back closes it as its button does.
+    for (int i = 0; i < 10 && !map->findChild(Tags::TAG_MARKETING_POPUP); ++i) {
+        wait(0.5);
+    }
+    ASSERT_NE(map->findChild(Tags::TAG_MARKETING_POPUP), nullptr) << "the second picture is shown";
+    wait(0.5);
+    EXPECT_EQ(map->backWouldClose(), "marketing picture");
+    run("back");
+    wait(1);
+    EXPECT_EQ(map->findChild(Tags::TAG_MARKETING_POPUP), nullptr);
+    EXPECT_EQ(dayMap(), map) << "Back closed the picture and stayed on the map";
+    EXPECT_FALSE(client->marketingAds[1].status);
     wait(5);
     EXPECT_EQ(map->findChild(Tags::TAG_MARKETING_POPUP), nullptr) << "and not again";
     EXPECT_EQ(profile->getVizirCoins(), coins + 500) << "the reward is credited once";

@@ -7,6 +7,7 @@
 #include "engine/base/Engine.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/client/VizirClient.h"
 #include "game/common/PlayerMenu.h"
@@ -21,6 +22,7 @@
 #include "game/social/FacebookManager.h"
 #include "game/social/Fb_Popups.h"
 #include "game/social/FriendTab.h"
+#include "game/social/Invitefriends.h"
 
 #include <algorithm>
 
@@ -30,6 +32,9 @@ constexpr int kFriendsButton = 61;
 constexpr int kOnlineDot = 5000;
 constexpr int kJoin = 572;
 constexpr int kCollections = 573;
+constexpr int kInvite = 464;
+constexpr int kInviteGrid = 505, kCellBox = 1;
+constexpr int kSelectionLabel = 3914, kInviteSend = 3908, kInviteClose = 849;
 
 FriendTab* friendsPanel() {
     engine::Scene* scene = engine::Engine::stage().runningScene();
@@ -91,6 +96,7 @@ TEST_F(Together, TwoPlayersConnectSeeEachOtherOnlineJoinAndDisconnect) {
 
     // Zoë opens Ann's card and joins her room.
     ASSERT_TRUE(openFriendCard(panel, annAt));
+    shot("friends-card");
     tap(*shownBelow(panel, kJoin));
     ASSERT_TRUE(waitFor([] { return dayMap() == nullptr; }, 10)) << "joining leads to Ann's room";
     EXPECT_TRUE(FriendTab::joiningFriendRoom);
@@ -106,8 +112,25 @@ TEST_F(Together, TwoPlayersConnectSeeEachOtherOnlineJoinAndDisconnect) {
     ASSERT_GE(zoeAt, 0);
     EXPECT_TRUE(onlineDotShown(*friendsPanel(), zoeAt));
 
-    // Zoë's card opens her collections over the panel, which is found as it was once they close.
+    // A join answer that names no city of the game is refused, and the map stays.
     ASSERT_TRUE(openFriendCard(*friendsPanel(), zoeAt));
+    for (const auto& [map, city] : {std::pair{"7", "0"}, {"0", "99"}, {"1", "-1"}, {"x", "0"}}) {
+        auto& join = VizirClient::getInstance()->friendRoomJoinInfo;
+        join.joined = true;
+        join.mapid = map;
+        join.cityid = city;
+        friendsPanel()->scheduleCheckFriendRoomJoinData(0);
+        const auto told = engine::MessageBox::dismissAll();
+        ASSERT_EQ(told.size(), 1u) << map << "/" << city;
+        EXPECT_EQ(told[0].title, "Unable to Join Game");
+        EXPECT_EQ(told[0].text, "This user is not available!");
+        EXPECT_FALSE(FriendTab::joiningFriendRoom);
+    }
+    wait(1);
+    ASSERT_EQ(dayMap(), &annsMap) << "no room was entered";
+    EXPECT_EQ(friendsPanel()->selected(), zoeAt);
+
+    // Zoë's card opens her collections over the panel, which is found as it was once they close.
     tap(*shownBelow(*friendsPanel(), kCollections));
     auto album = [] {
         return engine::Engine::stage().runningScene()->findChild<Inventory>(Tags::TAG_INVENTORY);
@@ -117,7 +140,7 @@ TEST_F(Together, TwoPlayersConnectSeeEachOtherOnlineJoinAndDisconnect) {
     EXPECT_EQ(VizirClient::getInstance()->friendInventoryUserId, std::to_string(zoesId));
     wait(2);
     shot("friends-album-from-panel");
-    EXPECT_NE(shown(90) ? static_cast<engine::Label*>(shown(90))->string() : "", "My Collections")
+    EXPECT_EQ(shown(90) ? static_cast<engine::Label*>(shown(90))->string() : "", "Zoë's Collections")
         << "the album is not called the player's own";
     ASSERT_TRUE(album()->close());
     ASSERT_TRUE(waitFor([&] { return dayMap() == &annsMap; }, 5)) << "the album pops back to the map";
@@ -172,8 +195,10 @@ TEST_F(Together, ACancelledLoginChangesNothing) {
     wait(1);
     tap(*shown(1435));
     wait(1);
+    shot("connect-confirmation");
     tap(map.findChild<Fb_Popups>(Fb_Popups::kTag)->button(Fb_Popups::kOkButton));
     wait(1);
+    shot("sign-in-box");
     ASSERT_NE(dialogButton("Cancel"), nullptr);
     run("type Zoë");
     tap(*dialogButton("Cancel"));
@@ -221,5 +246,72 @@ TEST_F(Together, AFriendJoinsTheOtherAtASlotMachine) {
     EXPECT_EQ(Slots::slotsImages, "Chinese New Years");
     wait(2);
     shot("joined-slots");
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+}
+
+TEST_F(Together, TheInviteScreenChoosesFriendsWhoDoNotPlayYetAndInvitesThem) {
+    turn(ann);
+    ScrollMap& map = connect("Ann");
+    FriendTab* panel = openFriendsPanel(map);
+    ASSERT_NE(panel, nullptr);
+    tap(*shownBelow(*panel, kInvite));
+    auto invite = [] {
+        return engine::Engine::stage().runningScene()->findChild<Invitefriends>(Tags::TAG_INVITE_FRIENDS);
+    };
+    ASSERT_TRUE(waitFor([&] { return invite() && invite()->pageBuilt(); }, 6)) << "the first page comes";
+    ASSERT_FALSE(FacebookManager::getInstance()->invitableFriends.empty());
+    wait(1);  // the pictures
+
+    // Three cells ticked by touch: the label counts them and Send may go.
+    engine::Node& grid = *shownBelow(*invite(), kInviteGrid);
+    for (int cell : {0, 2, 5}) {
+        tap(grid.child(cell).child(kCellBox));
+        wait(0.2);
+    }
+    shot("invite-friends");
+    EXPECT_EQ(static_cast<engine::Label*>(shownBelow(*invite(), kSelectionLabel))->string(),
+              "You have selected 3 Friends");
+    const auto& chosen = FacebookManager::getInstance()->inviteIds;
+    const auto& invitable = FacebookManager::getInstance()->invitableFriends;
+    ASSERT_EQ(chosen.size(), 3u);
+    EXPECT_EQ(chosen[1], invitable[2].id);
+    auto* send = static_cast<engine::Button*>(shownBelow(*invite(), kInviteSend));
+    ASSERT_NE(send, nullptr);
+    EXPECT_TRUE(send->isEnabled());
+    tap(*send);
+    wait(1);
+    EXPECT_TRUE(engine::MessageBox::dismissAll().empty()) << "an invitation's outcome is only logged";
+
+    // Closed and opened again, the choice is still the manager's, and a friend ticked again is
+    // not chosen twice.
+    tap(*shownBelow(*invite(), kInviteClose));
+    wait(0.5);
+    EXPECT_EQ(invite(), nullptr);
+    EXPECT_EQ(chosen.size(), 3u);
+    tap(*shownBelow(*panel, kInvite));
+    ASSERT_TRUE(waitFor([&] { return invite() && invite()->pageBuilt(); }, 6));
+    tap(shownBelow(*invite(), kInviteGrid)->child(2).child(kCellBox));
+    wait(0.2);
+    EXPECT_EQ(chosen.size(), 3u);
+    tap(*shownBelow(*invite(), kInviteClose));
+    wait(0.5);
+
+    // The panel closed while its Invite button still presses, by its close or by Back, leaves no
+    // invitations behind it.
+    for (bool byBack : {false, true}) {
+        if (byBack) {
+            panel = openFriendsPanel(map);
+            ASSERT_NE(panel, nullptr);
+        }
+        tap(*shownBelow(*panel, kInvite));
+        if (byBack) {
+            run("back");
+        } else {
+            tap(*shownBelow(*panel, FriendTab::kClose));
+        }
+        wait(1);
+        EXPECT_EQ(engine::Engine::stage().runningScene()->findChild(FriendTab::kTag), nullptr) << byBack;
+        EXPECT_EQ(invite(), nullptr) << byBack;
+    }
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }

@@ -26,7 +26,8 @@ namespace {
 
 constexpr int kGiftButton = 201;
 constexpr int kSendTab = 4;
-constexpr int kFriendPanels = 679;
+constexpr int kFriendPanels = 679, kPanelBox = 1;
+constexpr int kViewMore = 154;
 constexpr int kSend = 3715, kClose = 1068;
 constexpr int kInboxList = 363;
 constexpr int kChicago = 0;
@@ -99,6 +100,7 @@ class GiftsTogether : public Together {
         ASSERT_TRUE(map.giftCenter().isVisible());
         tap(*shownBelow(map.giftCenter().root(), kSendTab));
         wait(0.5);
+        shot("gift-centre-send-page");
     }
 
     void closeSendPanel() {
@@ -116,6 +118,7 @@ TEST_F(GiftsTogether, EachKindOfGiftReachesTheFriendAndIsCreditedOnce) {
     turn(ann);
     ScrollMap& map = connect("Ann");
     const int annsId = PlayerProfileManager::getInstance()->getPlayerUserID();
+    const std::string annsSocialId = FacebookManager::getInstance()->socialUserId;
     // Ann has won two cards of a Chicago item.
     auto* client = VizirClient::getInstance();
     auto* cities = CityDataManager::getInstance();
@@ -256,6 +259,10 @@ TEST_F(GiftsTogether, EachKindOfGiftReachesTheFriendAndIsCreditedOnce) {
     tap(zoesMap.layoutRootChild(kGiftButton));
     wait(2);
     ASSERT_EQ(inboxRows(centre), 1) << "the later gift waits in the inbox";
+    // An answer left behind by a screen that has gone, to an acceptance of other gifts, is not
+    // taken for this one's.
+    VizirClient::getInstance()->giftAcceptAnswers.push_back(
+        {.senderId = annsSocialId, .accepted = true, .listed = true, .giftIds = {987654}});
     tap(*shownBelow(centre.root(), 200));
     wait(1);
     EXPECT_EQ(CityDataManager::getInstance()->getInventoryItemValueCount(kChicago, 1), secondItem + 1);
@@ -276,4 +283,52 @@ TEST_F(GiftsTogether, EachKindOfGiftReachesTheFriendAndIsCreditedOnce) {
     EXPECT_EQ(CityDataManager::getInstance()->getInventoryItemValueCount(kChicago, kHeldItem), cards + 2);
     EXPECT_EQ(CityDataManager::getInstance()->getInventoryItemValueCount(kChicago, 0), firstItem + 1);
     EXPECT_EQ(CityDataManager::getInstance()->getInventoryItemValueCount(kChicago, 1), secondItem + 1);
+
+    // And Ann's: the cards she gave are gone, and her free gifts still wait their hours.
+    turn(ann);
+    dayMapUp();
+    wait(11);
+    CityDataManager::getInstance()->loadMapAssetsInfoData(CityDataManager::MAP_VIZIR,
+                                                          CityDataManager::OWNER_SELF);
+    own.clear();
+    CityDataManager::getInstance()->loadCitiesInventoryInfo(own, CityDataManager::OWNER_SELF);
+    EXPECT_EQ(CityDataManager::getInstance()->getInventoryItemValueCount(kChicago, kHeldItem), 0);
+    EXPECT_FALSE(VizirClient::getInstance()->getCoin1AvailableToGift());
+    EXPECT_FALSE(VizirClient::getInstance()->getPowersAvailableToGift());
+}
+
+TEST_F(GiftsTogether, ATickStandsForAFriendOfThePageShownAndGoesWithThePage) {
+    turn(ann);
+    connect("Ann");
+    // Twenty-five friends: a full page and five on the next.
+    auto& friends = FacebookManager::getInstance()->installedFriends;
+    ASSERT_FALSE(friends.empty());
+    for (std::size_t i = 0; friends.size() < 25; ++i) {
+        friends.push_back(friends[i]);
+    }
+    scene().addChild(SendGift::initWthCityData(0, 0, SendGift::GIFT_ONE_CREDIT), 1, Tags::TAG_GIFT_POPUP);
+    wait(1);
+    SendGift* panel = sendPanel();
+    ASSERT_NE(panel, nullptr);
+    engine::Node& panels = *shownBelow(*panel, kFriendPanels);
+    tap(panels.child(3));
+    wait(0.2);
+    ASSERT_EQ(panel->selected(), std::vector<int>{3});
+
+    tap(*shownBelow(*panel, kViewMore));
+    wait(1);
+    EXPECT_TRUE(panel->selected().empty()) << "the tick named a friend of the page gone";
+    EXPECT_FALSE(static_cast<engine::CheckBox&>(panels.child(3).child(kPanelBox)).isSelected());
+    tap(panels.child(2));
+    tap(panels.child(7));  // past the end of the list: nobody to tick
+    wait(0.2);
+    EXPECT_EQ(panel->selected(), std::vector<int>{2});
+    shot("send-second-page");
+
+    tap(*shownBelow(*panel, kViewMore));
+    wait(0.5);
+    const auto told = engine::MessageBox::dismissAll();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].text, "Showing All Friends.");
+    EXPECT_EQ(problems(), std::vector<std::string>{});
 }

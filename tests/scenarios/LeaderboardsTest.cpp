@@ -26,6 +26,7 @@ constexpr int kOwnRank = 170;
 constexpr int kClock = 49;
 constexpr int kList = 149;
 constexpr int kProfileButton = 1;
+constexpr int kClose = 35;
 
 LeaderBoardClass* board() {
     engine::Scene* scene = engine::Engine::stage().runningScene();
@@ -102,5 +103,16 @@ TEST_F(LeaderboardsTogether, BothPlayersStandOnTheCoinsBoardAndOpenEachOthersAlb
     EXPECT_EQ(VizirClient::getInstance()->friendInventoryUserId, std::to_string(annsId));
     wait(2);
     shot("friends-album");
+    EXPECT_EQ(shown(90) ? static_cast<engine::Label*>(shown(90))->string() : "", "Ann's Collections");
+
+    // The album pops back to the board, and the board's close gives the map back whole.
+    ASSERT_TRUE(engine::Engine::stage().runningScene()->findChild<Inventory>(Tags::TAG_INVENTORY)->close());
+    ASSERT_TRUE(waitFor([] { return board() != nullptr; }, 5));
+    EXPECT_FALSE(Inventory::openFriendInventory);
+    tap(*shown(kClose));
+    wait(1);
+    EXPECT_EQ(board(), nullptr);
+    EXPECT_TRUE(ScrollMap::buttonclickAble);
+    EXPECT_TRUE(map.cityScrollView().isTouchEnabled());
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }

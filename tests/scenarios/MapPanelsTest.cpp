@@ -15,7 +15,9 @@
 #include "game/popups/DailySpin.h"
 #include "game/popups/RateUs.h"
 #include "game/social/FBLogin.h"
+#include "game/social/FacebookManager.h"
 #include "game/social/Fb_Popups.h"
+#include "game/social/GiftCenter.h"
 #include "scenarios/MapScenario.h"
 
 #include <functional>
@@ -24,6 +26,10 @@
 namespace {
 
 enum class Screen { Day, HighRoller, Vip };
+
+constexpr int kLeaderboardClose = 35;
+constexpr int kLeaderboardPrizes = 140;
+constexpr int kPrizesClose = 182;
 
 /// The album's close button, below the album.
 const TagPath kAlbumClose{100, 174, 212};
@@ -39,6 +45,15 @@ const char* nameOf(Screen screen) {
     }
     return "";
 }
+
+struct PanelCase {
+    Screen screen;
+    const char* panel;  ///< as Back names it
+    std::function<void()> open;
+    std::function<void()> closeByButton;
+    /// What it was opened over, which stays open under it; Back closes that too.
+    const char* under = nullptr;
+};
 
 class MapPanels : public MapScenario {
   protected:
@@ -79,6 +94,15 @@ class MapPanels : public MapScenario {
         return *map;
     }
     static MenuUp& bar() { return barMap().menuBar(); }
+    /// Slides the screen's player menu out by its button.
+    void openMenu(Screen screen) {
+        if (screen == Screen::Day) {
+            tap(dayMap()->layoutRootChild(129));
+        } else {
+            tapPath(bar().layoutRoot(), {MenuUp::kMenuButton});
+        }
+        wait(0.8);
+    }
     /// The social-login prompt's own close button.
     void closeLoginPrompt() {
         tapPath(*runningScene(), {FBLogin::kTag, FBLogin::kRootTag, FBLogin::kPanel, FBLogin::kCloseButton});
@@ -95,6 +119,34 @@ class MapPanels : public MapScenario {
         ASSERT_NE(waitForDailySpin(), nullptr) << "the spin is offered on the new visit";
     }
 
+    /// Opens each panel and closes it twice, once by its button and once by Back; the screen under
+    /// it must be whole again each time.
+    template <std::size_t N>
+    void openAndCloseEach(const PanelCase (&cases)[N]) {
+        for (const PanelCase& c : cases) {
+            goTo(c.screen);
+            const std::string what = std::string(nameOf(c.screen)) + ", " + c.panel;
+            for (bool byBack : {false, true}) {
+                c.open();
+                wait(1.5);
+                ASSERT_EQ(topmost(c.screen), c.panel) << what << " did not open";
+                shot("panel-" + std::string(nameOf(c.screen)) + "-" + c.panel);
+                if (byBack) {
+                    run("back");
+                } else {
+                    c.closeByButton();
+                }
+                wait(1);
+                const std::string how = what + (byBack ? ", closed by Back" : ", closed by its button");
+                if (c.under) {
+                    EXPECT_EQ(topmost(c.screen), c.under) << how << ": what it was opened over is still open";
+                    run("back");
+                    wait(1);
+                }
+                expectWhole(c.screen, how);
+            }
+        }
+    }
     /// What Back would close on the screen now.
     static std::string topmost(Screen screen) {
         return std::string(screen == Screen::Day ? dayMap()->backWouldClose() : bar().backWouldClose());
@@ -118,15 +170,6 @@ class MapPanels : public MapScenario {
     }
 };
 
-struct PanelCase {
-    Screen screen;
-    const char* panel;  ///< as Back names it
-    std::function<void()> open;
-    std::function<void()> closeByButton;
-    /// What it was opened over, which stays open under it; Back closes that too.
-    const char* under = nullptr;
-};
-
 TEST_F(MapPanels, EachPanelClosesByItsButtonAndByBackAndTheMapIsWholeAgain) {
     signIn();
     ASSERT_NE(dayMap(), nullptr);
@@ -137,14 +180,8 @@ TEST_F(MapPanels, EachPanelClosesByItsButtonAndByBackAndTheMapIsWholeAgain) {
     }
 
     auto day = [] { return dayMap(); };
-    auto openDayMenu = [this, day] {
-        tap(day()->layoutRootChild(129));
-        wait(0.8);
-    };
-    auto openBarMenu = [this] {
-        tapPath(bar().layoutRoot(), {MenuUp::kMenuButton});
-        wait(0.8);
-    };
+    auto openDayMenu = [this] { openMenu(Screen::Day); };
+    auto openBarMenu = [this] { openMenu(Screen::HighRoller); };
     const PanelCase cases[] = {
         {Screen::Day, "play panel",
          [this, day] {
@@ -198,6 +235,22 @@ TEST_F(MapPanels, EachPanelClosesByItsButtonAndByBackAndTheMapIsWholeAgain) {
              tapPath(day()->layoutRootChild(ScrollMap::kFacebookBlock), {1435});
          },
          [this, day] { cancelConfirmation(*day()); }, "side panel"},
+        {Screen::Day, "leaderboards",
+         [this, day] {
+             tap(day()->leaderboardButton());
+             wait(2);
+             engine::MessageBox::dismissAll();  // nobody has won a round yet
+         },
+         [this] { press(findIn(runningScene()->findChild(Tags::TAG_LEADERBOARD), {kLeaderboardClose})); }},
+        {Screen::Day, "prize popup",
+         [this, day] {
+             tap(day()->leaderboardButton());
+             wait(2);
+             engine::MessageBox::dismissAll();
+             press(findIn(runningScene()->findChild(Tags::TAG_LEADERBOARD), {kLeaderboardPrizes}));
+         },
+         [this] { press(findIn(runningScene()->findChild(Tags::TAG_PRIZE_POPUP), {kPrizesClose})); },
+         "leaderboards"},
         {Screen::Day, "daily spin", [this] { revisitDayMapForItsSpin(); },
          [this] {
              tapPath(*runningScene()->findChild(Tags::TAG_DAILY_SPIN),
@@ -296,29 +349,166 @@ TEST_F(MapPanels, EachPanelClosesByItsButtonAndByBackAndTheMapIsWholeAgain) {
          [this] { closeLoginPrompt(); }, "player menu"},
     };
 
-    for (const PanelCase& c : cases) {
-        goTo(c.screen);
-        const std::string what = std::string(nameOf(c.screen)) + ", " + c.panel;
-        for (bool byBack : {false, true}) {
-            c.open();
-            wait(1.5);
-            ASSERT_EQ(topmost(c.screen), c.panel) << what << " did not open";
-            shot("panel-" + std::string(nameOf(c.screen)) + "-" + c.panel);
-            if (byBack) {
-                run("back");
-            } else {
-                c.closeByButton();
-            }
-            wait(1);
-            const std::string how = what + (byBack ? ", closed by Back" : ", closed by its button");
-            if (c.under) {
-                EXPECT_EQ(topmost(c.screen), c.under) << how << ": what it was opened over is still open";
-                run("back");
-                wait(1);
-            }
-            expectWhole(c.screen, how);
+    openAndCloseEach(cases);
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+}
+
+TEST_F(MapPanels, BackWhileTheLeaderboardsLoadCallsThemOffAndStaysOnTheMap) {
+    signIn();
+    ScrollMap* map = dayMap();
+    ASSERT_NE(map, nullptr);
+    closeDailySpin();
+    // As the boards' button does; their pictures come in with the next frame.
+    map->leaderBoardMenuClicked();
+    run("back");
+    wait(1);
+    ASSERT_EQ(dayMap(), map) << "Back stayed on the map";
+    EXPECT_EQ(runningScene()->findChild(Tags::TAG_LEADERBOARD), nullptr) << "the boards were called off";
+    expectWhole(Screen::Day, "after Back while the boards loaded");
+}
+
+TEST_F(MapPanels, BackWhileAStripBoxPulsesCallsItsOpeningOffAndStaysOnTheMap) {
+    signIn();
+    ASSERT_NE(dayMap(), nullptr);
+    closeDailySpin();
+    struct Box {
+        Screen screen;
+        const char* name;
+        int tag;  ///< in the screen's status strip
+    };
+    const Box boxes[] = {
+        {Screen::Day, "level badge", 249},
+        {Screen::Day, "power-up box", 54},
+        {Screen::HighRoller, "level badge", 316},
+        {Screen::HighRoller, "power-up box", 313},
+    };
+    for (const Box& box : boxes) {
+        goTo(box.screen);
+        const std::string what = std::string(nameOf(box.screen)) + ", " + box.name;
+        engine::Node& strip =
+            box.screen == Screen::Day ? dayMap()->layoutRootChild(33) : bar().layoutRoot().child(303);
+        engine::Node& node = strip.child(box.tag);
+        tap(node);
+        ASSERT_EQ(topmost(box.screen), "press pulse") << what;
+        run("back");
+        wait(1);
+        if (box.screen == Screen::Day) {
+            ASSERT_NE(dayMap(), nullptr) << what << ": Back left the map";
+            EXPECT_FALSE(dayMap()->powerShop().isOpen()) << what;
+            EXPECT_EQ(dayMap()->findChild(Tags::TAG_INVENTORY), nullptr)
+                << what << ": the album opened after all";
+        } else {
+            ASSERT_NE(showing<HighRoller>(), nullptr) << what << ": Back left the map";
+            EXPECT_FALSE(bar().powerShop().isOpen()) << what;
+            EXPECT_EQ(bar().findChild(Tags::TAG_INVENTORY), nullptr)
+                << what << ": the album opened after all";
         }
+        EXPECT_FLOAT_EQ(node.scale(), 1.0f) << what << ": the box stays squeezed";
+        expectWhole(box.screen, what + ", Back during its pulse");
     }
+}
+
+TEST_F(MapPanels, AConnectedPlayersSocialPanelsCloseBothWaysAndTheMapIsWholeAgain) {
+    signIn();
+    ASSERT_NE(dayMap(), nullptr);
+    closeDailySpin();
+    auto facebookTitle = [] {
+        return dayMap()
+            ->playerMenu()
+            .root()
+            .child(PlayerMenu::kContainer)
+            .child(PlayerMenu::kFacebookTitle)
+            .describeText();
+    };
+    EXPECT_EQ(facebookTitle(), "Connect") << "a guest's menu entry connects";
+    ASSERT_TRUE(signInToNetwork(*dayMap(), "Ann"));
+    for (int i = 0; i < 20 && dayMap(); ++i) {
+        wait(0.25);
+    }
+    ASSERT_NE(waitFor<ScrollMap>(), nullptr) << "the connected player's day map";
+    closeDailySpinIfOffered();
+    EXPECT_EQ(facebookTitle(), "Disconnect") << "a connected player's menu entry disconnects";
+
+    auto day = [] { return dayMap(); };
+    auto openDayMenu = [this] { openMenu(Screen::Day); };
+    auto openBarMenu = [this] { openMenu(Screen::HighRoller); };
+    auto closeFriends = [this] {
+        tapPath(*runningScene()->findChild(Tags::TAG_FRIENDS_PANEL), {1211, 462, 463});
+    };
+    const PanelCase cases[] = {
+        {Screen::Day, "gift centre",
+         [this, day] {
+             tap(day()->layoutRootChild(201));
+             wait(1.5);
+         },
+         [this, day] { tap(day()->giftCenter().closeButton()); }},
+        {Screen::Day, "friends panel",
+         [this, day] {
+             tap(day()->layoutRootChild(ScrollMap::kFriendsButton));
+             wait(1.5);
+         },
+         closeFriends},
+        {Screen::Day, "gift centre",
+         [this, day, openDayMenu] {
+             openDayMenu();
+             tapPath(day()->playerMenu().root(), {300, 309});
+             wait(1.5);
+         },
+         [this, day] { tap(day()->giftCenter().closeButton()); }, "player menu"},
+        {Screen::Day, "connect confirmation",
+         [this, day, openDayMenu] {
+             openDayMenu();
+             tapPath(day()->playerMenu().root(), {300, 306});
+         },
+         [this, day] { cancelConfirmation(*day()); }, "player menu"},
+
+        {Screen::HighRoller, "gift centre",
+         [this] {
+             tapPath(bar().layoutRoot(), {MenuUp::kGiftButton});
+             wait(1.5);
+         },
+         [this] { tap(bar().giftCenter().closeButton()); }},
+        {Screen::HighRoller, "friends panel",
+         [this] {
+             tapPath(bar().layoutRoot(), {MenuUp::kFriendsButton});
+             wait(1.5);
+         },
+         closeFriends},
+        {Screen::Vip, "gift centre",
+         [this, openBarMenu] {
+             openBarMenu();
+             tapPath(bar().playerMenu().root(), {300, 309});
+         },
+         [this] { tap(bar().giftCenter().closeButton()); }, "player menu"},
+        {Screen::Vip, "connect confirmation",
+         [this, openBarMenu] {
+             openBarMenu();
+             tapPath(bar().playerMenu().root(), {300, 306});
+         },
+         [this] { cancelConfirmation(bar()); }, "player menu"},
+    };
+    openAndCloseEach(cases);
+
+    // Back while the gift button still swings calls the gift centre off, and the map stays whole.
+    for (Screen screen : {Screen::HighRoller, Screen::Day}) {
+        goTo(screen);
+        const std::string what = std::string(nameOf(screen)) + ", Back while the gift button swings";
+        if (screen == Screen::Day) {
+            closeDailySpinIfOffered();  // a new visit offers it again
+            tap(dayMap()->layoutRootChild(ScrollMap::kGiftButton));
+        } else {
+            tapPath(bar().layoutRoot(), {MenuUp::kGiftButton});
+        }
+        wait(0.5);
+        EXPECT_EQ(topmost(screen), "gift centre") << what;
+        run("back");
+        wait(2);
+        ASSERT_TRUE(screen == Screen::Day ? dayMap() != nullptr : showing<MenuBarMap>() != nullptr) << what;
+        EXPECT_FALSE((screen == Screen::Day ? dayMap()->giftCenter() : bar().giftCenter()).isVisible())
+            << what;
+        expectWhole(screen, what);
+    }
+    EXPECT_TRUE(FacebookManager::isLoggedIntoFacebook()) << "no close signed the player out";
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }
 

@@ -234,8 +234,7 @@ TEST_P(RoomWithLatency, EveryPowerUpAndTheJoker) {
                 playPower();
                 wait(0.3);
                 shot(named("powers-" + std::string(powerKinds[kind].key) + "-playing"));
-                EXPECT_TRUE(showsLabel(std::string(powerKinds[kind].displayText)))
-                    << "the power-up is named";
+                EXPECT_TRUE(showsLabel(std::string(powerKinds[kind].displayText))) << "the power-up is named";
                 wait(1.4);
                 shot(named("powers-" + std::string(powerKinds[kind].key)));
                 switch (kind) {

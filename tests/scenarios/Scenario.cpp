@@ -2,10 +2,12 @@
 
 #include "engine/base/Engine.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Dialog.h"
 #include "game/client/VizirClient.h"
 #include "game/common/Tags.h"
 #include "game/core/FrontScene.h"
 #include "game/maps/ScrollMap.h"
+#include "game/social/Fb_Popups.h"
 
 #include "engine/base/Log.h"
 
@@ -15,6 +17,7 @@
 namespace {
 
 constexpr int kGuestButton = 3;
+constexpr int kConnectButton = 1435;
 
 }  // namespace
 
@@ -89,4 +92,43 @@ ScrollMap& Scenario::enterDayMap() {
     }
     wait(0.5);
     return *map;
+}
+
+engine::Node* Scenario::dialogButton(const std::string& title) {
+    engine::Dialog* box = engine::Dialog::showing();
+    if (!box) {
+        return nullptr;
+    }
+    for (const auto& button : box->buttons()) {
+        if (button->titleText() == title) {
+            return button.get();
+        }
+    }
+    return nullptr;
+}
+
+bool Scenario::signInToNetwork(ScrollMap& guestMap, const std::string& name) {
+    tap(guestMap.layoutRootChild(ScrollMap::kFriendsButton));
+    wait(1);
+    engine::Node& connectButton = guestMap.layoutRootChild(ScrollMap::kFacebookBlock).child(kConnectButton);
+    if (!connectButton.isVisibleOnScreen()) {
+        ADD_FAILURE() << "the side panel shows no connect button";
+        return false;
+    }
+    tap(connectButton);
+    wait(1);
+    auto* confirmation = guestMap.findChild<Fb_Popups>(Fb_Popups::kTag);
+    if (!confirmation) {
+        ADD_FAILURE() << "no connect confirmation";
+        return false;
+    }
+    tap(confirmation->button(Fb_Popups::kOkButton));
+    wait(1);
+    if (!dialogButton("Sign in")) {
+        ADD_FAILURE() << "the local network asks for no name";
+        return false;
+    }
+    run("type " + name);
+    tap(*dialogButton("Sign in"));
+    return true;
 }

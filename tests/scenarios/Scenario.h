@@ -32,6 +32,12 @@ class Scenario : public ::testing::Test {
     ScrollMap& enterDayMap();
     /// The day map when it is the running scene's layer, else nullptr.
     static ScrollMap* dayMap();
+    /// The button of the box the stage shows with this title, or nullptr.
+    static engine::Node* dialogButton(const std::string& title);
+    /// From a guest's day map, by touches: the side panel, its connect button, the confirmation and
+    /// the network's name box. Answers whether every step was there; the sign-in that follows leads
+    /// to a new title, which moves on to the day map by itself.
+    bool signInToNetwork(ScrollMap& guestMap, const std::string& name);
 
     std::unique_ptr<drive::Driver> driver;
     /// Set in a test's constructor to start as a new player who meets the first-run tutorial;

@@ -21,7 +21,7 @@ TEST_F(SlotScenario, EveryCityOpensItsMachineAndPayTableWithNothingMissing) {
         }
         ASSERT_NE(map, nullptr);
         PlayerProfileManager::getInstance()->setUserLevel(60);
-        map->cityTapped(city, std::string(kSlotCities[static_cast<std::size_t>(city)].icon));
+        map->cityTapped(city, std::string(slotCities[static_cast<std::size_t>(city)].icon));
         wait(0.8);
         if (city == 0) {
             shot("panel");

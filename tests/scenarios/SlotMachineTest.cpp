@@ -111,10 +111,10 @@ TEST_F(SlotMachine, AChestOrACardWonUnderAnOverlayIsShownBeforeAutoSpinGoesOn) {
         int shownAs;
     };
     const Case cases[] = {
-        {"a chest", [](const SpinResult& r) { return r.chest && tierOf(r) != WinTier::None; },
+        {"a chest", [](const SpinResult& r) { return r.bonusWon && tierOf(r) != WinTier::None; },
          Tags::TAG_TREASURE_CHEST_SCENE},
         {"a card",
-         [](const SpinResult& r) { return !r.cards.empty() && !r.chest && tierOf(r) != WinTier::None; },
+         [](const SpinResult& r) { return !r.cards.empty() && !r.bonusWon && tierOf(r) != WinTier::None; },
          Tags::TAG_ITEM_EARNED_SCENE},
     };
     for (const Case& c : cases) {
@@ -148,7 +148,7 @@ TEST_F(SlotMachine, AFailedPictureOfABigWinGivesTheOverlaysButtonsBack) {
     enterSlotsMap();
     ASSERT_NE(&enterCity(0), nullptr);
     ASSERT_TRUE(arrangeNextSpin(
-        [](const SpinResult& r) { return tierOf(r) == WinTier::Big && !r.chest && r.cards.empty(); }));
+        [](const SpinResult& r) { return tierOf(r) == WinTier::Big && !r.bonusWon && r.cards.empty(); }));
     press(SlotsGamePlay::kSpinButton);
     for (int i = 0; i < 40 && !machine()->winOverlay(); ++i) {
         wait(0.25);

@@ -24,7 +24,7 @@ WinTier tierOf(const SpinResult& r) {
 }
 
 bool plain(const SpinResult& r) {
-    return !r.chest && r.cards.empty();
+    return !r.bonusWon && r.cards.empty();
 }
 
 int unlockedItems(int city) {
@@ -91,7 +91,7 @@ TEST_P(SlotPlay, TheMachineIsPlayedThroughByTouches) {
     // A five-symbol card: shown over the machine, kept in the collection.
     const int owned = unlockedItems(city);
     result = spinFor(
-        [](const SpinResult& r) { return !r.cards.empty() && !r.chest && tierOf(r) == WinTier::None; },
+        [](const SpinResult& r) { return !r.cards.empty() && !r.bonusWon && tierOf(r) == WinTier::None; },
         "a five-symbol line");
     for (int i = 0; i < 40 && runningTag() != Tags::TAG_ITEM_EARNED_SCENE; ++i) {
         wait(0.25);
@@ -102,7 +102,7 @@ TEST_P(SlotPlay, TheMachineIsPlayedThroughByTouches) {
     EXPECT_GE(unlockedItems(city), owned + 1);
 
     // The chest: three scatters open it, and it pays the stake of the spin.
-    spinFor([](const SpinResult& r) { return r.chest && r.cards.empty() && tierOf(r) == WinTier::None; },
+    spinFor([](const SpinResult& r) { return r.bonusWon && r.cards.empty() && tierOf(r) == WinTier::None; },
             "a chest");
     for (int i = 0; i < 40 && !chest(); ++i) {
         wait(0.25);
@@ -127,7 +127,8 @@ TEST_P(SlotPlay, TheMachineIsPlayedThroughByTouches) {
     ASSERT_EQ(m->stake().total(), 10);
     for (WinTier tier : {WinTier::Big, WinTier::Mega, WinTier::SuperBig}) {
         before = coins();
-        result = spinFor([tier](const SpinResult& r) { return tierOf(r) == tier && !r.chest; }, "a win tier");
+        result =
+            spinFor([tier](const SpinResult& r) { return tierOf(r) == tier && !r.bonusWon; }, "a win tier");
         for (int i = 0; i < 20 && !m->winOverlay(); ++i) {
             wait(0.25);
         }
@@ -152,7 +153,7 @@ TEST_P(SlotPlay, TheMachineIsPlayedThroughByTouches) {
         }
         spinFor(
             [card](const SpinResult& r) {
-                return std::find(r.cards.begin(), r.cards.end(), card) != r.cards.end() && !r.chest;
+                return std::find(r.cards.begin(), r.cards.end(), card) != r.cards.end() && !r.bonusWon;
             },
             "a card's line");
         settle();
@@ -164,7 +165,7 @@ TEST_P(SlotPlay, TheMachineIsPlayedThroughByTouches) {
                 .ItemUnlocked) {
             continue;
         }
-        spinFor([](const SpinResult& r) { return r.chest && r.cards.empty(); }, "a chest for a card");
+        spinFor([](const SpinResult& r) { return r.bonusWon && r.cards.empty(); }, "a chest for a card");
         for (int i = 0; i < 40 && !chest(); ++i) {
             wait(0.25);
         }

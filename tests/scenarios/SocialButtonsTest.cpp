@@ -6,16 +6,22 @@
 
 #include "engine/base/Engine.h"
 #include "engine/scene/Stage.h"
+#include "game/common/NodePath.h"
 #include "game/common/PlayerMenu.h"
 #include "game/common/Tags.h"
+#include "game/core/GameSceneManager.h"
 #include "game/maps/AdultMap.h"
 #include "game/maps/HighRoller.h"
 #include "game/maps/MenuBarMap.h"
 #include "game/maps/MenuUp.h"
 #include "game/maps/ScrollMap.h"
+#include "game/slots/Slots.h"
+#include "game/social/FBLogin.h"
+#include "game/social/FacebookManager.h"
 #include "game/social/Fb_Popups.h"
 #include "game/social/FriendTab.h"
 #include "game/social/GiftCenter.h"
+#include "game/vizir/FourCard.h"
 #include "game/vizir/PlayVizir.h"
 
 namespace {
@@ -194,6 +200,9 @@ TEST_F(SocialButtons, AGuestIsAskedToSignInAndAConnectedPlayerGetsThePanels) {
         turn(ann);
         if (connected) {
             connect("Ann");
+            wait(2);
+            EXPECT_NE(FacebookManager::getInstance()->ownPicture, nullptr) << "the player's own picture came";
+            EXPECT_TRUE(dayMap()->playerMenu().pictureShown()) << "and the menu shows it";
         } else {
             dayMapUp();
         }
@@ -207,6 +216,9 @@ TEST_F(SocialButtons, AGuestIsAskedToSignInAndAConnectedPlayerGetsThePanels) {
             if (HasFatalFailure()) {
                 return;
             }
+            // In the room, the card list scrolls again as before once the panel is gone.
+            FourCard* cards = c.screen == Screen::Room ? findBelow<FourCard>(scene()) : nullptr;
+            const bool scrolling = cards && cards->scrollView().isTouchEnabled();
             press(c.screen, c.button);
             if (HasFatalFailure()) {
                 return;
@@ -215,7 +227,46 @@ TEST_F(SocialButtons, AGuestIsAskedToSignInAndAConnectedPlayerGetsThePanels) {
             shot(std::string("social-") + (connected ? "connected-" : "guest-") + c.name);
             EXPECT_TRUE(closeByBack()) << "Back closes it";
             closeMenu(c.screen);
+            if (cards) {
+                wait(0.5);
+                EXPECT_EQ(cards->scrollView().isTouchEnabled(), scrolling) << "the card list";
+            }
         }
     }
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+}
+
+TEST_F(SocialButtons, TheSignInPromptAndTheFriendsPanelGiveTheSlotsMapItsInputBack) {
+    turn(ann);
+    dayMapUp();
+    SceneManager::GameSceneManager::getInstance()->loadScene(SceneManager::GameSceneManager::SLOTS_MAP, false,
+                                                             0, 0);
+    auto slots = [] { return scene().findChild<Slots>(kMapLayer); };
+    ASSERT_TRUE(waitFor([&] { return slots() && !engine::Engine::stage().isInTransition(); }, 10));
+    wait(1);
+    // A screen locks itself before it opens the prompt.
+    Slots::buttonclickAble = false;
+    slots()->cityScrollView().setTouchEnabled(false);
+    ASSERT_TRUE(FBLogin::open());
+    wait(0.5);
+    auto* prompt = scene().findChild<FBLogin>(FBLogin::kTag);
+    ASSERT_NE(prompt, nullptr);
+    tap(nodeAt(*prompt, {FBLogin::kRootTag, FBLogin::kPanel, FBLogin::kCloseButton}));
+    wait(0.5);
+    EXPECT_EQ(scene().findChild(FBLogin::kTag), nullptr);
+    EXPECT_TRUE(Slots::buttonclickAble);
+    EXPECT_TRUE(slots()->cityScrollView().isTouchEnabled());
+
+    // The friends panel's close gives it back too.
+    slots()->cityScrollView().setTouchEnabled(false);
+    auto friends = FriendTab::create();
+    scene().addChild(friends, 0);
+    wait(0.5);
+    Slots::buttonclickAble = false;
+    friends->close();
+    wait(1);
+    EXPECT_EQ(scene().findChild(FriendTab::kTag), nullptr);
+    EXPECT_TRUE(Slots::buttonclickAble);
+    EXPECT_TRUE(slots()->cityScrollView().isTouchEnabled());
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }

@@ -3,7 +3,6 @@
 #include "engine/base/Engine.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Dialog.h"
 #include "game/client/VizirClient.h"
 #include "game/common/NodePath.h"
 #include "game/common/Tags.h"
@@ -11,7 +10,6 @@
 #include "game/maps/ScrollMap.h"
 #include "game/popups/DailySpin.h"
 #include "game/social/FacebookManager.h"
-#include "game/social/Fb_Popups.h"
 #include "game/social/FriendTab.h"
 
 #include <unistd.h>
@@ -19,8 +17,6 @@
 namespace {
 
 constexpr int kGuestButton = 3;
-constexpr int kFriendsButton = 61;
-constexpr int kConnectButton = 1435;
 
 }  // namespace
 
@@ -92,19 +88,6 @@ engine::Node* Together::shown(int tag) {
     return scene ? shownBelow(*scene, tag) : nullptr;
 }
 
-engine::Node* Together::dialogButton(const std::string& title) {
-    engine::Dialog* box = engine::Dialog::showing();
-    if (!box) {
-        return nullptr;
-    }
-    for (const auto& button : box->buttons()) {
-        if (button->titleText() == title) {
-            return button.get();
-        }
-    }
-    return nullptr;
-}
-
 ScrollMap& Together::dayMapUp() {
     static ScrollMap* none = nullptr;
     const bool up = waitFor(
@@ -140,30 +123,9 @@ ScrollMap& Together::dayMapUp() {
 
 ScrollMap& Together::connect(const std::string& name) {
     static ScrollMap* none = nullptr;
-    ScrollMap& guestMap = dayMapUp();
-    tap(guestMap.layoutRootChild(kFriendsButton));
-    wait(1);
-    engine::Node* connectButton = shown(kConnectButton);
-    if (!connectButton) {
-        ADD_FAILURE() << "the side panel shows no connect button";
+    if (!signInToNetwork(dayMapUp(), name)) {
         return *none;
     }
-    tap(*connectButton);
-    wait(1);
-    auto* confirmation = guestMap.findChild<Fb_Popups>(Fb_Popups::kTag);
-    engine::Node* ok = confirmation ? &confirmation->button(Fb_Popups::kOkButton) : nullptr;
-    if (!ok) {
-        ADD_FAILURE() << "no connect confirmation";
-        return *none;
-    }
-    tap(*ok);
-    wait(1);
-    if (!dialogButton("Sign in")) {
-        ADD_FAILURE() << "the local network asks for no name";
-        return *none;
-    }
-    run("type " + name);
-    tap(*dialogButton("Sign in"));
     // The login leads to a new title, which moves on by itself.
     waitFor([] { return dayMap() == nullptr; }, 5);
     return dayMapUp();

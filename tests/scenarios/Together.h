@@ -18,8 +18,6 @@ class Together : public Scenario {
     static engine::Node* shown(int tag);
     /// The same below a node.
     static engine::Node* shownBelow(engine::Node& root, int tag);
-    /// The button of the box the stage shows with this title.
-    static engine::Node* dialogButton(const std::string& title);
 
   protected:
     struct Player {

@@ -1,7 +1,8 @@
 // A new player's first hour, by touches alone, from an empty data folder: the whole tutorial on
 // the day map, a bingo round with its place-bid and power-up steps, the way to the slots map and
-// the first slot city, the slot room's bet step and some spins. Every step's stand-in and lit hole
-// must lie on the control it points at, and a touch elsewhere must change nothing.
+// the first slot city, the slot room's bet step and some spins, and once connected a gift sent to a
+// house player, which a fresh sign-in agrees was sent. Every step's stand-in and lit hole must lie
+// on the control it points at, and a touch elsewhere must change nothing.
 
 #include "engine/base/Engine.h"
 #include "engine/platform/MessageBox.h"
@@ -14,21 +15,26 @@
 #include "game/GameProbe.h"
 #include "game/album/NodeSearch.h"
 #include "game/common/Tags.h"
+#include "game/core/FrontScene.h"
 #include "game/maps/HighRoller.h"
 #include "game/maps/Inventory.h"
 #include "game/maps/ScrollMap.h"
 #include "game/popups/DailySpin.h"
 #include "game/popups/TutorialLayer.h"
+#include "game/popups/TutorialOffers.h"
 #include "game/slots/PlaySlots.h"
 #include "game/slots/Slots.h"
 #include "game/slots/SlotsGamePlay.h"
 #include "game/social/FBLogin.h"
+#include "game/social/FacebookManager.h"
 #include "game/social/Fb_Popups.h"
 #include "game/social/GiftCenter.h"
 #include "game/social/LeaderBoardClass.h"
+#include "game/social/SendGift.h"
 #include "game/vizir/GameOver.h"
 #include "game/vizir/PlayVizir.h"
 #include "scenarios/RoomScenario.h"
+#include "scenarios/Together.h"
 
 #include <set>
 
@@ -38,6 +44,13 @@ constexpr int kDailyPanel = 68;
 constexpr int kDailyCollect = 72;
 constexpr int kAlbumBook = 174;
 constexpr int kLeaderboardClose = 35;
+constexpr int kGuestButton = 3;
+constexpr int kGiftButton = 201;
+constexpr int kSendTab = 4;
+constexpr int kOneChipGift = 1122;
+constexpr int kFriendPanels = 679;
+constexpr int kSendGift = 3715;
+constexpr int kCloseSendPanel = 1068;
 
 engine::Vec2 middle(const engine::Rect& r) {
     return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
@@ -49,7 +62,8 @@ class NewPlayer : public RoomScenario {
 
     static TutorialLayer* overlay() { return findFirst<TutorialLayer>(); }
 
-    /// Waits until a step is built and its popup has come in; answers it, or nullptr.
+    /// Waits until a step is built and its popup has come in; answers it, or nullptr. A daily spin
+    /// that comes first is put away, as a player would, and a step waits for that.
     const tutorial::Step* waitForStep(double seconds) {
         for (double t = 0;; t += 0.25) {
             if (TutorialLayer* o = overlay(); o && o->step()) {
@@ -58,6 +72,9 @@ class NewPlayer : public RoomScenario {
             }
             if (t >= seconds) {
                 return nullptr;
+            }
+            if (findFirst<DailySpin>()) {
+                run("back");
             }
             wait(0.25);
         }
@@ -97,6 +114,7 @@ class NewPlayer : public RoomScenario {
         const tutorial::Step* step = o->step();
         const std::string name(step->name);
         shot("tutorial-" + std::to_string(number) + "-" + name);
+        EXPECT_EQ(findFirst<DailySpin>(), nullptr) << name << ": the daily spin lies over the step";
         expectOnItsControl(*o);
         const engine::Vec2 away =
             middle(o->wayOn()->worldBoundingBox()).y > 320 ? engine::Vec2{40, 80} : engine::Vec2{40, 560};
@@ -160,13 +178,8 @@ class NewPlayer : public RoomScenario {
         return dayMap() != nullptr;
     }
 
-    /// What may come over a step is closed as a player would: the daily spin (the album's overlay
-    /// carries no tag, which would hold it back) and the server's marketing pictures.
+    /// The server's marketing pictures, which may come over a step, are closed as a player would.
     void putAwayWhatIsAbove() {
-        if (findFirst<DailySpin>()) {
-            run("back");
-            wait(1);
-        }
         for (int i = 0; i < 4 && dayMap(); ++i) {
             engine::Node* ad = dayMap()->findChild(Tags::TAG_MARKETING_POPUP);
             if (!ad || !ad->isVisible()) {
@@ -209,6 +222,26 @@ class NewPlayer : public RoomScenario {
             }
         }
         return nullptr;
+    }
+
+    /// From the title, as a guest, to the day map; answers as soon as the map is up, before its
+    /// transition ends, so that a step that waits its second is still waiting.
+    bool guestToDayMap() {
+        for (int i = 0; i < 40 && !dayMap(); ++i) {
+            engine::Scene* scene = engine::Engine::stage().runningScene();
+            auto* title = scene ? scene->findChild<FrontScene>(FrontScene::kTag) : nullptr;
+            for (const engine::NodePtr& child : title ? title->children() : std::vector<engine::NodePtr>{}) {
+                if (const engine::Node* guest = child->findChild(kGuestButton);
+                    guest && guest->isVisibleOnScreen()) {
+                    tap(*guest);
+                    break;
+                }
+            }
+            for (int frame = 0; frame < 30 && !dayMap(); ++frame) {
+                wait(1.0 / 60);
+            }
+        }
+        return dayMap() != nullptr;
     }
 
     std::size_t seen_ = 0;
@@ -394,6 +427,30 @@ TEST_F(NewPlayer, MeetsTheTutorialOnTheWayThroughARoundAndTheSlots) {
     EXPECT_TRUE(dayMap()->giftCenter().isVisible()) << "the gifts step's way on opened the gift centre";
     shot("tutorial-gift-centre");
 
+    // From there the player sends a chip to one of the house players, who are friends of everyone.
+    GiftCenter& centre = dayMap()->giftCenter();
+    tap(*Together::shownBelow(centre.root(), kSendTab));
+    wait(0.5);
+    tap(*Together::shownBelow(centre.root(), kOneChipGift));
+    wait(1);
+    auto* panel = findFirst<SendGift>();
+    ASSERT_NE(panel, nullptr) << "the one-chip gift opened the send panel";
+    for (int i = 0; i < 10 && FacebookManager::getInstance()->installedFriends.empty(); ++i) {
+        wait(0.5);
+    }
+    ASSERT_FALSE(FacebookManager::getInstance()->installedFriends.empty()) << "the house players are friends";
+    tap(Together::shownBelow(*panel, kFriendPanels)->child(0));
+    wait(0.2);
+    ASSERT_EQ(panel->selected(), std::vector<int>{0});
+    shot("tutorial-gift-ticked");
+    tap(*Together::shownBelow(*panel, kSendGift));
+    wait(1);
+    const auto told = engine::MessageBox::dismissAll();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].title, "Gift Sent to Friends");
+    tap(*Together::shownBelow(*findFirst<SendGift>(), kCloseSendPanel));
+    wait(0.5);
+
     // Every step is done now: the next visit offers none.
     for (int i = 0; i < 4 && dayMap() && !dayMap()->backWouldClose().empty(); ++i) {
         run("back");
@@ -402,6 +459,25 @@ TEST_F(NewPlayer, MeetsTheTutorialOnTheWayThroughARoundAndTheSlots) {
     putAwayOffers();
     revisitDayMap();
     EXPECT_EQ(followSteps(), std::vector<std::string>{});
+
+    // A fresh sign-in agrees that the chip went: the one-chip gift waits its hours.
+    signOut();
+    signIn();
+    ASSERT_TRUE(waitForDayMap(30)) << "a connected player comes to the day map by itself";
+    wait(11);  // the periodic sync brings which free gifts may go
+    engine::MessageBox::dismissAll();
+    putAwayOffers();
+    tap(dayMap()->layoutRootChild(kGiftButton));
+    wait(2);
+    ASSERT_TRUE(dayMap()->giftCenter().isVisible());
+    tap(*Together::shownBelow(dayMap()->giftCenter().root(), kSendTab));
+    wait(0.5);
+    tap(*Together::shownBelow(dayMap()->giftCenter().root(), kOneChipGift));
+    wait(0.5);
+    const auto waiting = engine::MessageBox::dismissAll();
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_EQ(waiting[0].text, "Only can be gifted every 6 Hours !!");
+    EXPECT_EQ(findFirst<SendGift>(), nullptr);
     expectNoProblems();
 }
 
@@ -434,4 +510,94 @@ TEST_F(NewPlayer, ThePlaceBidStepComesOnceARunOfTheGameUntilItIsTaken) {
     enterRoom();
     EXPECT_EQ(followSteps(8), std::vector<std::string>{"place bid"});
     EXPECT_TRUE(stored("tutorial_key_place_bid"));
+}
+
+TEST_F(NewPlayer, TheDailySpinNeverLiesOverAStepAndAStepLeftWhileItWaitsComesAgain) {
+    signIn();
+    auto markDone = [](std::initializer_list<int> steps) {
+        for (int step : steps) {
+            tutorial::markDone(tutorial::TUTORIAL_KEYS[static_cast<std::size_t>(step)]);
+        }
+    };
+    markDone({0});
+    signOut();
+    signIn();
+
+    // The daily spin, which the server offers once the map has asked, and a step never lie over
+    // each other; the player takes a while over the spin before putting it away.
+    struct Watched {
+        bool spun = false;
+        const tutorial::Step* step = nullptr;
+    };
+    auto watch = [this](double seconds) {
+        Watched seen;
+        for (double t = 0; t < seconds; t += 0.25) {
+            wait(0.25);
+            const bool spin = findFirst<DailySpin>() != nullptr;
+            if (overlay() && overlay()->step()) {
+                seen.step = overlay()->step();
+            }
+            EXPECT_FALSE(spin && overlay()) << "the daily spin and a step at once, " << t << " s in";
+            if (spin && !seen.step) {
+                seen.spun = true;
+                for (double spinning = 0; spinning < 4; spinning += 0.25) {
+                    wait(0.25);
+                    EXPECT_EQ(overlay(), nullptr) << "a step came under the daily spin";
+                }
+                run("back");
+            }
+        }
+        return seen;
+    };
+    auto leaveForTitle = [this] {
+        // Back closes what is open (the side menu a step slid out), then a guest leaves.
+        for (int i = 0; i < 4 && dayMap(); ++i) {
+            run("back");
+            wait(0.6);
+        }
+    };
+    // Welcomed but no round played yet: no step. The map asks the server, which offers the spin.
+    ASSERT_TRUE(guestToDayMap());
+    Watched visit = watch(14);
+    EXPECT_EQ(visit.step, nullptr);
+    EXPECT_TRUE(visit.spun);
+    leaveForTitle();
+    ASSERT_EQ(dayMap(), nullptr);
+
+    // A round played, the daily coins and the locations seen: the album's step comes a second
+    // after the map is built, on an overlay without the tutorial's tag; the spin waits for it.
+    markDone({12, 17});
+    engine::KeyValueStore::shared().setBool(tutorial::kRoundPlayedKey, true);
+    ASSERT_TRUE(guestToDayMap());
+    visit = watch(14);
+    EXPECT_EQ(visit.step, &tutorial::albumStep());
+    EXPECT_FALSE(visit.spun) << "the album's step came first and holds the spin back";
+    leaveForTitle();
+    ASSERT_EQ(dayMap(), nullptr);
+
+    // The leaderboard and VIP seen meanwhile: the map makes the Facebook step three seconds after
+    // it is built, a second after its entrance ends, and opens the spin at once.
+    markDone({7, 15, 16});
+    ASSERT_TRUE(guestToDayMap());
+    while (engine::Engine::stage().isInTransition()) {
+        wait(1.0 / 60);
+    }
+    ASSERT_EQ(overlay(), nullptr) << "the step waits its three seconds";
+    leaveForTitle();
+    wait(4);
+    EXPECT_EQ(dayMap(), nullptr);
+    EXPECT_EQ(overlay(), nullptr) << "the step left behind showed on the title";
+    EXPECT_EQ(findFirst<FBLogin>(), nullptr) << "the step left behind opened a login prompt";
+    EXPECT_FALSE(stored("tutorial_key_LOGIN_FB"));
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+
+    // The next visit offers it again, once the spin that came first is put away.
+    ASSERT_TRUE(guestToDayMap());
+    visit = watch(10);
+    EXPECT_TRUE(visit.spun) << "the spin came first";
+    ASSERT_EQ(visit.step, &tutorial::facebookStep()) << "the step came once the spin was put away";
+    EXPECT_EQ(takeStep(0), "Facebook");
+    EXPECT_TRUE(stored("tutorial_key_LOGIN_FB"));
+    EXPECT_NE(findFirst<FBLogin>(), nullptr) << "the step's way on opened the login prompt";
+    expectNoProblems();
 }

@@ -406,17 +406,35 @@ def wales(sc):
 
 
 def virginislands(sc):
+    """A green island bay: a hillside harbour town of white houses with red roofs, yachts at anchor on
+    turquoise water, and the giant grey granite boulders that pile up on the white beach."""
     sky(sc, '2a9ae8', 'c8f0ff')
-    sun(sc, 180, 110, 36)
-    clouds(sc, 4, 60, 180)
-    ridge(sc, 380, 70, '3f9a5a', step=70, peaks=[(800, 130)])
-    water(sc, 420, '2ad0d8', '0a7ab8')
-    # white sand and a palm at the shore
-    P(sc, 'M0 520 Q300 480 620 560 Q800 600 900 640 H0 Z', 'fff0c8')
-    P(sc, 'M0 540 Q300 500 620 580 Q780 615 860 640 H0 Z', 'f6dca0')
-    palm(sc, 160, 560, 1.6, lean=20); palm(sc, 300, 580, 1.1, lean=-12)
-    boat(sc, 760, 470, 0.9); boat(sc, 980, 500, 1.3, stripe='e8253a')
-    icon(sc, 'beach-with-umbrella', 480, 600, 110)
+    sun(sc, 1000, 100, 34)
+    clouds(sc, 4, 50, 170)
+    ridge(sc, 330, 60, '6ab87a', step=80, peaks=[(250, 150), (560, 110)])
+    ridge(sc, 400, 70, '3f9a5a', step=70, peaks=[(420, 220), (760, 170)])
+    # the harbour town climbing the green hill
+    for k in range(34):
+        x = sc.rng.uniform(200, 820)
+        top = 300 + abs(x - 470) * 0.28
+        y = sc.rng.uniform(top, 415)
+        w = sc.rng.uniform(22, 34)
+        R(sc, x, y, w, w * 0.7, sc.rng.choice(['ffffff', 'fff4dc', 'ffe8c8', 'e8f4ff']))
+        P(sc, 'M%.1f %.1f L%.1f %.1f L%.1f %.1f Z' % (x - 3, y, x + w / 2, y - w * 0.4, x + w + 3, y),
+          sc.rng.choice(['d8402a', 'c83a2a', 'e8603a']))
+    water(sc, 420, '3ae0e0', '0a8ac8')
+    for x, y, sz in ((620, 452, 0.7), (720, 470, 0.9), (860, 458, 0.75), (980, 490, 1.2), (480, 470, 0.6)):
+        boat(sc, x, y, sz, stripe=sc.rng.choice(['1f86e0', 'e8253a', 'ffb21e']))
+    # white sand, and the great rounded boulders of the baths
+    P(sc, 'M0 500 Q260 470 560 540 Q760 590 900 640 H0 Z', 'fff4d8')
+    P(sc, 'M0 530 Q300 500 580 570 Q760 612 840 640 H0 Z', 'f6e0b0')
+    for cx, cy, rx, ry in ((120, 470, 120, 90), (250, 500, 80, 60), (40, 540, 70, 56), (330, 540, 60, 44),
+                           (1060, 520, 110, 84), (960, 570, 70, 50)):
+        sc.add('<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="#9a96a0"/>' % (cx, cy, rx, ry))
+        sc.add('<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="#c8c4cc"/>' % (cx - rx * 0.15, cy - ry * 0.2, rx * 0.8, ry * 0.7))
+        sc.add('<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="#ffffff" opacity="0.35"/>' % (cx - rx * 0.3, cy - ry * 0.45, rx * 0.35, ry * 0.2))
+    palm(sc, 420, 580, 1.4, lean=18); palm(sc, 520, 600, 1.0, lean=-10)
+    icon(sc, 'beach-with-umbrella', 680, 610, 90)
     vignette(sc, opacity=0.2)
 
 
@@ -591,28 +609,62 @@ def ireland(sc):
 
 
 def aspen(sc):
+    """A mountain valley in autumn: the two maroon, snow-streaked pyramid peaks mirrored in a still lake,
+    groves of white-barked aspens in gold, a log lodge, and a chair lift on the ski slope."""
     sky(sc, '2a70d0', 'c0e4ff')
-    sun(sc, 900, 110, 34)
-    ridge(sc, 380, 100, 'b0c0e0', peaks=[(300, 220), (700, 180), (1000, 240)], snow='ffffff', jag=True)
-    ridge(sc, 450, 60, 'e8f0ff', step=70)
-    for k in range(18):
-        x = sc.rng.uniform(0, W)
-        pine(sc, x, sc.rng.uniform(470, 520), sc.rng.uniform(0.5, 0.8), '2a5a4a', 'ffffff')
-    ground(sc, 520, 'ffffff', 'd8e4f4')
-    # a ski lodge with a lit window
-    x, y = 250, 600
-    R(sc, x - 110, y - 100, 220, 100, '8a5030')
-    P(sc, 'M%d %d L%d %d L%d %d Z' % (x - 140, y - 96, x, y - 190, x + 140, y - 96), 'ffffff', ' stroke="#6a3a20" stroke-width="8"')
-    windows_grid(sc, x - 90, y - 80, 180, 50, 3, 1, 'ffd36b', 36, 34)
-    # aspens with golden leaves and the chair lift
-    for x in (900, 960, 1030):
-        R(sc, x - 5, 460, 10, 150, 'f0ece0'); C(sc, x, 450, 40, 'ffc83a')
-    sc.add('<path d="M0 260 L1136 150" stroke="#3a3a4a" stroke-width="3"/>')
+    sun(sc, 1010, 90, 30)
+    clouds(sc, 3, 40, 120)
+    ridge(sc, 360, 60, '8aa0c8', step=90, peaks=[(120, 150), (1040, 120)])
+    peaks = []
+    for px, py, half in ((500, 120, 190), (700, 160, 170)):
+        peaks.append('M%d 380 L%d %d L%d 380 Z' % (px - half, px, py, px + half))
+    for d in peaks:
+        P(sc, d, '8a3a3a')
+    # the rock's layered bands and snow in the gullies
+    for px, py, half in ((500, 120, 190), (700, 160, 170)):
+        for k in range(1, 5):
+            y = py + k * (380 - py) / 5
+            w = half * (y - py) / (380 - py)
+            P(sc, 'M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f Z' % (px - w, y, px + w, y, px + w * 1.08, y + 10, px - w * 1.08, y + 10), '6a2a2e', ' opacity="0.8"')
+        P(sc, 'M%d %d L%d %d L%d %d L%d %d L%d %d Z' % (px, py, px - 30, py + 70, px - 8, py + 50, px + 6, py + 90, px + 26, py + 60), 'ffffff')
+        P(sc, 'M%d %d l-14 60 l10 -8 z M%d %d l16 70 l-12 -10 z' % (px - 60, py + 120, px + 70, py + 110), 'ffffff', ' opacity="0.9"')
+    P(sc, 'M0 380 Q300 350 568 372 Q840 350 1136 380 V400 H0 Z', '3a6a3a')
+    # the lake, with the peaks upside down in it
+    water(sc, 400, '3a7ab8', '1a4a7a', lines=10)
+    sc.add('<g opacity="0.45" transform="translate(0 800) scale(1 -1)">')
+    for d in peaks:
+        P(sc, d, '8a3a3a')
+    sc.add('</g>')
+    for k in range(8):
+        y = 420 + k * 12
+        sc.add('<path d="M%d %d h%d" stroke="#ffffff" stroke-opacity="0.35" stroke-width="2"/>' % (sc.rng.uniform(200, 800), y, sc.rng.uniform(60, 200)))
+    ground(sc, 520, 'd8b040', '8a6a2a')
+    # golden aspens: white trunks with dark eyes, crowns of yellow leaves
+    for k in range(16):
+        x = sc.rng.uniform(0, 1136)
+        if 200 < x < 360:
+            continue
+        top = sc.rng.uniform(390, 470)
+        R(sc, x - 5, top + 20, 10, 640 - top, 'f4f0e6')
+        for j in range(3):
+            R(sc, x - 4, top + 50 + j * 40, 7, 3, '3a3a3a')
+        for j in range(4):
+            C(sc, x + sc.rng.uniform(-22, 22), top + sc.rng.uniform(-10, 30), sc.rng.uniform(16, 26),
+              sc.rng.choice(['ffd23a', 'ffb21e', 'f7c84a', 'e89a1e']))
+    # a log lodge
+    x, y = 280, 610
+    R(sc, x - 90, y - 80, 180, 80, '8a5030')
     for k in range(5):
-        x = 120 + k * 220
-        y = 260 - x * 110 / 1136
-        sc.add('<path d="M%d %d v30" stroke="#3a3a4a" stroke-width="3"/>' % (x, y))
-        R(sc, x - 18, y + 30, 36, 20, 'e8253a', 4)
+        R(sc, x - 90, y - 78 + k * 16, 180, 3, '6a3a20')
+    P(sc, 'M%d %d L%d %d L%d %d Z' % (x - 116, y - 76, x, y - 150, x + 116, y - 76), 'ffffff', ' stroke="#6a3a20" stroke-width="8"')
+    windows_grid(sc, x - 70, y - 62, 140, 40, 3, 1, 'ffd36b', 30, 28)
+    # the chair lift climbing to the right
+    sc.add('<path d="M820 520 L1136 250" stroke="#3a3a4a" stroke-width="3"/>')
+    for k in range(4):
+        x = 860 + k * 80
+        y = 520 - (x - 820) * 270 / 316
+        sc.add('<path d="M%d %d v26" stroke="#3a3a4a" stroke-width="3"/>' % (x, y))
+        R(sc, x - 14, y + 26, 28, 16, 'e8253a', 4)
     vignette(sc, opacity=0.2)
 
 
@@ -1418,10 +1470,10 @@ LANDMARKS = {
     'Chicago': (chicago, (150, 260)), 'HongKong': (hongkong, (860, 260)), 'Italy': (italy, (200, 330)),
     'Switzerland': (switzerland, (800, 260)), 'Milan': (milan, (830, 330)), 'GrandCanyon': (grandcanyon, (568, 400)),
     'China': (china, (600, 380)), 'Montreal': (montreal, (280, 330)), 'Bali': (bali, (250, 420)),
-    'Holland': (holland, (230, 330)), 'Wales': (wales, (780, 320)), 'VirginIslands': (virginislands, (300, 450)),
+    'Holland': (holland, (230, 330)), 'Wales': (wales, (780, 320)), 'VirginIslands': (virginislands, (330, 360)),
     'Scotland': (scotland, (800, 300)), 'Paris': (paris, (230, 290)), 'Germany': (germany, (850, 300)),
     'England': (england, (200, 230)), 'Vegas': (vegas, (230, 360)), 'Mexico': (mexico, (330, 380)),
-    'Ireland': (ireland, (200, 240)), 'Aspen': (aspen, (500, 300)), 'Hawaii': (hawaii, (870, 280)),
+    'Ireland': (ireland, (200, 240)), 'Aspen': (aspen, (600, 280)), 'Hawaii': (hawaii, (870, 280)),
     'Monaco': (monaco, (820, 330)), 'Jamaica': (jamaica, (180, 380)), 'Norway': (norway, (568, 400)),
     'Havana': (havana, (800, 540)), 'Madagascar': (madagascar, (130, 380)), 'Miami': (miami, (740, 360)),
     'Belgium': (belgium, (820, 290)),

@@ -44,12 +44,12 @@ PLACES = [
     ('Miami', 'Miami', 'Miami-bg.png', 'bg/bg_Items-6', 'Miami-thumb.png', 'invantory/dayMap_thumbs'),
     ('Belgium', 'Belgium', 'Belgium-bg.png', 'bg/bg_Items-6', 'Belgium-thumb.png', 'invantory/dayMap_thumbs'),
     # slot cities
-    ('ChineseNewYears', 'Chinese New Year', 'slot bg 2/chinesenewyears.png', 'slot bg 2/slots_bg_image', 'chinesenewyears-thumb.png', 'slot bg 2/slots_bg_imageThumbs'),
-    ('DayOfTheDead', 'Day of the Dead', 'slot bg 2/diadelosmuertos.png', 'slot bg 2/slots_bg_image', 'diadelosmuertos-thumb.png', 'slot bg 2/slots_bg_imageThumbs'),
+    ('ChineseNewYears', 'Chinese New Years', 'slot bg 2/chinesenewyears.png', 'slot bg 2/slots_bg_image', 'chinesenewyears-thumb.png', 'slot bg 2/slots_bg_imageThumbs'),
+    ('DayOfTheDead', 'Day of the dead', 'slot bg 2/diadelosmuertos.png', 'slot bg 2/slots_bg_image', 'diadelosmuertos-thumb.png', 'slot bg 2/slots_bg_imageThumbs'),
     ('Harbin', 'Harbin in China', 'slot bg 2/harbininchina.png', 'slot bg 2/slots_bg_image', 'harbininchina-thumb.png', 'slot bg 2/slots_bg_imageThumbs'),
     ('RioCarnival', 'Rio Carnival', 'slot bg 2/riocarnival.png', 'slot bg 2/slots_bg_image', 'riocarnival-thumb.png', 'slot bg 2/slots_bg_imageThumbs'),
     ('Hearts', 'Hearts', 'slot bg 2/hearts.png', 'slot bg 2/slots_bg_image', 'hearts-thumb.png', 'slot bg 2/slots_bg_imageThumbs'),
-    ('WhiteNights', 'White Nights', 'slot bg 2/whitenightfestival.png', 'slot bg 2/slots_bg_image', 'whitenightfestival-thumb.png', 'slot bg 2/slots_bg_imageThumbs'),
+    ('WhiteNights', 'White Nights Festival', 'slot bg 2/whitenightfestival.png', 'slot bg 2/slots_bg_image', 'whitenightfestival-thumb.png', 'slot bg 2/slots_bg_imageThumbs'),
     ('Seventies', 'Seventies', 'slot bg 2/seventies.png', 'slot bg 2/slots_bg_image', 'seventies-thumb.png', 'slot bg 2/slots_bg_imageThumbs'),
     ('Planets', 'Planets', 'slot bg 2/planets.png', 'slot bg 2/slots_bg_image', 'planets-thumb.png', 'slot bg 2/slots_bg_imageThumbs'),
     ('Route66', 'Route 66', 'slot bg 2/route66.png', 'slot bg 2/slots_bg_image', 'route66-thumb.png', 'slot bg 2/slots_bg_imageThumbs'),
@@ -132,11 +132,16 @@ def main():
               '<svg xmlns="http://www.w3.org/2000/svg" width="${w}" height="${h}" viewBox="0 0 1136 640">\n'
               '  <!-- %s -->\n  <!--#include file="places/%s.svgf"-->\n</svg>\n' % (note, key))
         write(os.path.join(OUT, key + '.svgf'), '<!-- %s -->\n' % note + sc.fragment())
-        fs = 92 if len(title) < 14 else 72
+        fs = 92 if len(title) < 14 else 72 if len(title) < 20 else 64
         write(os.path.join(OUT, key + '-thumb.svg'), THUMB % dict(title=title.replace('&', '&amp;'), key=key, fs=fs))
         write(os.path.join(OUT, key + '-item.svg'), ITEM % dict(title=title.replace('&', '&amp;'), key=key))
+        # The marker's disc shows the scene at 0.26 within a radius of 74: a centre kept this far from the edges
+        # keeps the view inside the picture, with no empty corner.
+        reach = 74 / 0.26
+        cx = min(max(focus[0], reach), 1136 - reach)
+        cy = min(max(focus[1], reach), 640 - reach)
         write(os.path.join(OUT, key + '-marker.svg'), MARKER % dict(title=title.replace('&', '&amp;'), key=key,
-                                                                   cx=focus[0], cy=focus[1]))
+                                                                   cx=cx, cy=cy))
         sheets.setdefault(bgsheet, []).append('  %s places/%s.svg w=1136 h=640' % ('"%s"' % bg, key))
         sheets.setdefault(thumbsheet, []).append('  %s places/%s-thumb.svg w=240 h=135' % ('"%s"' % thumb, key))
         manifest.append('"markers/%s.png" places/%s-marker.svg w=100 h=120' % (key, key))

@@ -76,7 +76,7 @@ def main():
         button('gift_center/ask.png', 180, 54, 'blue', 'ASK', fs=28),
         panel('SendGift/panel.png', 980, 580, 'cream', r=34, rimw=26),
         ribbon('SendGift/title.png', 440, 110, 'green', 'SEND A GIFT', fs=40),
-        panel('SendGift/giftbox.png', 220, 250, 'violet', r=26, rimw=18),
+        plain('SendGift/giftbox.png', 'kit/giftbox.svg', 220, 250),
         button('SendGift/send.png', 220, 64, 'green', 'SEND', fs=34),
         button('SendGift/more.png', 80, 30, 'violet', '', fs=16),
         checkbox('SendGift/box.png', 44, False),

@@ -6,7 +6,7 @@ is worked out here so that the templates stay plain SVG.
 Run from the repository root: python3 tools/art/ui.py
 """
 from manifest import fields, q, write_manifest
-from palette import BUTTON, CREAM, DARK, GOLD, VIOLET
+from palette import BUTTON, CREAM, DARK, VIOLET
 
 OUT = 'assets/ui'
 
@@ -89,21 +89,38 @@ def tile(out, w, h, top=CREAM, bottom='f0e2c6', lip='c9b48c', edge='b89b6a', r=1
 
 def ribbon(out, w, h, colour, text, fs=40):
     c = BUTTON[colour]
+    # The band leaves about 270 of its 400 units to the caption; a bold outlined capital is some half the size wide.
+    fs = min(fs, round(270 / (0.5 * max(len(text), 1))))
     return '%s kit/ribbon.svg %s' % (q(out), fields(w=w, h=h, light=c[0], base=c[1], dark=c[2], text=text, fs=fs,
                                                      ink='ffffff'))
 
 
-def bubble(out, w, h, face=CREAM, edge=VIOLET, right=False):
+def bubble(out, w, h, face=CREAM, edge=DARK):
+    """A bubble whose tail leaves the bottom of the box near its right end, leaning right."""
     bh = round(h * 0.78)
-    tail = w - 80 if right else 40
-    return '%s kit/bubble.svg %s' % (q(out), fields(w=w, h=h, bw=w - 8, bh=bh, r=24, face=face, edge=edge, tail=tail,
-                                                     tip=4 if right else -34, tb=bh + 1, tl=h - bh - 8, tc=bh - 3,
-                                                     px=tail + 4))
+    tail = w - 80
+    return '%s kit/bubble.svg %s' % (q(out), fields(w=w, h=h, x=4, y=4, bw=w - 8, bh=bh, r=24, face=face, edge=edge,
+                                                     ax=tail, ay=bh + 1, bx=tail + 30, by=bh + 1, tx=tail + 34,
+                                                     ty=h - 7, px=tail + 4, py=bh - 3, pw=21, ph=12))
 
 
-def dialog(out, w, h, face=CREAM, edge=VIOLET, rule=GOLD):
-    return '%s kit/dialog.svg %s' % (q(out), fields(w=w, h=h, bw=w - 8, bh=h - 8, r=24, iw=w - 28, ih=h - 28, ir=16,
-                                                     face=face, edge=edge, rule=rule))
+def sideBubble(out, w, h, body=0.83, face=CREAM, edge=DARK):
+    """A bubble whose tail leaves the right side of the box at half its height and points right.
+    The box takes `body` of the width, so its middle lies at half that: a text centred there reads
+    centred in the box however the bubble is mirrored."""
+    bw = round(w * body) - 8
+    bh = h - 14  # room below for the shadow
+    mid = 4 + bh // 2
+    right = 4 + bw
+    return '%s kit/bubble.svg %s' % (q(out), fields(w=w, h=h, x=4, y=4, bw=bw, bh=bh, r=24, face=face, edge=edge,
+                                                     ax=right - 4, ay=mid - 26, bx=right - 4, by=mid + 26,
+                                                     tx=w - 6, ty=mid, px=right - 8, py=mid - 21, pw=12, ph=42))
+
+
+def dialog(out, w, h, face=CREAM, edge=DARK):
+    """The bubble's box alone, filling its picture but for the shadow's room: a centred dialog."""
+    return '%s kit/bubble.svg %s' % (q(out), fields(w=w, h=h, x=6, y=4, bw=w - 12, bh=h - 16, r=24, face=face, edge=edge,
+                                                     ax=40, ay=40, bx=41, by=40, tx=40, ty=41, px=40, py=40, pw=0, ph=0))
 
 
 def plain(out, src, w, h, **kv):
@@ -128,7 +145,7 @@ POWERS = [  # key, colour, icon, caption
     ('SingleDaub', 'blue', 'direct-hit', ''),
     ('DoubleDaub', 'orange', 'direct-hit', '2X'),
     ('MoneySquare', 'teal', 'dollar-banknote', ''),
-    ('SuperCharger', 'gold', 'high-voltage', ''),
+    ('SuperCharger', 'violet', 'high-voltage', ''),
     ('InstantWin', 'pink', 'trophy', ''),
     ('Jokercard', 'violet', 'joker', ''),
 ]
@@ -148,8 +165,8 @@ DAUBERS = [  # ten mark shapes in a 100 x 100 box
     'M50 6 L61 39 L94 39 L67 59 L77 92 L50 72 L23 92 L33 59 L6 39 L39 39 Z M50 28 A20 20 0 1 0 50.1 28 Z',
 ]
 PATTERNS = (
-    [[c * 5 + r for c in range(5)] for r in range(5)] +            # five rows
-    [[c * 5 + r for r in range(5)] for c in range(5)] +            # five columns
+    [[c * 5 + r for r in range(5)] for c in range(5)] +            # five columns, B to O
+    [[c * 5 + r for c in range(5)] for r in range(5)] +            # five rows, top to bottom
     [[i * 5 + i for i in range(5)], [i * 5 + 4 - i for i in range(5)], [0, 4, 20, 24]])
 
 
@@ -170,6 +187,7 @@ def main():
         plain('vizir/red_cover-hd.png', 'kit/cover.svg', 400, 520, colour='e8253a', opacity=0.55, rx=28),
         glyph('vizir/reload12g.png', 80, 'green', 'M70 38 A24 24 0 1 0 74 56 M70 22 V40 H52'),
         glyph('vizir/back.png', 80, 'violet', BACK),
+        roundicon('play_menu/chat.png', 90, 'blue', 'speech-balloon', size=58),
         tile('play_menu/Tile-hd.png', 70, 70),
         plain('misc/character.png', 'kit/picture.svg', 70, 70, icon='star', pad=6, size=88),
         plain('misc/transparent.png', 'kit/empty.svg', 70, 70),
@@ -179,6 +197,7 @@ def main():
         plain('play_menu/gameOver/daub-hd.png', 'kit/dauber.svg', 70, 70, shape=DAUBERS[0]),
         ribbon('play_menu/gameOver/round-over-hd.png', 500, 125, 'red', 'ROUND OVER', fs=46),
         panel('play_menu/Card Selection/Card-Selection_03.png', 640, 300, 'violet', r=30, rimw=24),
+        panel('play_menu/Card Selection/message.png', 590, 146, 'cream', r=22, rimw=10),
         plain('play_menu/Card Selection/Card-Selection_06.png', 'kit/cardcount.svg', 130, 150, n=1, b1='inline', b2='none', b3='none', b4='none'),
         plain('play_menu/Card Selection/Card-Selection_10.png', 'kit/cardcount.svg', 130, 150, n=2, b1='inline', b2='inline', b3='none', b4='none'),
         plain('play_menu/Card Selection/Card-Selection_14.png', 'kit/cardcount.svg', 130, 150, n=3, b1='inline', b2='inline', b3='inline', b4='none'),
@@ -186,7 +205,7 @@ def main():
         panel('4panel/newpannel.png', 400, 520, 'violet', r=28, rimw=22),
         panel('4panel/card/Vizir_cards_new1.png', 400, 520, 'violet', r=28, rimw=22),
         plain('4panel/card/Bad-call.png', 'kit/stamp.svg', 300, 120, text='BAD CALL', colour='e8253a'),
-        panel('4panel/arrows.png', 568, 320, 'violet', r=30, rimw=24),
+        plain('4panel/arrows.png', 'kit/arrows.svg', 568, 320),
         plain('misc/Vizir.png', 'kit/burst.svg', 400, 260, text='BINGO!', fs=92, light='8ff56a', base='34b521',
               dark='16761a', s=1, a=1, rot=0),
         plain('misc/joker_00000.png', 'kit/joker.svg', 90, 120, glow=0),
@@ -255,7 +274,7 @@ def main():
         plain('Send Gift/03.png', 'kit/frame.svg', 160, 160),
         button('CompleteCollection/Collection/continue.png', 260, 80, 'green', 'CONTINUE', fs=40),
         button('CompleteCollection/Collection/f_share.png', 260, 80, 'blue', 'SHARE', fs=40),
-        emblem('slotsItemClicked/scatter.png', 80, 'gold', 'sparkles'),
+        emblem('slotsItemClicked/scatter.png', 80, 'purple', 'sparkles'),
         emblem('slotsItemClicked/slot.png', 80, 'violet', 'slot-machine'),
         badge('slotsItemClicked/1.png', 60, 'orange', 'x3', fs=40),
         badge('slotsItemClicked/2.png', 60, 'orange', 'x5', fs=40),
@@ -263,9 +282,11 @@ def main():
         plain('tutorialPopup/circle 01 blur.png', 'kit/halo.svg', 200, 200),
         # Its tail at the bottom right: mirrored and turned as the steps end, it points at the
         # control of most steps that use it.
-        bubble('tutorialPopup/pop_box.png', 520, 220, right=True),
+        bubble('tutorialPopup/pop_box.png', 520, 220),
         dialog('tutorialPopup/pop_up_box.png', 600, 260),
-        bubble('tutorialPopup/pop_up_box2.png', 600, 270),
+        # Its tail leaves the box's right side: unmirrored it points right (the leaderboard, the four
+        # cards), mirrored left (the daily coins and the gift box, down the map's left edge).
+        sideBubble('tutorialPopup/pop_up_box2.png', 600, 270),
         # The tutorial writes its own caption ("OK", "Continue") over the button.
         button('tutorialPopup/popup btn.png', 200, 64, 'green'),
     ]
@@ -291,14 +312,28 @@ def frames(lines):
 
 
 # The daily spin's nine symbols: prize caption, colour, picture.
-SPIN_SYMBOLS = [('2X XP', 'purple', 'glowing-star'), ('2000', 'gold', 'coin'), ('50', 'red', 'gem-stone'),
-                ('10000', 'green', 'money-bag'), ('20000', 'orange', 'treasure-chest'), ('100', 'blue', 'gem-stone'),
-                ('10', 'teal', 'gem-stone'), ('500', 'pink', 'crown'), ('5000', 'gold', 'money-bag')]
+# The daily spin's nine symbols, in the order of its prize table: text, disc colour, and either an icon or the
+# money it pays (the house's coin or chip, in a pile of one to three as the sum grows).
+SPIN_SYMBOLS = [('2X XP', 'purple', 'glowing-star'), ('2000', 'blue', ('coin', 1)), ('50', 'gold', ('chip', 2)),
+                ('10000', 'green', ('coin', 2)), ('20000', 'violet', ('coin', 3)), ('100', 'orange', ('chip', 2)),
+                ('10', 'white', ('chip', 1)), ('500', 'pink', ('chip', 3)), ('5000', 'teal', ('coin', 2))]
+
+
+def spin_symbol(k, text, colour, look):
+    out = 'Daily_Spin/icons/%d.png' % k
+    fs = 24 if len(text) > 3 else 28
+    if isinstance(look, str):
+        return emblem(out, 100, colour, look, size=54, text=text, fs=fs)
+    c = BUTTON[colour]
+    return '%s kit/prize.svg %s' % (q(out), fields(w=100, h=100, kind=look[0], pile=look[1], light=c[0], base=c[1],
+                                                    dark=c[2], text=text, fs=fs))
 
 
 def sheets_main():
     slot_skin = [sheet('Seventies 70/seventies 70', density=0.35)] + frames([
-        panel('Seventies 70/images/09.png', 3245, 640, 'violet', r=120, rimw=60),
+        # The panel stands behind the reels, where the bed covers it; its plates and the deck under
+        # the controls make the look, so it shows nothing of its own.
+        plain('Seventies 70/images/09.png', 'kit/empty.svg', 3245, 640),
         panel('Seventies 70/images/01.png', 2400, 240, 'dark', r=100, rimw=40),
         pill('Seventies 70/images/02.png', 420, 110),
         button('Seventies 70/images/03.png', 560, 150, 'orange', '', r=75),
@@ -319,8 +354,7 @@ def sheets_main():
     write('machine.manifest', 'The slot machine\'s own buttons for the two cities that keep its first look.', machine)
 
     spin = [sheet('Daily_Spin/dailySpinUI')] + frames(
-        [emblem('Daily_Spin/icons/%d.png' % k, 100, colour, icon, size=54 if text else 60, text=text, fs=24 if len(text) > 3 else 28)
-         for k, (text, colour, icon) in enumerate(SPIN_SYMBOLS)] + [
+        [spin_symbol(k, *symbol) for k, symbol in enumerate(SPIN_SYMBOLS)] + [
         plain('Daily_Spin/ball.png', 'kit/badge.svg', 80, 80, light='ff7d7d', base='e8253a', dark='8e0c1e', text='', fs=10,
               ty=50, ink='ffffff'),
         panel('Daily_Spin/panel.png', 760, 520, 'violet', r=40, rimw=30),
@@ -365,7 +399,7 @@ def sheets_main():
         button('GameOverScene/came-winning-(new)_17.png', 240, 80, 'green', 'COLLECT', fs=40),
         plain('GameOverScene/Game winning/came-winning-(new)_11.png', 'kit/chip.svg', 60, 60),
         ribbon('congratulations/1st-Congratulation_20.png', 600, 150, 'gold', 'CONGRATULATIONS!', fs=36),
-        emblem('congratulations/1st-Congratulation_23.png', 160, 'gold', 'trophy', size=62),
+        emblem('congratulations/1st-Congratulation_23.png', 160, 'red', 'trophy', size=66),
         plain('congratulations/1st-Congratulation_10.png', 'kit/burst.svg', 400, 260, text='', fs=10, light='fff1a8',
               base='ffb21e', dark='b86200', s=1, a=1, rot=0),
         panel('LevelUP/level up/bg.png', 700, 520, 'violet', r=40, rimw=30),
@@ -375,7 +409,7 @@ def sheets_main():
               dark='b86200', s=1, a=1, rot=15),
         ribbon('LevelUP/level up/lu.png', 560, 140, 'red', 'LEVEL UP!', fs=46),
         emblem('LevelUP/level up/4.png', 160, 'purple', 'glowing-star', size=66),
-        emblem('LevelUP/level up/6.png', 90, 'gold', 'sparkles'),
+        emblem('LevelUP/level up/6.png', 90, 'blue', 'sparkles'),
         emblem('LevelUP/level up/uhr.png', 90, 'blue', 'hourglass-not-done'),
         ribbon('LevelUP/level up/re.png', 420, 100, 'blue', 'REWARDS', fs=40),
         pill('LevelUP/level up/3.png', 260, 80),

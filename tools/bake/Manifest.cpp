@@ -191,6 +191,20 @@ void checkOutputName(const OutputLine& line, bool frame) {
 
 }  // namespace
 
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        auto end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
 std::vector<std::string> splitWords(std::string_view line) {
     std::vector<std::string> words;
     std::size_t i = 0;
@@ -268,14 +282,7 @@ Manifest readManifest(std::string_view text, const std::string& file, std::vecto
     Manifest manifest;
     SheetLine* sheet = nullptr;
     int number = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        auto end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        const std::string_view raw = text.substr(start, end - start);
-        start = end + 1;
+    for (const std::string_view raw : splitLines(text)) {
         const Origin origin{file, ++number};
         try {
             const auto words = splitWords(raw);

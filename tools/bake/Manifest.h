@@ -74,6 +74,10 @@ Manifest readManifest(std::string_view text, const std::string& file, std::vecto
 /// them), and a word that starts with # begins a comment. Throws std::invalid_argument.
 std::vector<std::string> splitWords(std::string_view line);
 
+/// Splits text into its lines, without their "\n"; a last line needs none, and the text's final
+/// "\n" starts no further line.
+std::vector<std::string_view> splitLines(std::string_view text);
+
 /// A path that stays inside its folder: relative, with no "." or ".." parts and no empty part.
 bool isTidyRelativePath(std::string_view path);
 

@@ -32,14 +32,7 @@ double single(const std::vector<std::string>& words, const char* what) {
 SoundRecipe SoundRecipe::parse(std::string_view text, const Origin& origin) {
     SoundRecipe recipe;
     int line = origin.line > 0 ? origin.line - 1 : 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        auto end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        const auto raw = text.substr(start, end - start);
-        start = end + 1;
+    for (const std::string_view raw : splitLines(text)) {
         const Origin here{origin.file, ++line};
         try {
             auto words = splitWords(raw);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -23,16 +25,35 @@ void refuse(std::string_view path) {
     problems::report(fmt::format("file {} (outside the asset folder)", path));
 }
 
-}  // namespace
-
-bool AssetPath::isInside(const fs::path& path, const fs::path& folder) {
-    fs::path p = canonicalOf(path);
+/// The folder, canonical and without a trailing separator. The asset and writable folders are
+/// asked about for every file, so the last few answers are kept.
+fs::path canonicalFolder(const fs::path& folder) {
+    thread_local std::vector<std::pair<fs::path, fs::path>> known;
+    for (const auto& [given, canonical] : known) {
+        if (given == folder) {
+            return canonical;
+        }
+    }
     fs::path f = canonicalOf(folder);
     if (!f.empty() && f.filename().empty()) {
         f = f.parent_path();  // a trailing separator
     }
+    if (known.size() >= 4) {
+        known.erase(known.begin());
+    }
+    known.emplace_back(folder, f);
+    return f;
+}
+
+bool startsWith(const fs::path& p, const fs::path& f) {
     auto [fi, pi] = std::mismatch(f.begin(), f.end(), p.begin(), p.end());
     return fi == f.end();
+}
+
+}  // namespace
+
+bool AssetPath::isInside(const fs::path& path, const fs::path& folder) {
+    return startsWith(canonicalOf(path), canonicalFolder(folder));
 }
 
 std::string AssetPath::normalise(std::string_view path) {
@@ -57,13 +78,13 @@ std::optional<fs::path> AssetPath::resolve(std::string_view path) {
         refuse(path);
         return std::nullopt;
     }
-    fs::path full = Engine::assetRoot() / relative;
+    fs::path full = canonicalOf(Engine::assetRoot() / relative);
     // A link inside the folder may still point out of it.
-    if (!isInside(full, Engine::assetRoot())) {
+    if (!startsWith(full, canonicalFolder(Engine::assetRoot()))) {
         refuse(path);
         return std::nullopt;
     }
-    return canonicalOf(full);
+    return full;
 }
 
 std::optional<std::string> AssetPath::read(std::string_view path) {

@@ -1,13 +1,17 @@
 #include "engine/audio/SoundPlayer.h"
 
 #include "engine/assets/AssetPath.h"
+#include "engine/base/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Stage.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <map>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 namespace engine {
 
@@ -25,6 +29,107 @@ struct SoundPlayer::Impl {
     std::vector<int> channelIds = std::vector<int>(kChannels, 0);
     int nextId = 1;
     std::vector<std::string> played;
+
+    /// Opening on a thread: effects preloaded meanwhile, and what the thread made of them.
+    std::thread opener;
+    std::mutex openerMutex;
+    std::vector<std::pair<std::string, std::filesystem::path>> toDecode;
+    std::vector<std::pair<std::string, Mix_Chunk*>> decoded;
+    bool openerDone = false;
+    bool openerOpened = false;
+    bool hooked = false;
+
+    /// Opens the device; false when there is none. Touches nothing of the main thread's.
+    static bool openDevice() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            log::info("sound: no sound device ({}); playing silently", SDL_GetError());
+            return false;
+        }
+        Mix_Init(MIX_INIT_MP3);
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            log::info("sound: cannot open the sound device ({}); playing silently", Mix_GetError());
+            Mix_Quit();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        Mix_AllocateChannels(kChannels);
+        return true;
+    }
+
+    void opened() {
+        deviceOpen = true;
+        const char* driver = SDL_GetCurrentAudioDriver();
+        std::string_view name = driver ? driver : "";
+        audible = name != "dummy" && name != "disk";
+        log::debug("sound: device open on the {} driver", name);
+        if (paused) {
+            Mix_Pause(-1);
+        }
+    }
+
+    /// The opener's side: open, then decode what was preloaded until nothing is left.
+    void openAndDecode() {
+        const bool ok = openDevice();
+        for (;;) {
+            std::vector<std::pair<std::string, std::filesystem::path>> batch;
+            {
+                std::lock_guard lock(openerMutex);
+                if (!ok || toDecode.empty()) {
+                    openerDone = true;
+                    openerOpened = ok;
+                    break;
+                }
+                batch.swap(toDecode);
+            }
+            for (auto& [key, file] : batch) {
+                Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+                std::lock_guard lock(openerMutex);
+                decoded.emplace_back(key, chunk);
+            }
+        }
+        SDL_TLSCleanup();
+    }
+
+    /// Takes over a device the opener has opened (main thread); waits for it when `wait`.
+    void settle(bool wait) {
+        if (!opener.joinable()) {
+            return;
+        }
+        {
+            std::lock_guard lock(openerMutex);
+            if (!openerDone && !wait) {
+                return;
+            }
+        }
+        opener.join();
+        for (auto& [key, chunk] : decoded) {
+            if (!chunk) {
+                log::warn("sound: cannot decode {}", key);
+            } else if (!chunks.emplace(key, chunk).second) {
+                Mix_FreeChunk(chunk);
+            }
+        }
+        decoded.clear();
+        toDecode.clear();
+        if (openerOpened) {
+            opened();
+        }
+    }
+
+    /// Hands a preloaded effect to the opener while it still runs.
+    bool decodeLater(std::string_view path) {
+        if (!opener.joinable()) {
+            return false;
+        }
+        std::lock_guard lock(openerMutex);
+        if (openerDone) {
+            return false;
+        }
+        if (auto full = locate(path)) {
+            toDecode.emplace_back(AssetPath::normalise(path), *full);
+        }
+        return true;
+    }
 
     /// The file for an effect, reported when missing; nothing for a refused path.
     std::optional<std::filesystem::path> locate(std::string_view path) {
@@ -74,36 +179,38 @@ SoundPlayer& SoundPlayer::shared() {
 
 SoundPlayer::SoundPlayer() : impl_(std::make_unique<Impl>()) {}
 
-SoundPlayer::~SoundPlayer() = default;
+SoundPlayer::~SoundPlayer() {
+    if (impl_->opener.joinable()) {
+        impl_->opener.join();
+    }
+}
 
 bool SoundPlayer::open() {
+    impl_->settle(true);
     if (impl_->deviceOpen) {
         return impl_->audible;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log::info("sound: no sound device ({}); playing silently", SDL_GetError());
+    if (!Impl::openDevice()) {
         return false;
     }
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log::info("sound: cannot open the sound device ({}); playing silently", Mix_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    Mix_AllocateChannels(kChannels);
-    impl_->deviceOpen = true;
-    const char* driver = SDL_GetCurrentAudioDriver();
-    std::string_view name = driver ? driver : "";
-    impl_->audible = name != "dummy" && name != "disk";
-    log::debug("sound: device open on the {} driver", name);
-    if (impl_->paused) {
-        Mix_Pause(-1);
-    }
+    impl_->opened();
     return impl_->audible;
 }
 
+void SoundPlayer::openInBackground() {
+    if (impl_->deviceOpen || impl_->opener.joinable()) {
+        return;
+    }
+    impl_->openerDone = false;
+    impl_->opener = std::thread([impl = impl_.get()] { impl->openAndDecode(); });
+    if (!impl_->hooked) {
+        impl_->hooked = true;
+        Engine::stage().addFrameHook([] { SoundPlayer::shared().impl_->settle(false); });
+    }
+}
+
 void SoundPlayer::close() {
+    impl_->settle(true);
     if (!impl_->deviceOpen) {
         return;
     }
@@ -116,11 +223,19 @@ void SoundPlayer::close() {
     std::fill(impl_->channelIds.begin(), impl_->channelIds.end(), 0);
 }
 
+bool SoundPlayer::isOpen() const {
+    return impl_->deviceOpen;
+}
+
 bool SoundPlayer::isSilent() const {
     return !impl_->audible;
 }
 
 void SoundPlayer::preloadEffect(std::string_view path) {
+    if (impl_->decodeLater(path)) {
+        return;
+    }
+    impl_->settle(false);
     if (impl_->deviceOpen) {
         impl_->load(path);
     } else {

@@ -15,7 +15,12 @@ class SoundPlayer {
 
     /// Opens the device; answers false (and stays silent) when there is none.
     bool open();
+    /// Opens the device on a thread of its own, for a host that must not wait for it: until it is
+    /// open everything is silent, and effects preloaded meanwhile are decoded on that thread.
+    void openInBackground();
     void close();
+    /// Whether the device is open (a background opening counts once it is taken over).
+    bool isOpen() const;
     bool isSilent() const;
 
     void preloadEffect(std::string_view path);

@@ -68,7 +68,35 @@ constexpr Transform translation(float x, float y) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl, Size designSize) : sdl_(sdl), design_(designSize) {
+namespace {
+
+/// Kept scalings: only pictures drawn this large are worth one, and all of them together stay
+/// within this many pixels.
+constexpr long kScaledAtLeast = 16 * 1024;
+constexpr long kScaledBudget = 6L << 20;  // 24 MiB
+/// Frames a kept scaling waits unused before it goes.
+constexpr std::uint64_t kScaledIdleFrames = 120;
+
+}  // namespace
+
+struct Renderer::ScaledCopies {
+    struct Entry {
+        SDL_Texture* source = nullptr;
+        std::string path;
+        SDL_Rect from{};
+        int width = 0;
+        int height = 0;
+        TexturePtr texture;  ///< nullptr until it is drawn in a second frame
+        std::uint64_t lastFrame = 0;
+    };
+    std::vector<Entry> entries;
+    long pixels = 0;
+};
+
+Renderer::Renderer(SDL_Renderer* sdl, Size designSize)
+    : sdl_(sdl), scaled_(std::make_unique<ScaledCopies>()), design_(designSize) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (SDL_GetRendererOutputSize(sdl_, &outW_, &outH_) != 0) {
         outW_ = static_cast<int>(designSize.width);
         outH_ = static_cast<int>(designSize.height);
@@ -174,6 +202,9 @@ bool Renderer::culled(const Transform& world, Rect local, float margin) const {
 // ---- Drawing ----------------------------------------------------------------------------------
 
 void Renderer::clear(Color4 color) {
+    if (targets_.empty()) {
+        ++frame_;  // the window is cleared once a frame
+    }
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
     SDL_RenderClear(sdl_);
     blankTarget_ = !targets_.empty() && color.a == 0;
@@ -258,6 +289,19 @@ void Renderer::drawQuad(const Texture& texture, Rect src, Size quad, const Trans
     }
     blankTarget_ = false;
     if (angle == 0 && flip == SDL_FLIP_NONE) {
+        const int w = static_cast<int>(std::lround(dst.w));
+        const int h = static_cast<int>(std::lround(dst.h));
+        if (software_ && !punching_ && (w != from.w || h != from.h)) {
+            if (const Texture* copy = scaledCopy(texture, from.x, from.y, from.w, from.h, w, h)) {
+                SDL_Texture* scaled = copy->handle();
+                SDL_SetTextureColorMod(scaled, tint.r, tint.g, tint.b);
+                SDL_SetTextureAlphaMod(scaled, tint.a);
+                SDL_SetTextureBlendMode(scaled, sdlBlend(blend));
+                SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
+                SDL_RenderCopyF(sdl_, scaled, nullptr, &at);
+                return;
+            }
+        }
         SDL_RenderCopyF(sdl_, handle, &from, &dst);
     } else {
         SDL_RenderCopyExF(sdl_, handle, &from, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -514,6 +558,56 @@ TexturePtr Renderer::createTexture(SDL_Surface* surface, float density, std::str
     return adopt(std::make_shared<Texture>(handle, surface->w, surface->h, density, std::move(path)));
 }
 
+const Texture* Renderer::scaledCopy(const Texture& texture, int fromX, int fromY, int fromW, int fromH,
+                                    int width, int height) {
+    const long pixels = static_cast<long>(width) * height;
+    if (pixels < kScaledAtLeast) {
+        return nullptr;
+    }
+    using Entry = ScaledCopies::Entry;
+    std::vector<Entry>& entries = scaled_->entries;
+    SDL_Texture* source = texture.handle();
+    const SDL_Rect from{fromX, fromY, fromW, fromH};
+    auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) {
+        return e.source == source && e.width == width && e.height == height && e.from.x == from.x &&
+               e.from.y == from.y && e.from.w == from.w && e.from.h == from.h && e.path == texture.path();
+    });
+    if (found == entries.end()) {
+        // Seen once: remembered, and scaled only if it is drawn the same in a later frame.
+        std::erase_if(entries, [&](const Entry& e) {
+            const bool idle = e.lastFrame + kScaledIdleFrames < frame_;
+            if (idle && e.texture) {
+                scaled_->pixels -= static_cast<long>(e.width) * e.height;
+            }
+            return idle;
+        });
+        entries.push_back({source, texture.path(), from, width, height, nullptr, frame_});
+        return nullptr;
+    }
+    if (!found->texture && found->lastFrame != frame_ && scaled_->pixels + pixels <= kScaledBudget) {
+        SDL_Texture* handle =
+            SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (handle) {
+            // The picture's own pixels, scaled once: no tint, no blending.
+            SDL_Texture* current = SDL_GetRenderTarget(sdl_);
+            SDL_SetRenderTarget(sdl_, handle);
+            SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+            SDL_RenderClear(sdl_);
+            SDL_SetTextureColorMod(source, 255, 255, 255);
+            SDL_SetTextureAlphaMod(source, 255);
+            SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(sdl_, source, &from, nullptr);
+            SDL_SetRenderTarget(sdl_, current);
+            applyClip();
+            SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+            found->texture = adopt(std::make_shared<Texture>(handle, width, height, 1, "(scaled)"));
+            scaled_->pixels += pixels;
+        }
+    }
+    found->lastFrame = frame_;
+    return found->texture && found->texture->handle() ? found->texture.get() : nullptr;
+}
+
 bool Renderer::fill(const TexturePtr& texture, SDL_Surface* surface) {
     if (!texture || !surface || texture->handle_) {
         return false;
@@ -536,6 +630,26 @@ bool Renderer::fill(const TexturePtr& texture, SDL_Surface* surface) {
     }
     adopt(texture);
     return true;
+}
+
+SDL_Texture* Renderer::createPixels(int pixelWidth, int pixelHeight) {
+    SDL_Texture* handle =
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixelWidth, pixelHeight);
+    if (!handle) {
+        log::error("cannot make a {}x{} texture: {}", pixelWidth, pixelHeight, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    return handle;
+}
+
+void Renderer::adoptPixels(const TexturePtr& texture, SDL_Texture* pixels) {
+    if (!texture || !pixels || texture->handle_) {
+        return;
+    }
+    texture->handle_ = pixels;
+    adopt(texture);
 }
 
 const Texture& Renderer::white() {

@@ -92,6 +92,10 @@ class Renderer {
     /// Gives a texture that has no pixels yet those of a decoded surface of its pixel size (does
     /// not free the surface); false when they cannot be made.
     bool fill(const TexturePtr& texture, SDL_Surface* surface);
+    /// An empty picture of that many pixels, to be filled a part at a time (SDL_UpdateTexture)
+    /// and then given to a texture with adoptPixels(); nullptr when it cannot be made.
+    SDL_Texture* createPixels(int pixelWidth, int pixelHeight);
+    void adoptPixels(const TexturePtr& texture, SDL_Texture* pixels);
 
     /// The current target's pixels as RGBA rows, top row first.
     std::vector<std::uint8_t> readPixels(int& width, int& height) const;
@@ -126,7 +130,18 @@ class Renderer {
         bool operator==(const GradientKey&) const = default;
     };
 
+    /// On the software renderer a picture drawn at another size than its pixels is scaled anew on
+    /// every draw, through scratch pictures of the drawn size. One drawn at the same size frame after
+    /// frame is scaled once and kept, up to a budget.
+    struct ScaledCopies;
+    /// The kept scaling of a region of a texture drawn at `width` x `height`, or nullptr.
+    const Texture* scaledCopy(const Texture& texture, int fromX, int fromY, int fromW, int fromH, int width,
+                              int height);
+
     SDL_Renderer* sdl_;
+    bool software_ = false;
+    std::uint64_t frame_ = 0;
+    std::unique_ptr<ScaledCopies> scaled_;
     Size design_;
     int outW_ = 0;
     int outH_ = 0;

@@ -12,10 +12,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -26,7 +31,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr unsigned kWorkers = 4;
+/// Decoding threads: enough to decode a screen's pictures in a few frames, few enough that the
+/// frames keep a processor of their own.
+unsigned workerCount() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 2 ? cores - 2 : 1u, 2u, 6u);
+}
 /// A picture file whose art is baked this much finer than the window shows is held at half its
 /// pixels, as often as that holds: a little softer at most, a quarter of the memory.
 constexpr float kHalvingSlack = 1.2f;
@@ -36,10 +46,11 @@ constexpr int kMostHalvings = 2;
 constexpr long kSleepingPixels = 1L << 20;
 /// Pixels handed to the renderer in one frame; the rest waits for the next, so that many pictures
 /// finishing at once do not make one long frame.
-constexpr long kUploadPixelsPerFrame = 4L << 20;
+constexpr long kUploadPixelsPerFrame = 2L << 20;
 
 /// Half the size each way, each pixel the mean of four weighted by their opacity so that
-/// transparent neighbours do not darken edges. The surface is ARGB8888.
+/// transparent neighbours do not darken edges. Reads ARGB8888 or ABGR8888 (alpha on top either
+/// way) and writes ARGB8888, so a decoded picture needs no converted copy of its full size.
 SDL_Surface* halved(SDL_Surface* from) {
     const int w = (from->w + 1) / 2;
     const int h = (from->h + 1) / 2;
@@ -47,33 +58,40 @@ SDL_Surface* halved(SDL_Surface* from) {
     if (!to) {
         return nullptr;
     }
+    const bool swapped = from->format->format == SDL_PIXELFORMAT_ABGR8888;
     for (int y = 0; y < h; ++y) {
         const int y0 = 2 * y;
         const int y1 = std::min(y0 + 1, from->h - 1);
-        const auto* row0 = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(from->pixels) + static_cast<std::ptrdiff_t>(y0) * from->pitch);
-        const auto* row1 = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(from->pixels) + static_cast<std::ptrdiff_t>(y1) * from->pitch);
+        const auto* pixels = static_cast<const std::uint8_t*>(from->pixels);
+        const auto* row0 =
+            reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y0) * from->pitch);
+        const auto* row1 =
+            reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y1) * from->pitch);
         auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(to->pixels) +
                                                      static_cast<std::ptrdiff_t>(y) * to->pitch);
         for (int x = 0; x < w; ++x) {
             const int x0 = 2 * x;
             const int x1 = std::min(x0 + 1, from->w - 1);
             const std::uint32_t px[4] = {row0[x0], row0[x1], row1[x0], row1[x1]};
-            std::uint32_t a = 0, r = 0, g = 0, b = 0;
+            std::uint32_t a = 0, hi = 0, mid = 0, lo = 0;
             for (std::uint32_t p : px) {
                 const std::uint32_t pa = p >> 24;
                 a += pa;
-                r += ((p >> 16) & 0xff) * pa;
-                g += ((p >> 8) & 0xff) * pa;
-                b += (p & 0xff) * pa;
+                hi += ((p >> 16) & 0xff) * pa;
+                mid += ((p >> 8) & 0xff) * pa;
+                lo += (p & 0xff) * pa;
             }
             if (a == 0) {
                 out[x] = 0;
                 continue;
             }
-            out[x] =
-                ((a + 2) / 4) << 24 | ((r + a / 2) / a) << 16 | ((g + a / 2) / a) << 8 | ((b + a / 2) / a);
+            std::uint32_t r = (hi + a / 2) / a;
+            const std::uint32_t g = (mid + a / 2) / a;
+            std::uint32_t b = (lo + a / 2) / a;
+            if (swapped) {
+                std::swap(r, b);
+            }
+            out[x] = ((a + 2) / 4) << 24 | r << 16 | g << 8 | b;
         }
     }
     return to;
@@ -88,8 +106,12 @@ SDL_Surface* decode(const fs::path& file, int halvings, Size& filePixels) {
         return nullptr;
     }
     filePixels = {static_cast<float>(loaded->w), static_cast<float>(loaded->h)};
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
+    const Uint32 format = loaded->format->format;
+    SDL_Surface* converted = loaded;
+    if (halvings == 0 || (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888)) {
+        converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+    }
     for (int i = 0; i < halvings && converted; ++i) {
         SDL_Surface* half = halved(converted);
         SDL_FreeSurface(converted);
@@ -160,6 +182,17 @@ struct TextureStore::Impl {
     std::unordered_set<std::string> inFlight;
     /// Large pictures whose decoding waits until they are drawn.
     std::unordered_map<std::string, Job> sleeping;
+    /// Decodes asked for since the last hand-over to the workers.
+    std::vector<Job> toQueue;
+    /// A picture larger than a frame's share, reaching the renderer a band of rows a frame.
+    struct Partial {
+        Result result;
+        TexturePtr texture;
+        Renderer* renderer = nullptr;
+        SDL_Texture* pixels = nullptr;
+        int rows = 0;
+    };
+    std::optional<Partial> partial;
     PictureDensities densities;
     bool hooked = false;
 
@@ -267,19 +300,32 @@ struct TextureStore::Impl {
         return texture;
     }
 
+    /// Queues a decode; the workers see it at the next hand-over, so that asking for many pictures
+    /// while a screen is built takes the workers' lock once rather than once a picture.
     void enqueue(Job job) {
         if (!inFlight.insert(job.key).second) {
             return;
         }
+        toQueue.push_back(std::move(job));
+    }
+
+    /// Hands the queued decodes to the workers (main thread).
+    void handOver() {
+        if (toQueue.empty()) {
+            return;
+        }
         {
             std::lock_guard lock(mutex);
-            job.generation = generation;
-            jobs.push_back(std::move(job));
-            if (workers.size() < kWorkers && workers.size() < jobs.size() + busy) {
+            for (Job& job : toQueue) {
+                job.generation = generation;
+                jobs.push_back(std::move(job));
+            }
+            while (workers.size() < workerCount() && workers.size() < jobs.size() + busy) {
                 workers.emplace_back([this] { run(); });
             }
         }
-        work.notify_one();
+        toQueue.clear();
+        work.notify_all();
     }
 
     void wake(const std::string& key) {
@@ -353,13 +399,83 @@ struct TextureStore::Impl {
         return texture;
     }
 
+    /// Runs the completions of those that asked for a picture.
+    void complete(const std::string& key, const TexturePtr& texture) {
+        auto it = waiting.find(key);
+        if (it == waiting.end()) {
+            return;
+        }
+        std::vector<Waiter> waiters = std::move(it->second);
+        waiting.erase(it);
+        for (auto& w : waiters) {
+            if (w.done && !(w.owned && w.owner.expired())) {
+                w.done(texture);
+            }
+        }
+    }
+
     bool hasPending() {
         std::lock_guard lock(mutex);
-        return !jobs.empty() || busy > 0 || !results.empty();
+        return partial || !toQueue.empty() || !jobs.empty() || busy > 0 || !results.empty();
+    }
+
+    /// The texture a large decoded picture goes into, when it is to arrive in bands: the one that
+    /// waits for it, or a new one for those that asked.
+    TexturePtr bandTarget(const Result& r) {
+        TexturePtr texture;
+        if (auto k = known.find(r.job.key); k != known.end()) {
+            texture = k->second.lock();
+        }
+        if (texture && texture->awaiting_) {
+            return texture;
+        }
+        if (texture || !waiting.contains(r.job.key)) {
+            return nullptr;
+        }
+        texture =
+            std::make_shared<Texture>(nullptr, r.surface->w, r.surface->h, heldDensity(r.job), r.job.key);
+        keepFileSize(*texture, r.job, r.filePixels);
+        texture->awaiting_ = true;
+        remember(r.job.key, texture);
+        return texture;
+    }
+
+    /// Sends the next band of the large picture under way; answers the pixels it sent, and true in
+    /// `finished` once the picture is whole (or failed).
+    long sendBand(long budget, bool& finished) {
+        Partial& p = *partial;
+        SDL_Surface* surface = p.result.surface;
+        finished = false;
+        if (Engine::stage().renderer() != p.renderer) {
+            p.renderer = Engine::stage().renderer();
+            p.pixels = p.renderer ? p.renderer->createPixels(surface->w, surface->h) : nullptr;
+            p.rows = 0;
+        }
+        if (!p.pixels) {
+            finished = true;
+            return 0;
+        }
+        const int rows =
+            std::clamp(static_cast<int>(budget / std::max(1, surface->w)), 1, surface->h - p.rows);
+        SDL_Rect band{0, p.rows, surface->w, rows};
+        SDL_UpdateTexture(p.pixels, &band,
+                          static_cast<const std::uint8_t*>(surface->pixels) +
+                              static_cast<std::ptrdiff_t>(p.rows) * surface->pitch,
+                          surface->pitch);
+        p.rows += rows;
+        finished = p.rows >= surface->h;
+        return static_cast<long>(rows) * surface->w;
     }
 };
 
-TextureStore::TextureStore() : impl_(std::make_unique<Impl>()) {}
+TextureStore::TextureStore() : impl_(std::make_unique<Impl>()) {
+#ifdef __GLIBC__
+    // Left to itself the C library soon serves even blocks of many megabytes from its heaps, which
+    // keep their pages once freed. Mapped each on its own, a freed picture's memory goes back to the
+    // system at once; blocks under a megabyte (what drawing makes and drops every frame) stay cheap.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
 TextureStore::~TextureStore() = default;
 
 TextureStore& TextureStore::shared() {
@@ -457,14 +573,54 @@ void TextureStore::wanted(const Texture& texture) {
 }
 
 void TextureStore::deliver() {
+    impl_->handOver();
     std::vector<Impl::Result> ready;
+    long pixels = 0;
+    // A picture larger than a frame's share goes a band at a time; its completions come once it is
+    // whole.
+    if (!impl_->partial) {
+        std::lock_guard lock(impl_->mutex);
+        auto& results = impl_->results;
+        if (!results.empty() && results.front().surface && Engine::stage().renderer() &&
+            static_cast<long>(results.front().surface->w) * results.front().surface->h >
+                kUploadPixelsPerFrame) {
+            if (TexturePtr target = impl_->bandTarget(results.front())) {
+                impl_->partial = Impl::Partial{std::move(results.front()), std::move(target)};
+                results.erase(results.begin());
+            }
+        }
+    }
+    if (impl_->partial) {
+        bool finished = false;
+        pixels += impl_->sendBand(kUploadPixelsPerFrame, finished);
+        if (!finished) {
+            return;
+        }
+        Impl::Partial done = std::move(*impl_->partial);
+        impl_->partial.reset();
+        done.texture->awaiting_ = false;
+        if (done.pixels) {
+            done.renderer->adoptPixels(done.texture, done.pixels);
+        } else {
+            log::error("cannot decode {}", done.result.job.path);
+            problems::report(fmt::format("file {}", done.result.job.path));
+        }
+        impl_->inFlight.erase(done.result.job.key);
+        SDL_FreeSurface(done.result.surface);
+        done.result.surface = nullptr;
+        impl_->complete(done.result.job.key, done.texture);
+    }
     {
         std::lock_guard lock(impl_->mutex);
         // At least one picture a frame, and no more than the frame's share of pixels.
-        long pixels = 0;
         std::size_t count = 0;
-        while (count < impl_->results.size() && (count == 0 || pixels < kUploadPixelsPerFrame)) {
+        while (count < impl_->results.size() &&
+               ((count == 0 && pixels == 0) || pixels < kUploadPixelsPerFrame)) {
             if (SDL_Surface* s = impl_->results[count].surface) {
+                // A large one waits for a frame of its own, to go in bands.
+                if (count > 0 && static_cast<long>(s->w) * s->h > kUploadPixelsPerFrame) {
+                    break;
+                }
                 pixels += static_cast<long>(s->w) * s->h;
             }
             ++count;
@@ -478,22 +634,13 @@ void TextureStore::deliver() {
         TexturePtr texture = impl_->settle(r);
         SDL_FreeSurface(r.surface);
         r.surface = nullptr;
-        auto it = impl_->waiting.find(r.job.key);
-        if (it == impl_->waiting.end()) {
-            continue;
-        }
-        std::vector<Impl::Waiter> waiters = std::move(it->second);
-        impl_->waiting.erase(it);
-        for (auto& w : waiters) {
-            if (w.done && !(w.owned && w.owner.expired())) {
-                w.done(texture);
-            }
-        }
+        impl_->complete(r.job.key, texture);
     }
 }
 
 void TextureStore::finishPending() {
     while (impl_->hasPending()) {
+        impl_->handOver();
         {
             std::unique_lock lock(impl_->mutex);
             impl_->idle.wait(lock, [&] { return impl_->jobs.empty() && impl_->busy == 0; });
@@ -568,6 +715,14 @@ void TextureStore::reset() {
     impl_->waiting.clear();
     impl_->inFlight.clear();
     impl_->sleeping.clear();
+    impl_->toQueue.clear();
+    if (impl_->partial) {
+        if (impl_->partial->pixels && Engine::stage().renderer() == impl_->partial->renderer) {
+            SDL_DestroyTexture(impl_->partial->pixels);
+        }
+        SDL_FreeSurface(impl_->partial->result.surface);
+        impl_->partial.reset();
+    }
     impl_->densities.forget();
 }
 

@@ -62,6 +62,15 @@ JsonValue JsonValue::operator[](std::string_view key) const {
     return {};
 }
 
+void JsonValue::integersAsText(
+    std::initializer_list<std::pair<std::string_view, std::string*>> fields) const {
+    for (const auto& [key, text] : fields) {
+        if (auto v = (*this)[key].integer()) {
+            *text = std::to_string(*v);
+        }
+    }
+}
+
 std::vector<JsonValue> JsonValue::elements() const {
     std::vector<JsonValue> out;
     if (!isArray()) {

@@ -4,10 +4,12 @@
 // absent, and nothing asserts or throws, whatever the answer holds.
 
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class JsonValue {
@@ -34,6 +36,10 @@ class JsonValue {
     /// An array's elements; none for anything else.
     std::vector<JsonValue> elements() const;
     std::size_t size() const;
+
+    /// Writes each integer member named in `fields` into its text, in decimal; a member that is
+    /// absent or no integer leaves its text as it was.
+    void integersAsText(std::initializer_list<std::pair<std::string_view, std::string*>> fields) const;
 
   private:
     friend class JsonDocument;

@@ -18,10 +18,12 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 class CityDataManager;
+class FormBody;
 class JsonValue;
 class JsonDocument;
 class PlayerProfileManager;
@@ -273,6 +275,14 @@ class VizirClient {
     };
 
     void submit(Outgoing request);
+    /// A form that opens with the selected map and the current city, as every room request does.
+    FormBody placeForm() const;
+    /// Sends `message` to the room's chat, or asks only for the messages after the last one held.
+    void postChat(const char* tag, const std::string& message);
+    /// The entries of a gift list block (`listKey` in `block`), read only while gifts are waiting:
+    /// the block's "Status", where it has one, says whether they are. No more entries than the
+    /// gifts held leave room for.
+    std::vector<JsonValue> waitingGifts(const JsonValue& block, std::string_view listKey);
     void transmit(Outgoing request);
     void completed(std::uint64_t serial, const engine::HttpResponse& response);
     void dispatch(const std::string& tag, const std::string& body, const Outgoing& request);

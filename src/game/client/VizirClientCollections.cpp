@@ -132,16 +132,11 @@ void VizirClient::onCallUserGameProfile(const JsonValue& answer) {
     if (!answer.isObject()) {
         return;
     }
-    const std::pair<const char*, std::string*> numbers[] = {{"UserId", &p.userId},
-                                                            {"TotalVizir", &p.totalVizir},
-                                                            {"DailyChips", &p.dailyChips},
-                                                            {"CompletionCount", &p.completionCount},
-                                                            {"Achievement", &p.achievement}};
-    for (const auto& [key, field] : numbers) {
-        if (auto v = answer[key].integer()) {
-            *field = std::to_string(*v);
-        }
-    }
+    answer.integersAsText({{"UserId", &p.userId},
+                           {"TotalVizir", &p.totalVizir},
+                           {"DailyChips", &p.dailyChips},
+                           {"CompletionCount", &p.completionCount},
+                           {"Achievement", &p.achievement}});
     if (auto name = answer["Name"].text()) {
         p.name = shortenedName(*name);
     }

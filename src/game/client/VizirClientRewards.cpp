@@ -9,6 +9,8 @@
 #include "game/core/VizirNativeUtils.h"
 #include "game/social/FacebookManager.h"
 
+#include <algorithm>
+
 namespace {
 
 /// Gifts waiting for a player are counted in dozens; an answer's list is read this far.
@@ -46,56 +48,34 @@ void VizirClient::syncGiftDailyNotificationAPI(const JsonValue& answer) {
             }
         }
     }
-    const JsonValue gift = answer["Gift"];
-    if (gift.isObject()) {
-        if (gift.has("Status")) {
-            setIsGiftAvailable(gift["Status"].isTrue());
-        }
-        if (getIsGiftAvailable()) {
-            for (const JsonValue& entry : gift["GiftList"].elements()) {
-                if (receivedGifts.size() == kMostGiftsRead) {
-                    break;
-                }
-                GIFT_DATA_TYPE record;
-                record.id = entry["Id"].integer().value_or(0);
-                record.senderId = entry["SenderId"].text().value_or(std::string());
-                record.mapId = entry["Mapid"].integer().value_or(0);
-                record.cityId = entry["Cityid"].integer().value_or(0);
-                record.itemId = entry["Itemid"].integer().value_or(0);
-                record.qty = entry["Qty"].integer().value_or(0);
-                receivedGifts.push_back(std::move(record));
-            }
-        }
+    for (const JsonValue& entry : waitingGifts(answer["Gift"], "GiftList")) {
+        GIFT_DATA_TYPE record;
+        record.id = entry["Id"].integer().value_or(0);
+        record.senderId = entry["SenderId"].text().value_or(std::string());
+        record.mapId = entry["Mapid"].integer().value_or(0);
+        record.cityId = entry["Cityid"].integer().value_or(0);
+        record.itemId = entry["Itemid"].integer().value_or(0);
+        record.qty = entry["Qty"].integer().value_or(0);
+        receivedGifts.push_back(std::move(record));
     }
-    const JsonValue freeReward = answer["FreeReward"];
-    if (freeReward.isObject()) {
-        if (freeReward.has("Status")) {
-            setIsGiftAvailable(freeReward["Status"].isTrue());
+    for (const JsonValue& entry : waitingGifts(answer["FreeReward"], "RewardList")) {
+        GIFT_DATA_TYPE record;
+        if (auto id = entry["Id"].integer()) {
+            record.id = *id;
+            record.isFreeReward = true;
         }
-        if (getIsGiftAvailable()) {
-            for (const JsonValue& entry : freeReward["RewardList"].elements()) {
-                if (receivedGifts.size() == kMostGiftsRead) {
-                    break;
-                }
-                GIFT_DATA_TYPE record;
-                if (auto id = entry["Id"].integer()) {
-                    record.id = *id;
-                    record.isFreeReward = true;
-                }
-                record.senderId = entry["SenderId"].text().value_or(std::string());
-                record.coins1 = entry["Coins1"].integer().value_or(0);
-                record.coins2 = entry["Coins2"].integer().value_or(0);
-                for (const JsonValue& count : entry["PowerUp"].elements()) {
-                    if (record.powerUps.size() == kMostGiftsRead) {
-                        break;
-                    }
-                    if (auto n = count.integer()) {
-                        record.powerUps.push_back(*n);
-                    }
-                }
-                receivedGifts.push_back(std::move(record));
+        record.senderId = entry["SenderId"].text().value_or(std::string());
+        record.coins1 = entry["Coins1"].integer().value_or(0);
+        record.coins2 = entry["Coins2"].integer().value_or(0);
+        for (const JsonValue& count : entry["PowerUp"].elements()) {
+            if (record.powerUps.size() == kMostGiftsRead) {
+                break;
+            }
+            if (auto n = count.integer()) {
+                record.powerUps.push_back(*n);
             }
         }
+        receivedGifts.push_back(std::move(record));
     }
     const JsonValue show = answer["FreeRewardShowStatus"];
     if (show.isObject()) {
@@ -121,6 +101,21 @@ void VizirClient::syncGiftDailyNotificationAPI(const JsonValue& answer) {
     if (auto spins = answer["userDailySpinCount"].integer()) {
         setDailySpinAvailableCount(*spins);
     }
+}
+
+std::vector<JsonValue> VizirClient::waitingGifts(const JsonValue& block, std::string_view listKey) {
+    if (!block.isObject()) {
+        return {};
+    }
+    if (block.has("Status")) {
+        setIsGiftAvailable(block["Status"].isTrue());
+    }
+    if (!getIsGiftAvailable()) {
+        return {};
+    }
+    std::vector<JsonValue> entries = block[listKey].elements();
+    entries.resize(std::min(entries.size(), kMostGiftsRead - receivedGifts.size()));
+    return entries;
 }
 
 void VizirClient::callUserAcceptGiftAPI(const std::string& senderId) {

@@ -34,21 +34,23 @@ std::string ballEntry(std::string_view text) {
 
 }  // namespace
 
-void VizirClient::callUserPlayClicked() {
+FormBody VizirClient::placeForm() const {
     FormBody body;
-    body.number("mapid", cityData->getSelectedMapTag())
-        .number("cityid", profile->getCurrentCityTag())
-        .number("userid", profile->getPlayerUserID());
+    body.number("mapid", cityData->getSelectedMapTag()).number("cityid", profile->getCurrentCityTag());
+    return body;
+}
+
+void VizirClient::callUserPlayClicked() {
+    FormBody body = placeForm();
+    body.number("userid", profile->getPlayerUserID());
     engine::log::debug("PLay Clicked Data :: {}", body.str());
     submit(
         Outgoing{.tag = "USER_PLAY_CLICKED", .url = serverUrl("/Api/Room/PostGetRoom/"), .body = body.str()});
 }
 
 void VizirClient::startGame(int, int) {
-    FormBody body;
-    body.number("mapid", cityData->getSelectedMapTag())
-        .number("cityid", profile->getCurrentCityTag())
-        .number("roomid", getCurrentRoomID())
+    FormBody body = placeForm();
+    body.number("roomid", getCurrentRoomID())
         .number("userid", profile->getPlayerUserID())
         .number("cards", profile->getSelectedCardCount());
     submit(Outgoing{
@@ -56,11 +58,8 @@ void VizirClient::startGame(int, int) {
 }
 
 void VizirClient::requestRemainingBalls() {
-    FormBody body;
-    body.number("mapid", cityData->getSelectedMapTag())
-        .number("cityid", profile->getCurrentCityTag())
-        .number("roomid", getCurrentRoomID())
-        .number("Instanceid", getCurrentGameInstanceID());
+    FormBody body = placeForm();
+    body.number("roomid", getCurrentRoomID()).number("Instanceid", getCurrentGameInstanceID());
     submit(Outgoing{
         .tag = "REMAINING_BALLS", .url = serverUrl("/Api/Instance/PostPendingBalls/"), .body = body.str()});
 }
@@ -70,21 +69,16 @@ void VizirClient::requestGameLobbySyncData() {
         engine::MessageBox::show("Please check your Network Connection", "No Network Available");
         engine::Engine::stage().replaceScene(FrontScene::createScene());
     }
-    FormBody body;
-    body.number("mapid", cityData->getSelectedMapTag())
-        .number("cityid", profile->getCurrentCityTag())
-        .number("roomid", getCurrentRoomID())
-        .number("userid", profile->getPlayerUserID());
+    FormBody body = placeForm();
+    body.number("roomid", getCurrentRoomID()).number("userid", profile->getPlayerUserID());
     engine::log::debug("GAME_LOBBY_SPECTATE__DATASYNC Sync Lobby :: {}", body.str());
     submit(Outgoing{
         .tag = "GAME_LOBBY_DATA_SYNC", .url = serverUrl("/Api/Room/PostStatus/"), .body = body.str()});
 }
 
 void VizirClient::callGameOverForUser(int cardId) {
-    FormBody body;
-    body.number("mapid", cityData->getSelectedMapTag())
-        .number("cityid", profile->getCurrentCityTag())
-        .number("roomid", getCurrentRoomID())
+    FormBody body = placeForm();
+    body.number("roomid", getCurrentRoomID())
         .number("instanceid", getCurrentGameInstanceID())
         .number("userid", profile->getPlayerUserID())
         .number("cardid", cardId);
@@ -93,18 +87,15 @@ void VizirClient::callGameOverForUser(int cardId) {
 }
 
 void VizirClient::requestLobbyPlayerCount() {
-    FormBody body;
-    body.number("mapid", cityData->getSelectedMapTag()).number("cityid", profile->getCurrentCityTag());
+    const FormBody body = placeForm();
     submit(Outgoing{.tag = "LOBBY_SPECTATE_PLAYER_COUNT",
                     .url = serverUrl("/Api/City/PostGetCity/"),
                     .body = body.str()});
 }
 
 void VizirClient::callUserExitGameInstance() {
-    FormBody body;
-    body.number("mapid", cityData->getSelectedMapTag())
-        .number("cityid", profile->getCurrentCityTag())
-        .number("roomid", getCurrentRoomID())
+    FormBody body = placeForm();
+    body.number("roomid", getCurrentRoomID())
         .number("instanceid", getCurrentGameInstanceID())
         .number("userid", profile->getPlayerUserID());
     submit(Outgoing{.tag = "USER_EXITS_GAME_INSTANCE",
@@ -113,10 +104,8 @@ void VizirClient::callUserExitGameInstance() {
 }
 
 void VizirClient::callUserExitsRoomInstance() {
-    FormBody body;
-    body.number("mapid", cityData->getSelectedMapTag())
-        .number("cityid", profile->getCurrentCityTag())
-        .number("userid", profile->getPlayerUserID());
+    FormBody body = placeForm();
+    body.number("userid", profile->getPlayerUserID());
     submit(Outgoing{
         .tag = "USER_EXITS_ROOM_INSTANCE", .url = serverUrl("/Api/Exit/PostRoomExist/"), .body = body.str()});
 }

@@ -22,26 +22,20 @@ std::string decimal(const std::optional<int>& v) {
 }  // namespace
 
 void VizirClient::callSyncChatMessages() {
-    FormBody body;
-    body.number("mapid", cityData->getSelectedMapTag())
-        .number("cityid", profile->getCurrentCityTag())
-        .number("roomid", getCurrentRoomID())
-        .number("senderid", profile->getPlayerUserID())
-        .text("msg", "9a9a9a9a9a")
-        .text("msgid", chatMessages.empty() ? std::string("0") : chatMessages.back().id);
-    submit(
-        Outgoing{.tag = "CHAT_ROOM_SYNC_MSGS", .url = serverUrl("/Api/Chat/PostChat/"), .body = body.str()});
+    postChat("CHAT_ROOM_SYNC_MSGS", "9a9a9a9a9a");
 }
 
 void VizirClient::callSendChatMessages(const std::string& message) {
-    FormBody body;
-    body.number("mapid", cityData->getSelectedMapTag())
-        .number("cityid", profile->getCurrentCityTag())
-        .number("roomid", getCurrentRoomID())
+    postChat("CHAT_SEND_RECEV", message);
+}
+
+void VizirClient::postChat(const char* tag, const std::string& message) {
+    FormBody body = placeForm();
+    body.number("roomid", getCurrentRoomID())
         .number("senderid", profile->getPlayerUserID())
         .text("msg", message)
         .text("msgid", chatMessages.empty() ? std::string("0") : chatMessages.back().id);
-    submit(Outgoing{.tag = "CHAT_SEND_RECEV", .url = serverUrl("/Api/Chat/PostChat/"), .body = body.str()});
+    submit(Outgoing{.tag = tag, .url = serverUrl("/Api/Chat/PostChat/"), .body = body.str()});
 }
 
 void VizirClient::syncChatMessages(const JsonValue& answer) {
@@ -115,15 +109,10 @@ void VizirClient::onFacebookFriendJoinRequest(const JsonValue& answer) {
     }
     if (answer["status"].isTrue()) {
         friendRoomJoinInfo.joined = true;
-        const std::pair<const char*, std::string*> ids[] = {{"userid", &friendRoomJoinInfo.userid},
-                                                            {"mapid", &friendRoomJoinInfo.mapid},
-                                                            {"cityid", &friendRoomJoinInfo.cityid},
-                                                            {"roomid", &friendRoomJoinInfo.roomid}};
-        for (const auto& [key, field] : ids) {
-            if (auto v = answer[key].integer()) {
-                *field = std::to_string(*v);
-            }
-        }
+        answer.integersAsText({{"userid", &friendRoomJoinInfo.userid},
+                               {"mapid", &friendRoomJoinInfo.mapid},
+                               {"cityid", &friendRoomJoinInfo.cityid},
+                               {"roomid", &friendRoomJoinInfo.roomid}});
         if (auto room = answer["roomid"].integer()) {
             setCurrentRoomID(*room);
             setAquiredNewRoomInstance(true);

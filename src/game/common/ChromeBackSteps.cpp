@@ -1,11 +1,45 @@
 #include "game/common/ChromeBackSteps.h"
 
+#include "engine/actions/Actions.h"
 #include "game/common/FriendsPanelClosing.h"
+#include "game/common/Hud.h"
 #include "game/common/LoginPopup.h"
 #include "game/common/RunningScene.h"
 #include "game/common/Tags.h"
 
 namespace backsteps {
+
+namespace {
+
+constexpr int kSwingAction = 25;
+constexpr float kSwingSeconds = 0.8f;
+constexpr float kSwingOut = 25;
+constexpr float kSwingBack = -15;
+
+}  // namespace
+
+void swingGiftButton(engine::Node& button, std::function<void()> open) {
+    using namespace engine;
+    button
+        .runAction(sequence({rotateTo(kSwingSeconds, kSwingOut), rotateTo(kSwingSeconds, kSwingBack),
+                             callFunc(std::move(open))}))
+        .setTag(kSwingAction);
+}
+
+BackCascade::Step giftSwing(engine::Node& button, std::function<void()> giveBack) {
+    engine::Node* swinging = &button;
+    return {"gift centre", [swinging] { return swinging->findActionByTag(kSwingAction) != nullptr; },
+            [swinging, giveBack = std::move(giveBack)] {
+                swinging->stopActionByTag(kSwingAction);
+                swinging->setRotation(kSwingBack);
+                giveBack();
+            }};
+}
+
+BackCascade::Step hudPulse(Hud& hud) {
+    Hud* strip = &hud;
+    return {"press pulse", [strip] { return strip->opening(); }, [strip] { strip->callOpeningOff(); }};
+}
 
 BackCascade::Step giftPanel() {
     return {
@@ -14,9 +48,9 @@ BackCascade::Step giftPanel() {
         [] {}};
 }
 
-BackCascade::Step inviteScreen(std::string_view what) {
-    return {what, [] { return running::child(Tags::TAG_INVITE_FRIENDS) != nullptr; },
-            [] { running::child(Tags::TAG_INVITE_FRIENDS)->removeFromParent(); }};
+BackCascade::Step sceneChild(std::string_view what, int tag) {
+    return {what, [tag] { return running::child(tag) != nullptr; },
+            [tag] { running::child(tag)->removeFromParent(); }};
 }
 
 BackCascade::Step friendsPanel(std::function<void()> ending) {

@@ -10,6 +10,8 @@
 #include <functional>
 #include <string_view>
 
+class Hud;
+
 namespace engine {
 class Node;
 }
@@ -18,8 +20,8 @@ namespace backsteps {
 
 /// A send-gift or item-request panel: it closes itself on Back, so the press stops there.
 BackCascade::Step giftPanel();
-/// The invite-friends screen on the running scene.
-BackCascade::Step inviteScreen(std::string_view what);
+/// A popup on the running scene with `tag`, removed: the invite-friends screen, the prizes.
+BackCascade::Step sceneChild(std::string_view what, int tag);
 /// The friends panel slides away; `ending` gives the screen back what the panel took.
 BackCascade::Step friendsPanel(std::function<void()> ending);
 /// The social-login prompt loses its connect confirmation first; `beforeClose` runs first.
@@ -28,6 +30,14 @@ BackCascade::Step loginPopup(std::function<void()> beforeClose = {});
 BackCascade::Step album(const AlbumClosing& closing, std::function<void()> close);
 /// A child of `host` with `tag`, removed; with `whenShown`, only while it is shown.
 BackCascade::Step childOf(std::string_view what, const engine::Node& host, int tag, bool whenShown = false);
+
+/// A status-strip box pulses before the album or the shop opens: Back calls the opening off.
+BackCascade::Step hudPulse(Hud& hud);
+
+/// The gift button swings before the gift centre opens; `open` runs when the swing ends.
+void swingGiftButton(engine::Node& button, std::function<void()> open);
+/// Back while the gift button swings calls the gift centre off; `giveBack` opens the screen again.
+BackCascade::Step giftSwing(engine::Node& button, std::function<void()> giveBack);
 
 /// What an open player menu may carry over it, top-most first, and then the menu itself. The
 /// nodes must stand already: the screen builds its gift centre before its Back list.

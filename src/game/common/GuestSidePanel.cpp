@@ -7,7 +7,7 @@ GuestSidePanel::GuestSidePanel(SidePanelParts parts, SidePanelHooks hooks)
     : parts_(parts), hooks_(std::move(hooks)) {}
 
 bool GuestSidePanel::isOpen() const {
-    return moving_ || parts_.block->isVisible();
+    return moving_ || parts_.facebookBlock->isVisible();
 }
 
 void GuestSidePanel::open() {
@@ -17,29 +17,29 @@ void GuestSidePanel::open() {
     }
     parts_.friendsButton->setVisible(false);
     moving_ = true;
-    parts_.panel->stopAllActions();
-    parts_.panel->runAction(engine::sequence({
+    parts_.friendsSidePanel->stopAllActions();
+    parts_.friendsSidePanel->runAction(engine::sequence({
         engine::moveTo(kSlideSeconds, parts_.in),
         engine::callFunc([this] {
             moving_ = false;
-            parts_.block->setOpacity(0);
-            parts_.block->setCascadeOpacity(true);
-            parts_.block->setVisible(true);
+            parts_.facebookBlock->setOpacity(0);
+            parts_.facebookBlock->setCascadeOpacity(true);
+            parts_.facebookBlock->setVisible(true);
             if (auto* caption = dynamic_cast<engine::Label*>(parts_.caption)) {
                 caption->setString("Send & Receive");
             }
-            parts_.block->runAction(engine::fadeIn(kFadeSeconds));
+            parts_.facebookBlock->runAction(engine::fadeIn(kFadeSeconds));
         }),
     }));
 }
 
 void GuestSidePanel::close() {
     if (parts_.hideBlockAtOnce) {
-        parts_.block->setVisible(false);
+        parts_.facebookBlock->setVisible(false);
     }
     moving_ = true;
-    parts_.panel->stopAllActions();
-    parts_.panel->runAction(engine::sequence({
+    parts_.friendsSidePanel->stopAllActions();
+    parts_.friendsSidePanel->runAction(engine::sequence({
         engine::moveTo(kSlideSeconds, parts_.out),
         engine::callFunc([this] {
             moving_ = false;
@@ -48,7 +48,7 @@ void GuestSidePanel::close() {
             if (hooks_.hideCover) {
                 hooks_.hideCover();
             }
-            parts_.block->setVisible(false);
+            parts_.facebookBlock->setVisible(false);
             if (hooks_.afterClosed) {
                 hooks_.afterClosed();
             }

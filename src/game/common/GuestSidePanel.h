@@ -10,10 +10,10 @@
 #include <functional>
 
 struct SidePanelParts {
-    engine::Node* panel = nullptr;          ///< what slides
-    engine::Node* block = nullptr;          ///< the connect block shown once the panel is in
-    engine::Node* caption = nullptr;        ///< the block's words
-    engine::Node* friendsButton = nullptr;  ///< hidden while the panel is in
+    engine::Node* friendsSidePanel = nullptr;  ///< what slides
+    engine::Node* facebookBlock = nullptr;     ///< the connect block shown once the panel is in
+    engine::Node* caption = nullptr;           ///< the block's words
+    engine::Node* friendsButton = nullptr;     ///< hidden while the panel is in
     engine::Vec2 in;
     engine::Vec2 out;
     /// The block goes as the panel starts to slide out (else once it is out).

@@ -14,14 +14,16 @@ namespace {
 constexpr const char* kLabelFont = "fonts/arial.ttf";
 constexpr float kLabelSize = 35;
 constexpr engine::Color3 kBarTint{248, 162, 5};
+/// The pulse of a tapped box, by which Back finds an opening under way.
+constexpr int kOpeningPulse = 26;
 
 }  // namespace
 
 Hud::Hud(engine::Node& root, const HudLayout& layout) : root_(root), layout_(layout) {
     PlayerProfileManager* profile = PlayerProfileManager::getInstance();
     if (!layout_.levelBar.empty()) {
-        bar_ = barOver(nodeAt(root_, layout_.levelBar), nodeAt(root_, layout_.barContainer), layout_.barFrame,
-                       layout_.barScaleX);
+        hudLevelBar_ = barOver(nodeAt(root_, layout_.levelBar), nodeAt(root_, layout_.barContainer),
+                               layout_.barFrame, layout_.barScaleX);
         for (const TagPath& raised : layout_.raisedAboveBar) {
             nodeAt(root_, raised).setZOrder(2);
         }
@@ -29,7 +31,8 @@ Hud::Hud(engine::Node& root, const HudLayout& layout) : root_(root), layout_(lay
     levelLabel_ = labelOver(nodeAt(root_, layout_.levelText), profile->getUserLevel(), kLevelBoxWidth);
     coinsLabel_ = labelOver(nodeAt(root_, layout_.coinsText), profile->getVizirCoins(), kCounterBoxWidth);
     chipsLabel_ = labelOver(nodeAt(root_, layout_.chipsText), profile->getVizirCredits(), kCounterBoxWidth);
-    powersLabel_ = labelOver(nodeAt(root_, layout_.powersText), profile->getPowerUpCount(), kCounterBoxWidth);
+    powerCountLabel_ =
+        labelOver(nodeAt(root_, layout_.powersText), profile->getPowerUpCount(), kCounterBoxWidth);
 }
 
 engine::LabelPtr Hud::labelOver(engine::Node& placeholder, int value, float width) {
@@ -67,7 +70,7 @@ void Hud::refresh() {
     PlayerProfileManager* profile = PlayerProfileManager::getInstance();
     coinsLabel_->setString(std::to_string(profile->getVizirCoins()));
     chipsLabel_->setString(std::to_string(profile->getVizirCredits()));
-    powersLabel_->setString(std::to_string(profile->getPowerUpCount()));
+    powerCountLabel_->setString(std::to_string(profile->getPowerUpCount()));
 }
 
 void Hud::refreshLevel() {
@@ -76,29 +79,54 @@ void Hud::refreshLevel() {
 }
 
 void Hud::fillBar() {
-    if (bar_) {
+    if (hudLevelBar_) {
         const float percent =
             static_cast<float>(PlayerProfileManager::getInstance()->getLevelCompletePercentage());
-        bar_->runAction(engine::ProgressTo::create(layout_.barFillSeconds, percent));
+        hudLevelBar_->runAction(engine::ProgressTo::create(layout_.barFillSeconds, percent));
     }
 }
 
 void Hud::makeTappable(ScreenLock lock, std::function<void()> onLevel, std::function<void()> onPowers) {
-    auto attach = [&lock](engine::Node& target, const Pulse& pulse, std::function<void()> action) {
-        tap::attach(target, {
-                                .mayBegin = lock.isOpen,
-                                .lockOpen = lock.isOpen,
-                                .onTap =
-                                    [lock, pulse, action](engine::Node& node) {
-                                        lock.close();
-                                        playPulse(node, pulse, action);
-                                    },
-                            });
-    };
+    lock_ = std::move(lock);
     if (!layout_.levelBadge.empty() && onLevel) {
-        attach(nodeAt(root_, layout_.levelBadge), layout_.levelPulse, std::move(onLevel));
+        statsButtonClicked(nodeAt(root_, layout_.levelBadge), layout_.levelPulse, std::move(onLevel));
     }
     if (onPowers) {
-        attach(nodeAt(root_, layout_.powersBox), pulses::kHudBox, std::move(onPowers));
+        statsButtonClicked(nodeAt(root_, layout_.powersBox), pulses::kHudBox, std::move(onPowers));
+    }
+}
+
+void Hud::statsButtonClicked(engine::Node& target, const Pulse& pulse, std::function<void()> action) {
+    hudTouchTargets.emplace_back(&target, pulse.upScale);
+    const ScreenLock& lock = lock_;
+    tap::attach(target, {
+                            .mayBegin = lock.isOpen,
+                            .lockOpen = lock.isOpen,
+                            .onTap =
+                                [lock, pulse, action](engine::Node& node) {
+                                    lock.close();
+                                    playPulse(node, pulse, action).setTag(kOpeningPulse);
+                                },
+                        });
+}
+
+bool Hud::opening() const {
+    for (const auto& [target, scale] : hudTouchTargets) {
+        if (target->findActionByTag(kOpeningPulse)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Hud::callOpeningOff() {
+    for (const auto& [target, scale] : hudTouchTargets) {
+        if (target->findActionByTag(kOpeningPulse)) {
+            target->stopActionByTag(kOpeningPulse);
+            target->setScale(scale);
+            if (lock_.open) {
+                lock_.open();
+            }
+        }
     }
 }

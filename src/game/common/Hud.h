@@ -11,6 +11,8 @@
 #include "game/common/ScreenLock.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 struct HudLayout {
     TagPath levelBadge;                   ///< what a tap on the level opens from; empty: no badge
@@ -77,11 +79,17 @@ class Hud {
     /// pulses the node and then runs its action.
     void makeTappable(ScreenLock lock, std::function<void()> onLevel, std::function<void()> onPowers);
 
+    /// A tapped box is still pulsing: what it opens is not there yet.
+    bool opening() const;
+    /// Calls off what a pulsing box was about to open: the box stands still at its own size and
+    /// the screen's lock opens again. Back does this, so that it leaves nothing open behind it.
+    void callOpeningOff();
+
     engine::Label& levelLabel() { return *levelLabel_; }
     engine::Label& coinsLabel() { return *coinsLabel_; }
     engine::Label& chipsLabel() { return *chipsLabel_; }
-    engine::Label& powersLabel() { return *powersLabel_; }
-    engine::RadialProgress* levelBar() { return bar_.get(); }
+    engine::Label& powerUpsLabel() { return *powerCountLabel_; }
+    engine::RadialProgress* levelBar() { return hudLevelBar_.get(); }
 
     /// A label made like the strip's, over a placeholder, which is hidden (the player menu's level
     /// uses it too).
@@ -91,11 +99,17 @@ class Hud {
                                              const char* frame, float scaleX);
 
   private:
+    /// Puts the tap listener on one box (one listener for every box).
+    void statsButtonClicked(engine::Node& target, const Pulse& pulse, std::function<void()> action);
+
     engine::Node& root_;
     HudLayout layout_;
     engine::LabelPtr levelLabel_;
     engine::LabelPtr coinsLabel_;
     engine::LabelPtr chipsLabel_;
-    engine::LabelPtr powersLabel_;
-    engine::RadialProgressPtr bar_;
+    engine::LabelPtr powerCountLabel_;
+    engine::RadialProgressPtr hudLevelBar_;
+    /// The boxes that carry the tap listener, with the size each settles to after its pulse.
+    std::vector<std::pair<engine::Node*, float>> hudTouchTargets;
+    ScreenLock lock_;
 };

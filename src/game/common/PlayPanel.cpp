@@ -75,7 +75,7 @@ bool PlayPanel::init() {
     loading_->setAnchorPoint({0.5f, 0.5f});
     loading_->setPosition({568, -50});
     loading_->setVisible(false);
-    addChild(loading_, 1000, Tags::TAG_PLAY_PANEL_LOADING);
+    addChild(loading_, 1000, Tags::TAG_PLAY_PANEL);
     return true;
 }
 
@@ -96,10 +96,10 @@ void PlayPanel::buildInfoBox() {
     people->setPosition({40, 32});
     people->setScale(0.14f);
     box->addChild(people);
-    cardCost_ = caption("0", 35, {75, 109}, {0, 0.5f});
+    playPanelPriceLabel_ = caption("0", 35, {75, 109}, {0, 0.5f});
     if (style_.showsCardCost) {
         box->addChild(caption("Card Cost", 24, {100, 146}));
-        box->addChild(cardCost_);
+        box->addChild(playPanelPriceLabel_);
     }
     box->addChild(caption("Players", 24, {100, 68}));
     players_ = caption("0", 35, {75, 30}, {0, 0.5f});
@@ -175,7 +175,7 @@ void PlayPanel::showUnlock(int playerLevel, int unlockLevel) {
 }
 
 void PlayPanel::setCardCost(int cost) {
-    cardCost_->setString(std::to_string(cost));
+    playPanelPriceLabel_->setString(std::to_string(cost));
 }
 
 void PlayPanel::setPlayers(int count) {

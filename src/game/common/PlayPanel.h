@@ -58,7 +58,7 @@ class PlayPanel : public engine::Sprite {
     /// Hides the panel at once and takes the unlock line and label down.
     void closeStep();
 
-    engine::Label& cardCostLabel() { return *cardCost_; }
+    engine::Label& cardCostLabel() { return *playPanelPriceLabel_; }
     engine::Label& playersLabel() { return *players_; }
     engine::Label* unlockLabel() { return unlockLabel_.get(); }
     engine::Label& loadingLabel() { return *loading_; }
@@ -73,7 +73,7 @@ class PlayPanel : public engine::Sprite {
 
     PlayPanelStyle style_;
     std::function<void(int)> handler_;
-    engine::LabelPtr cardCost_;
+    engine::LabelPtr playPanelPriceLabel_;
     engine::LabelPtr players_;
     engine::LabelPtr loading_;
     engine::LabelPtr title_;

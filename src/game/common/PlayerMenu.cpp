@@ -16,6 +16,8 @@ namespace {
 constexpr const char* kLayout = "menu/menu_plaer.csb";
 constexpr const char* kBarFrame = "menu/Base-Icone-1.png";
 constexpr const char* kPictureShown = "CHANGED";
+constexpr const char* kFacebookGuest = "menu/facebook.png";
+constexpr const char* kFacebookSignedIn = "misc/Fb.png";
 
 std::string_view switchKey(int tag) {
     switch (tag) {
@@ -36,17 +38,20 @@ void showSwitch(engine::Node& node, bool on) {
 
 }  // namespace
 
+void PlayerMenu::playerMenuButtonClick(engine::Widget& /*sender*/, engine::TouchPhase phase) {
+    if (acts(phase) && hooks_.lock.isOpen()) {
+        open();
+    }
+}
+
 PlayerMenu::PlayerMenu(engine::Node& screen, engine::Button& menuButton, PlayerMenuHooks hooks)
     : screen_(screen), menuButton_(menuButton), hooks_(std::move(hooks)) {
-    menuButton_.addTouchEventListener([this](engine::Widget&, engine::TouchPhase phase) {
-        if (acts(phase) && hooks_.lock.isOpen()) {
-            open();
-        }
-    });
-    root_ = &engine::addLayout(screen_, kLayout);
-    root_->setVisible(false);
-    root_->setPosition(-kOutX, 0);
-    container_ = &root_->child(kContainer);
+    menuButton_.addTouchEventListener(
+        [this](engine::Widget& sender, engine::TouchPhase phase) { playerMenuButtonClick(sender, phase); });
+    playerMenuPanel_ = &engine::addLayout(screen_, kLayout);
+    playerMenuPanel_->setVisible(false);
+    playerMenuPanel_->setPosition(-kOutX, 0);
+    container_ = &playerMenuPanel_->child(kContainer);
 
     for (int entry : {kAlbum, kFacebook, kRating, kLink, kMailBox}) {
         container_->child<engine::Button>(entry).addTouchEventListener(
@@ -59,9 +64,7 @@ PlayerMenu::PlayerMenu(engine::Node& screen, engine::Button& menuButton, PlayerM
     if (auto* linkTitle = container_->findChild<engine::Label>(kLinkTitle)) {
         linkTitle->setString(hooks_.linkTitle);
     }
-    if (FacebookManager::isLoggedIntoFacebook()) {
-        container_->child<engine::Button>(kFacebook).loadTextures("misc/Fb.png", "misc/Fb.png", {});
-    }
+    showFacebookState();
     closeButton_ = &container_->child<engine::Button>(kClose);
     closeButton_->addTouchEventListener([this](engine::Widget&, engine::TouchPhase phase) {
         if (!acts(phase)) {
@@ -78,7 +81,7 @@ PlayerMenu::PlayerMenu(engine::Node& screen, engine::Button& menuButton, PlayerM
     for (int tag : kSwitchTags) {
         engine::Node& node = container_->child(tag);
         showSwitch(node, sound::isOn(switchKey(tag)));
-        wireSwitch(node, switchKey(tag));
+        playerMenuNodeClicked(node, switchKey(tag));
     }
 
     engine::Node& picture = container_->child(kPicture);
@@ -89,14 +92,18 @@ PlayerMenu::PlayerMenu(engine::Node& screen, engine::Button& menuButton, PlayerM
                 }});
     refreshPicture();
 
+    createProgressBarMenu();
+}
+
+void PlayerMenu::createProgressBarMenu() {
     engine::Node& barHolder = container_->child(kBarHolder);
-    levelBar_ = Hud::barOver(barHolder.child(kBarPlaceholder), barHolder, kBarFrame, 0.86f);
-    levelBar_->runAction(engine::ProgressTo::create(
+    menuLevelBar_ = Hud::barOver(barHolder.child(kBarPlaceholder), barHolder, kBarFrame, 0.86f);
+    menuLevelBar_->runAction(engine::ProgressTo::create(
         0.2f, static_cast<float>(PlayerProfileManager::getInstance()->getLevelCompletePercentage())));
     engine::Node& levelText = container_->child(kLevelHolder).child(kLevelText);
-    levelLabel_ =
+    menuLevelLabel_ =
         Hud::labelOver(levelText, PlayerProfileManager::getInstance()->getUserLevel(), Hud::kLevelBoxWidth);
-    levelLabel_->setZOrder(2);
+    menuLevelLabel_->setZOrder(2);
 }
 
 bool PlayerMenu::acts(engine::TouchPhase phase) const {
@@ -108,7 +115,7 @@ bool PlayerMenu::acts(engine::TouchPhase phase) const {
     return phase == wanted;
 }
 
-void PlayerMenu::wireSwitch(engine::Node& sprite, std::string_view key) {
+void PlayerMenu::playerMenuNodeClicked(engine::Node& sprite, std::string_view key) {
     tap::attach(sprite, {.lockOpen = [this] { return !hooks_.switchesBlocked || !hooks_.switchesBlocked(); },
                          .onTap =
                              [this, key](engine::Node& node) {
@@ -120,27 +127,40 @@ void PlayerMenu::wireSwitch(engine::Node& sprite, std::string_view key) {
                              }});
 }
 
+void PlayerMenu::showFacebookState() {
+    const bool signedIn = FacebookManager::isLoggedIntoFacebook();
+    auto& entry = container_->child<engine::Button>(kFacebook);
+    const char* picture = signedIn ? kFacebookSignedIn : kFacebookGuest;
+    entry.loadTextures(picture, picture, {});
+    if (auto* title = container_->findChild<engine::Label>(kFacebookTitle)) {
+        title->setString(signedIn ? "Disconnect" : "Connect");
+    }
+}
+
 void PlayerMenu::open() {
     if (hooks_.onOpening) {
         hooks_.onOpening();
     }
-    menuOpen_ = true;
+    // The session may have changed since the menu was built (a guest connected from the map).
+    showFacebookState();
+    playerMenuOpen_ = true;
     if (hooks_.showCover) {
         hooks_.showCover();
     }
-    root_->setVisible(true);
+    playerMenuPanel_->setVisible(true);
     menuButton_.loadTextureNormal(kButtonWhileOpen);
     hooks_.lock.close();
-    root_->stopAllActions();
+    playerMenuPanel_->stopAllActions();
     if (hooks_.placeBeforeSlide) {
-        root_->setPosition(-kOutX, 0);
+        playerMenuPanel_->setPosition(-kOutX, 0);
     }
     menuButton_.setEnabled(false);
     closeButton_->setEnabled(false);
-    root_->runAction(engine::sequence({engine::moveTo(kSlideSeconds, {kOutX, 0}), engine::callFunc([this] {
-                                           root_->setPosition(kOutX, 0);
-                                           closeButton_->setEnabled(true);
-                                       })}));
+    playerMenuPanel_->runAction(
+        engine::sequence({engine::moveTo(kSlideSeconds, {kOutX, 0}), engine::callFunc([this] {
+                              playerMenuPanel_->setPosition(kOutX, 0);
+                              closeButton_->setEnabled(true);
+                          })}));
 }
 
 void PlayerMenu::close() {
@@ -151,19 +171,19 @@ void PlayerMenu::close() {
         hooks_.hideCover();
     }
     // A close while the menu still slides in turns it round where it is.
-    root_->stopAllActions();
+    playerMenuPanel_->stopAllActions();
     closeButton_->setEnabled(true);
-    root_->runAction(engine::sequence({
+    playerMenuPanel_->runAction(engine::sequence({
         engine::moveTo(kSlideSeconds, {-kOutX, 0}),
         engine::callFunc([this] {
-            root_->setVisible(false);
+            playerMenuPanel_->setVisible(false);
             hooks_.lock.open();
             menuButton_.setEnabled(true);
         }),
         engine::delayTime(kSettleSeconds),
         engine::callFunc([this] {
             menuButton_.loadTextureNormal(kButtonWhileClosed);
-            menuOpen_ = false;
+            playerMenuOpen_ = false;
         }),
     }));
 }

@@ -54,6 +54,7 @@ class PlayerMenu {
     static constexpr int kLink = 308;
     static constexpr int kMailBox = 309;
     static constexpr int kLinkTitle = 310;
+    static constexpr int kFacebookTitle = 311;
     static constexpr int kBarHolder = 315;
     static constexpr int kBarPlaceholder = 844;
     static constexpr int kLevelHolder = 316;
@@ -72,30 +73,36 @@ class PlayerMenu {
     /// button, the entries, the close button, the switches and the level bar.
     PlayerMenu(engine::Node& screen, engine::Button& menuButton, PlayerMenuHooks hooks);
 
+    /// The menu button's handler: opens the menu while the screen's lock is open.
+    void playerMenuButtonClick(engine::Widget& sender, engine::TouchPhase phase);
     void open();
     /// Slides the menu out; once it is gone the lock opens again.
     void close();
     /// The menu is out, or on its way in or out; it stays set for a moment after it has closed.
-    bool isOpen() const { return menuOpen_; }
-    bool isVisible() const { return root_->isVisible(); }
-    engine::Node& root() { return *root_; }
+    bool isOpen() const { return playerMenuOpen_; }
+    bool isVisible() const { return playerMenuPanel_->isVisible(); }
+    engine::Node& root() { return *playerMenuPanel_; }
     /// Shows the player's social picture once it is there.
     void refreshPicture();
     /// Whether the social picture is shown.
     bool pictureShown() const;
 
   private:
-    void wireSwitch(engine::Node& sprite, std::string_view key);
+    /// The menu's level bar and level, filled from the profile.
+    void createProgressBarMenu();
+    /// The Facebook entry as the session stands: a signed-in player's entry disconnects.
+    void showFacebookState();
+    void playerMenuNodeClicked(engine::Node& sprite, std::string_view key);
     /// Whether a touch event of a button should act: the hooks' phase, and no interception.
     bool acts(engine::TouchPhase phase) const;
 
     engine::Node& screen_;
     engine::Button& menuButton_;
     PlayerMenuHooks hooks_;
-    engine::Node* root_ = nullptr;
+    engine::Node* playerMenuPanel_ = nullptr;
     engine::Node* container_ = nullptr;
     engine::Button* closeButton_ = nullptr;
-    engine::LabelPtr levelLabel_;
-    engine::RadialProgressPtr levelBar_;
-    bool menuOpen_ = false;
+    engine::LabelPtr menuLevelLabel_;
+    engine::RadialProgressPtr menuLevelBar_;
+    bool playerMenuOpen_ = false;
 };

@@ -38,34 +38,34 @@ void setText(engine::Node& node, const std::string& text) {
 
 PowerShop::PowerShop(engine::Node& screen, PowerShopStyle style, PowerShopHooks hooks)
     : style_(style), hooks_(std::move(hooks)) {
-    root_ = &engine::addLayout(screen, kLayout);
-    root_->setVisible(false);
+    powerShopPanel_ = &engine::addLayout(screen, kLayout);
+    powerShopPanel_->setVisible(false);
     // Only the kinds this screen counts are shown, centred on the page.
     constexpr int kSlots = 8;
     if (style_.countedKinds < kSlots) {
-        const float step =
-            page().child(kFirstCount + 1).position().x - page().child(kFirstCount).position().x;
+        const float step = powerShopPage().child(kFirstCount + 1).position().x -
+                           powerShopPage().child(kFirstCount).position().x;
         const float shift = step * static_cast<float>(kSlots - style_.countedKinds) / 2;
         for (int kind = 0; kind < kSlots; ++kind) {
-            engine::Node& slot = page().child(kFirstCount + kind);
+            engine::Node& slot = powerShopPage().child(kFirstCount + kind);
             slot.setVisible(kind < style_.countedKinds);
             slot.setPositionX(slot.position().x + shift);
         }
     }
     // The buttons say what this screen's packs hold.
     for (const PowerPack& pack : *style_.packs) {
-        engine::Node& button = page().child(pack.button);
+        engine::Node& button = powerShopPage().child(pack.button);
         setText(button.child(kContentsLabel), packContents(pack));
         setText(button.child(kPriceLabel), packPrice(pack));
     }
 }
 
-void PowerShop::wire() {
-    if (wired_) {
+void PowerShop::createTopButtonsPannel() {
+    if (topPanelBuilt_) {
         return;
     }
-    wired_ = true;
-    page().child<engine::Button>(kClose).addTouchEventListener(
+    topPanelBuilt_ = true;
+    powerShopPage().child<engine::Button>(kClose).addTouchEventListener(
         [this](engine::Widget&, engine::TouchPhase phase) {
             if (phase == engine::TouchPhase::Ended) {
                 close();
@@ -73,19 +73,23 @@ void PowerShop::wire() {
         });
     refreshCounts();
     for (const PowerPack& pack : *style_.packs) {
-        page()
+        powerShopPage()
             .child<engine::Button>(pack.button)
             .addTouchEventListener([this](engine::Widget& sender, engine::TouchPhase phase) {
-                if (phase == engine::TouchPhase::Ended) {
-                    buy(sender.tag());
-                }
+                topIconsPowerClicked(sender, phase);
             });
     }
 }
 
+void PowerShop::topIconsPowerClicked(engine::Widget& sender, engine::TouchPhase phase) {
+    if (phase == engine::TouchPhase::Ended) {
+        buy(sender.tag());
+    }
+}
+
 void PowerShop::open() {
-    root_->setVisible(true);
-    page().setVisible(true);
+    powerShopPanel_->setVisible(true);
+    powerShopPage().setVisible(true);
     if (hooks_.showCover) {
         hooks_.showCover();
     }
@@ -93,7 +97,7 @@ void PowerShop::open() {
 
 void PowerShop::close() {
     hooks_.lock.open();
-    root_->setVisible(false);
+    powerShopPanel_->setVisible(false);
     if (hooks_.hideCover) {
         hooks_.hideCover();
     }
@@ -102,7 +106,7 @@ void PowerShop::close() {
 void PowerShop::refreshCounts() {
     for (int kind = 0; kind < style_.countedKinds; ++kind) {
         const PowerEntry entry = entryOf(kind);
-        setText(page().child(kFirstCount + kind).child(0),
+        setText(powerShopPage().child(kFirstCount + kind).child(0),
                 std::to_string(entry ? entry->getTotalAvailableCount() : 0));
     }
 }
@@ -112,7 +116,7 @@ void PowerShop::buy(int button) {
     if (!pack) {
         return;
     }
-    playPulse(page().child(button), pulses::kShopPack);
+    playPulse(powerShopPage().child(button), pulses::kShopPack);
     PlayerProfileManager* profile = PlayerProfileManager::getInstance();
     const std::vector<int> kinds = grantedKinds(*pack, profile->getVizirCoins(), [] {
         return engine::Random::shared().uniform(kFirstDrawnKind, kLastDrawnKind);

@@ -7,6 +7,7 @@
 // game server as one profile change; the server's answer then carries the absolute values.
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Widget.h"
 #include "game/common/PowerPacks.h"
 #include "game/common/ScreenLock.h"
 
@@ -30,28 +31,31 @@ class PowerShop {
     static constexpr int kClose = 337;
     static constexpr int kFirstCount = 317;
 
-    /// Loads the shop onto the screen layer, hidden; its buttons are wired later, by wire().
+    /// Loads the shop onto the screen layer, hidden; its buttons are wired later, by
+    /// createTopButtonsPannel().
     PowerShop(engine::Node& screen, PowerShopStyle style, PowerShopHooks hooks);
 
     /// Wires the close and pack buttons and writes the counts; only the first call does anything.
-    void wire();
-    bool isWired() const { return wired_; }
+    void createTopButtonsPannel();
+    bool topPanelBuilt() const { return topPanelBuilt_; }
+    /// The pack buttons' handler: buys the sender's pack as the touch ends.
+    void topIconsPowerClicked(engine::Widget& sender, engine::TouchPhase phase);
 
     void open();
     void close();
-    bool isOpen() const { return root_->isVisible(); }
+    bool isOpen() const { return powerShopPanel_->isVisible(); }
     /// Writes the owned count of every shown kind.
     void refreshCounts();
     /// Buys the pack of a button (2, 3 or 4); other tags do nothing.
     void buy(int button);
 
-    engine::Node& root() { return *root_; }
+    /// The shop's layout root (the shop layer), and its content page.
+    engine::Node& root() { return *powerShopPanel_; }
+    engine::Node& powerShopPage() { return powerShopPanel_->child(kPage); }
 
   private:
-    engine::Node& page() { return root_->child(kPage); }
-
     PowerShopStyle style_;
     PowerShopHooks hooks_;
-    engine::Node* root_ = nullptr;
-    bool wired_ = false;
+    engine::Node* powerShopPanel_ = nullptr;
+    bool topPanelBuilt_ = false;
 };

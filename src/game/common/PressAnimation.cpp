@@ -2,11 +2,11 @@
 
 #include "engine/actions/Actions.h"
 
-void playPulse(engine::Node& node, const Pulse& pulse, std::function<void()> then) {
+engine::Action& playPulse(engine::Node& node, const Pulse& pulse, std::function<void()> then) {
     std::vector<engine::FiniteActionPtr> steps{engine::scaleTo(pulse.downSeconds, pulse.downScale),
                                                engine::scaleTo(pulse.upSeconds, pulse.upScale)};
     if (then) {
         steps.push_back(engine::callFunc(std::move(then)));
     }
-    node.runAction(engine::sequence(std::move(steps)));
+    return node.runAction(engine::sequence(std::move(steps)));
 }

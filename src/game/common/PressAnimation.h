@@ -24,5 +24,5 @@ constexpr Pulse kProfileNode{0.8f, 0.1f, 1.0f, 0.1f};
 constexpr Pulse kShopPack{0.8f, 0.2f, 0.94f, 0.2f};
 }  // namespace pulses
 
-/// Runs the pulse on the node, then `then` (which may be empty).
-void playPulse(engine::Node& node, const Pulse& pulse, std::function<void()> then = {});
+/// Runs the pulse on the node, then `then` (which may be empty); answers the running pulse.
+engine::Action& playPulse(engine::Node& node, const Pulse& pulse, std::function<void()> then = {});

@@ -20,10 +20,13 @@ constexpr int TAG_TUTORIAL = 10001;
 constexpr int Z_TUTORIAL = 1000001;
 constexpr int TAG_MAP_LAYER = 10100;
 constexpr int TAG_FRIENDS_PANEL = 10141;
-constexpr int TAG_PLAY_PANEL_LOADING = 10201;
+constexpr int TAG_PLAY_PANEL = 10201;
 constexpr int TAG_MENU_BAR = 10210;
+constexpr int TAG_CITY_ITEM_GRID = 12121;
 constexpr int TAG_REQUEST_ITEM_POPUP = 12345;
 constexpr int TAG_PRIZE_POPUP = 12345687;
+/// The scene that holds the leaderboards over the day map.
+constexpr int TAG_LEADERBOARD = 12345688;
 constexpr int TAG_DAILY_SPIN = 13206;
 constexpr int TAG_COLLECTION_COMPLETE = 20130;
 constexpr int TAG_CONGRATS = 69463;

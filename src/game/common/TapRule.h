@@ -22,6 +22,22 @@ namespace tap {
 /// Whether a point on screen lies inside the node's content rectangle.
 bool inside(const engine::Node& node, engine::Vec2 world);
 
+/// Where the touch a tap listener follows began and ended: in the touched node's coordinates, and
+/// the screen heights by which a tap is told from a scroll.
+struct TouchPoints {
+    engine::Vec2 touchStartPoint;
+    engine::Vec2 touchEndPoint;
+    float touchStartY = 0;
+    float touchEndY = 0;
+
+    bool insideAtStart(const engine::Node& node) const { return insideLocal(node, touchStartPoint); }
+    bool insideAtEnd(const engine::Node& node) const { return insideLocal(node, touchEndPoint); }
+    bool isTap() const { return std::fabs(touchStartY - touchEndY) <= kTapSlack; }
+
+  private:
+    static bool insideLocal(const engine::Node& node, engine::Vec2 local);
+};
+
 struct Handlers {
     /// Asked when a touch begins inside the node; empty claims it always.
     std::function<bool()> mayBegin;

@@ -67,7 +67,7 @@ struct SlotRow {
     std::string_view base;
 };
 
-constexpr std::array<SlotRow, 10> kSlotCities{{
+constexpr std::array<SlotRow, 10> slotCities{{
     {"chinesenewyears.png", "Chinese New Years",
      "night_cities_collectives/Chinese New Years/Chinese New Years"},
     {"diadelosmuertos.png", "Dia De Los Muertos", "night_cities_collectives/Day of the dead/Day of the dead"},
@@ -107,9 +107,9 @@ std::optional<std::string> forMapCity(CityDataManager::MAPNAME map, std::string_
 }
 
 std::optional<std::string> forSlotIcon(std::string_view iconFile) {
-    auto it = std::find_if(kSlotCities.begin(), kSlotCities.end(),
+    auto it = std::find_if(slotCities.begin(), slotCities.end(),
                            [&](const SlotRow& r) { return r.icon == iconFile; });
-    return it == kSlotCities.end() ? std::nullopt : std::optional<std::string>(it->base);
+    return it == slotCities.end() ? std::nullopt : std::optional<std::string>(it->base);
 }
 
 std::optional<std::string> forAnyName(std::string_view name) {
@@ -119,9 +119,9 @@ std::optional<std::string> forAnyName(std::string_view name) {
             return base;
         }
     }
-    auto it = std::find_if(kSlotCities.begin(), kSlotCities.end(),
+    auto it = std::find_if(slotCities.begin(), slotCities.end(),
                            [&](const SlotRow& r) { return r.giftName == name; });
-    return it == kSlotCities.end() ? std::nullopt : std::optional<std::string>(it->base);
+    return it == slotCities.end() ? std::nullopt : std::optional<std::string>(it->base);
 }
 
 }  // namespace CollectionSheets

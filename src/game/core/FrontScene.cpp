@@ -20,7 +20,6 @@
 namespace {
 
 constexpr const char* kSheet = "front_bg/front_bgUI.plist";
-constexpr const char* kSheetPicture = "front_bg/front_bgUI.jpg";
 constexpr const char* kPoll = "checkServerResponseStatus";
 constexpr const char* kLayout = "front_scene/MainScene.csb";
 constexpr int kIntroFrames = 14;

@@ -21,6 +21,8 @@ class VizirClient;
 class FrontScene : public engine::Layer {
   public:
     static constexpr int kTag = 521;
+    /// The sheet of the title's artwork.
+    static constexpr const char* kSheetPicture = "front_bg/front_bgUI.jpg";
     static constexpr float kPollInterval = 0.5f;
     static constexpr float kSignInAgainAt = 35.0f;
     static constexpr float kGiveUpAfter = 65.0f;

@@ -35,6 +35,8 @@ bool LoadingScene::init() {
     label->setOpacity(0);
     label->runAction(engine::repeatForever(engine::sequence({engine::fadeIn(0.5f), engine::fadeOut(0.5f)})));
     addKeyListener({.released = [](engine::Key) { engine::Engine::stage().end(); }});
+    // The title's own sheet goes first, so that the title shows its artwork the moment it opens.
+    engine::TextureStore::shared().loadAsync(FrontScene::kSheetPicture, nullptr);
     load(kPrinceBackground);
     load(kItemEarned);
     loadInventory();

@@ -2,6 +2,9 @@
 
 namespace {
 
+/// The cities' names as players read them, in the order of their buttons.
+const std::vector<std::string_view> vipCollections{"Burlesque", "Honeymoon", "Adults In Uniform"};
+
 MenuBarMapStyle vipStyle() {
     return {
         .layout = "Adult_map/Scene.csb",
@@ -16,7 +19,7 @@ MenuBarMapStyle vipStyle() {
         .scrolls = false,
         .seedsAtPlay = true,
         .panelShowsFirstCity = true,
-        .titles = {"Burlesque", "Honeymoon", "Adults In Uniform"},
+        .titles = vipCollections,
     };
 }
 

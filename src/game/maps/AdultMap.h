@@ -10,4 +10,14 @@ class AdultMap : public MenuBarMap {
 
     static engine::ScenePtr createScene();
     AdultMap();
+
+    /// The three city buttons are the first children of the layout root.
+    void createAdultMapCities() {
+        collectCityButtons();
+        clickAdultMapCities();
+    }
+    void clickAdultMapCities() { clickCities(); }
+
+  private:
+    void createCities() override { createAdultMapCities(); }
 };

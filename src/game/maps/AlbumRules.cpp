@@ -194,12 +194,12 @@ GridRewards gridRewards(CityDataManager::MAPNAME map, const CitiesItems::CITYDAT
     }
     GridRewards out;
     if (rules.cityCompletionCoinsReward != 0) {
-        out.first = std::to_string(rules.cityCompletionCoinsReward);
+        out.coins = std::to_string(rules.cityCompletionCoinsReward);
     }
     if (rules.cityCompletionVizirChipsReward != 0) {
-        out.second = std::to_string(rules.cityCompletionVizirChipsReward);
+        out.chips = std::to_string(rules.cityCompletionVizirChipsReward);
     }
-    out.centred = out.first.empty() != out.second.empty();
+    out.centred = out.coins.empty() != out.chips.empty();
     return out;
 }
 

@@ -70,10 +70,11 @@ CompletionPay achievementReward(CityDataManager::MAPNAME map, const CitiesItems:
 /// shown. The slots map shows fixed amounts, its second one in coins. A reward not shown has an
 /// empty text; when just one is shown it moves to the middle of the panel.
 struct GridRewards {
-    std::string first;
-    std::string second;
+    std::string coins;
+    std::string chips;
     bool centred = false;
-    bool secondInCoins = false;
+    /// The slots map's look: the chip reward wears the slots coin, a size smaller.
+    bool slotsLook = false;
 };
 GridRewards gridRewards(CityDataManager::MAPNAME map, const CitiesItems::CITYDATA& rules,
                         std::string_view cityName);

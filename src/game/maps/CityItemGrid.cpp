@@ -29,10 +29,10 @@ constexpr int kCloseButton = 932;
 constexpr int kItemPager = 934;
 constexpr int kItemPage = 974;
 constexpr int kRewardPanel = 301;
-constexpr int kFirstRewardText = 242;
-constexpr int kFirstRewardIcon = 303;
-constexpr int kSecondRewardText = 241;
-constexpr int kSecondRewardIcon = 304;
+constexpr int kCoinRewardText = 242;
+constexpr int kCoinRewardIcon = 303;
+constexpr int kChipRewardText = 241;
+constexpr int kChipRewardIcon = 304;
 /// Between a reward's icon and the count of completions under it.
 constexpr float kTimesGap = 4;
 constexpr int kCountBadge = 0;
@@ -136,32 +136,33 @@ void CityItemGrid::build() {
 void CityItemGrid::showRewards() {
     const CityDataManager::MAPNAME map = albumMap();
     engine::Node& rewards = layoutRoot->child(kPanel).child(kRewardPanel);
-    auto& firstText = rewards.child<engine::Label>(kFirstRewardText);
-    auto& secondText = rewards.child<engine::Label>(kSecondRewardText);
-    engine::Node& firstIcon = rewards.child(kFirstRewardIcon);
-    auto& secondIcon = rewards.child<engine::Sprite>(kSecondRewardIcon);
+    auto& coinRewardText = rewards.child<engine::Label>(kCoinRewardText);
+    auto& chipRewardText = rewards.child<engine::Label>(kChipRewardText);
+    engine::Node& coinRewardIcon = rewards.child(kCoinRewardIcon);
+    auto& chipRewardIcon = rewards.child<engine::Sprite>(kChipRewardIcon);
     const float third = rewards.boundingBox().size.height / 3;
 
     engine::log::debug("INVENTORY CHIPS {} ,  COINS {} ", cityRules.cityCompletionVizirChipsReward,
                        cityRules.cityCompletionCoinsReward);
 
     const album::GridRewards shown = album::gridRewards(map, cityRules, cityRecord.CityName);
-    firstText.setString(shown.first);
-    secondText.setString(shown.second);
-    if (shown.secondInCoins) {
-        secondIcon.setScale(0.5f);
-        secondIcon.setPicture(kCoinPicture);
-        secondText.setFontSize(secondText.fontSize() - 5);
+    coinRewardText.setString(shown.coins);
+    chipRewardText.setString(shown.chips);
+    if (shown.slotsLook) {
+        chipRewardIcon.setScale(0.5f);
+        chipRewardIcon.setPicture(kCoinPicture);
+        chipRewardText.setFontSize(chipRewardText.fontSize() - 5);
     }
-    const bool firstShown = !shown.first.empty();
-    const bool secondShown = !shown.second.empty();
-    firstIcon.setVisible(firstShown);
-    firstText.setVisible(firstShown);
-    secondIcon.setVisible(secondShown);
-    secondText.setVisible(secondShown);
+    const bool coinsShown = !shown.coins.empty();
+    const bool chipsShown = !shown.chips.empty();
+    coinRewardIcon.setVisible(coinsShown);
+    coinRewardText.setVisible(coinsShown);
+    chipRewardIcon.setVisible(chipsShown);
+    chipRewardText.setVisible(chipsShown);
     if (shown.centred) {
-        for (engine::Node* part : firstShown ? std::array<engine::Node*, 2>{&firstIcon, &firstText}
-                                             : std::array<engine::Node*, 2>{&secondIcon, &secondText}) {
+        for (engine::Node* part : coinsShown
+                                      ? std::array<engine::Node*, 2>{&coinRewardIcon, &coinRewardText}
+                                      : std::array<engine::Node*, 2>{&chipRewardIcon, &chipRewardText}) {
             part->setPositionY(third + 20);
         }
     }
@@ -173,12 +174,12 @@ void CityItemGrid::showRewards() {
         times->setTextColor({0, 0, 0, 255});
         // Under the lowest reward shown, clear of its icon.
         float lowest = third - 22 + times->boundingBox().size.height / 2;
-        for (const engine::Node* icon : {&firstIcon, static_cast<engine::Node*>(&secondIcon)}) {
+        for (const engine::Node* icon : {&coinRewardIcon, static_cast<engine::Node*>(&chipRewardIcon)}) {
             if (icon->isVisible()) {
                 lowest = std::min(lowest, icon->boundingBox().origin.y - kTimesGap);
             }
         }
-        times->setPosition(secondIcon.position().x + 19, lowest - times->boundingBox().size.height / 2);
+        times->setPosition(chipRewardIcon.position().x + 19, lowest - times->boundingBox().size.height / 2);
         rewards.addChild(times);
     }
 }

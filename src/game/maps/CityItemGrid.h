@@ -9,6 +9,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/PageView.h"
+#include "game/common/Tags.h"
 #include "game/core/CitiesItems.h"
 
 #include <functional>
@@ -25,7 +26,7 @@ namespace CitiesItems {
 
 class CityItemGrid : public engine::Layer {
   public:
-    static constexpr int kTag = 12121;
+    static constexpr int kTag = Tags::TAG_CITY_ITEM_GRID;
 
     /// What the album does when the grid closes: at once, and once the grid is about to go.
     struct Closing {
@@ -43,6 +44,8 @@ class CityItemGrid : public engine::Layer {
     void loadingComplete(const std::string& picturePath);
     /// Writes the count badges again from `cityRecord`, which the album has just renewed.
     void updateUI(float unused);
+    /// Hands the album its city pages back: the close button, and Back.
+    void closeGrid();
 
     CITYINVENTORYDATA cityRecord;
     CITYDATA cityRules;
@@ -53,7 +56,6 @@ class CityItemGrid : public engine::Layer {
     void initItemsView();
     void collectableslicked();
     void onButtonClicked(engine::Widget& sender, engine::TouchPhase phase);
-    void closeGrid();
 
     Closing closing_;
     int sheetsLoaded = 0;

@@ -2,6 +2,11 @@
 
 namespace {
 
+/// The cities' names as players read them, in the order of their buttons.
+const std::vector<std::string_view> highRollerCollections{
+    "Royal Family",   "Cleopatra",           "Bonnie & Clyde", "Wicked Garden",
+    "Romeo & Juliet", "Tarv Amusement Park", "Olympus",        "Zodiac"};
+
 MenuBarMapStyle highRollerStyle() {
     return {
         .layout = "highRoller/Scene.csb",
@@ -16,8 +21,7 @@ MenuBarMapStyle highRollerStyle() {
         .scrolls = true,
         .seedsAtPlay = false,
         .panelShowsFirstCity = false,
-        .titles = {"Royal Family", "Cleopatra", "Bonnie & Clyde", "Wicked Garden", "Romeo & Juliet",
-                   "Tarv Amusement Park", "Olympus", "Zodiac"},
+        .titles = highRollerCollections,
     };
 }
 

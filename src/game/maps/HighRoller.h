@@ -10,4 +10,13 @@ class HighRoller : public MenuBarMap {
 
     static engine::ScenePtr createScene();
     HighRoller();
+
+    /// Puts the tap listener on the eight city buttons.
+    void clickHighRollerCities() { clickCities(); }
+
+  private:
+    void createCities() override {
+        collectCityButtons();
+        clickHighRollerCities();
+    }
 };

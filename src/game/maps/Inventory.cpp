@@ -153,8 +153,9 @@ void Inventory::loadNew() {
     page(kCollectionsPage).setVisible(true);
     page(kProfilePage).setVisible(false);
     if (openFriendInventory) {
-        // Another player's album does not call itself the player's own.
-        page(kCollectionsPage).child<engine::Label>(kCollectionsTitle).setString("Friend's Collections");
+        // Another player's album does not call itself the player's own; it takes the other's name
+        // once the game profile has come.
+        page(kCollectionsPage).child<engine::Label>(kCollectionsTitle).setString("Collections");
     }
 
     loadData();
@@ -184,7 +185,7 @@ void Inventory::loadData() {
 void Inventory::choosePage() {
     forPannels();
     mapTapsEnabled = true;
-    if (opening_.firstPage == Page::Profile) {
+    if (opening_.goToProfile && !opening_.otherMapClicked) {
         selectTab(kProfileTab);
         otherBUttonsVisibility();
     } else {
@@ -342,6 +343,11 @@ bool Inventory::backPressed() {
             }
         }
         popup->removeFromParent();
+        return true;
+    }
+    // An open city goes back to the album's pages.
+    if (auto* grid = layoutRoot ? layoutRoot->findChild<CitiesItems::CityItemGrid>(kCityGridTag) : nullptr) {
+        grid->closeGrid();
         return true;
     }
     // A collection-complete popup has paid when it opened, so Back may take it away with the album.

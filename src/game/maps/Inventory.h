@@ -35,16 +35,18 @@ class Inventory : public engine::Layer {
   public:
     static constexpr int kTag = Tags::TAG_INVENTORY;
     static constexpr int kLayoutRootTag = 100;
-    static constexpr int kCityGridTag = 12121;
+    static constexpr int kCityGridTag = Tags::TAG_CITY_ITEM_GRID;
     /// Over the screen's own panels and chrome, under the popups that go on the running scene.
     static constexpr int kZOrder = 5000;
     static constexpr int kThumbnailSheetCount = 4;
 
-    enum class Page { Collections, Profile };
-
     /// What the screen below the album hands over when it opens it.
     struct Opening {
-        Page firstPage = Page::Collections;
+        /// Start on the player's profile page rather than the collections.
+        bool goToProfile = false;
+        /// A map tab of another album made this one: it starts on the collections whatever it was
+        /// asked, so that the tab shows the map it names.
+        bool otherMapClicked = false;
         /// Runs once when the album closes, by its button or by Back: the screen opens its own input
         /// again. Empty for a screen that closed none.
         std::function<void()> giveInputBack;
@@ -104,6 +106,8 @@ class Inventory : public engine::Layer {
 
     // ---- Daubers and colours (InventoryDaubers.cpp) ----
     void changeColor();
+    /// Wires the ten dauber buttons.
+    void daubButton();
     void colorClicked(engine::Widget& sender, engine::TouchPhase phase);
     void adjustDaubView();
     void daubButtonClicked(engine::Widget& sender, engine::TouchPhase phase);

@@ -44,16 +44,23 @@ std::optional<int> priceOf(const std::string& text) {
 void Inventory::changeColor() {
     engine::Node& daubers = page(kDaubersPage);
     for (int i = 0; i < PlayerProfileManager::kDauberCount; ++i) {
-        engine::Node& cell = daubers.child(i);
-        dauberPictures.push_back(&cell.child<engine::Sprite>(kDauberPicture));
-        cell.child<engine::Button>(kDauberButton)
-            .addTouchEventListener(
-                [this](engine::Widget& w, engine::TouchPhase p) { daubButtonClicked(w, p); });
+        dauberPictures.push_back(&daubers.child(i).child<engine::Sprite>(kDauberPicture));
     }
+    daubButton();
     engine::Node& colours = daubers.child(kColourGroup);
     for (int c = 0; c < PlayerProfileManager::kDaubColorCount; ++c) {
         colours.child<engine::Button>(c).addTouchEventListener(
             [this](engine::Widget& w, engine::TouchPhase p) { colorClicked(w, p); });
+    }
+}
+
+void Inventory::daubButton() {
+    engine::Node& daubers = page(kDaubersPage);
+    for (int i = 0; i < PlayerProfileManager::kDauberCount; ++i) {
+        daubers.child(i)
+            .child<engine::Button>(kDauberButton)
+            .addTouchEventListener(
+                [this](engine::Widget& w, engine::TouchPhase p) { daubButtonClicked(w, p); });
     }
 }
 

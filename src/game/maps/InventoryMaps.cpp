@@ -75,7 +75,9 @@ void Inventory::otherButtonsClick(engine::Widget& sender, engine::TouchPhase pha
     if (!host) {
         return;
     }
-    auto next = engine::make<Inventory>(Opening{Page::Collections, opening_.giveInputBack});
+    auto next = engine::make<Inventory>(Opening{.goToProfile = opening_.goToProfile,
+                                                .otherMapClicked = true,
+                                                .giveInputBack = opening_.giveInputBack});
     closed_ = true;
     // The thumbnail sheets stay for the new album, which drops them when it goes.
     next->sheetsLoaded_.insert(next->sheetsLoaded_.end(), sheetsLoaded_.begin(), sheetsLoaded_.end());

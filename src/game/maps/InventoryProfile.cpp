@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kPanel = 174;
 constexpr int kProfilePage = 179;
+constexpr int kCollectionsPage = 211, kCollectionsTitle = 90;
 constexpr int kAchievementsPage = 385;
 constexpr int kProfileTab = 206;
 constexpr int kTabPortrait = 1;
@@ -152,6 +153,12 @@ void Inventory::refreshProfile() {
             sprite->setPosition((bottomLeft.x + topRight.x) / 2, (bottomLeft.y + topRight.y) / 2);
             book.addChild(sprite, kPictureZ, kPicture);
         }
+    }
+
+    if (openFriendInventory && !shown.name.empty() && shown.userId == client->friendInventoryUserId) {
+        page(kCollectionsPage)
+            .child<engine::Label>(kCollectionsTitle)
+            .setString(shown.name + "'s Collections");
     }
 
     engine::Node& profilePage = page(kProfilePage);

@@ -48,7 +48,7 @@ bool MenuBarMap::init() {
             cityScrollView_->jumpToBottom();
         }
     }
-    dimLayer_ = &layoutRoot_->child(style_.dimTag);
+    playPanelShade_ = &layoutRoot_->child(style_.dimTag);
 
     cityData->loadCitiesInventoryInfo(collectionList, CityDataManager::OWNER_SELF);
 
@@ -62,11 +62,14 @@ bool MenuBarMap::init() {
     return true;
 }
 
-void MenuBarMap::createCities() {
+void MenuBarMap::collectCityButtons() {
     engine::Node& container = nodeAt(*layoutRoot_, style_.cityContainer);
     for (int i = 0; i < style_.cityCount; ++i) {
         cityButtons.push_back(container.child(i).self());
     }
+}
+
+void MenuBarMap::clickCities() {
     markLockedCities();
     for (const engine::NodePtr& button : cityButtons) {
         tap::attach(*button, {.lockOpen = [this] { return cityTapEnabled; },
@@ -112,8 +115,8 @@ void MenuBarMap::createPlayPannel() {
 void MenuBarMap::cityTapped(int tag) {
     selectedCityRules = {};
     cityData->loadCityGamePlayData(style_.rulesKey, selectedCityRules);
-    dimLayer_->setVisible(true);
-    dimLayer_->setZOrder(1);
+    playPanelShade_->setVisible(true);
+    playPanelShade_->setZOrder(1);
     ScrollMap::cityTag = tag;
     profile->setCurrentCityTag(tag);
     cityUnlisted_ = tag < 0 || tag >= static_cast<int>(collectionList.size());
@@ -195,8 +198,8 @@ void MenuBarMap::closePlayPanel(bool reselectMap) {
     panelClosing_ = true;
     playPanel_->spinShut([this] {
         panelClosing_ = false;
-        dimLayer_->setZOrder(0);
-        dimLayer_->setVisible(false);
+        playPanelShade_->setZOrder(0);
+        playPanelShade_->setVisible(false);
         MenuUp::buttonclickAble = true;
         for (const engine::NodePtr& button : cityButtons) {
             button->setOpacity(255);
@@ -216,8 +219,8 @@ void MenuBarMap::openLimitedCity(const CitiesItems::CITYDATA& limitedRules) {
     profile->setCurrentCityTag(0);
     playPanel_->openFor(kLimitedPicture, kLimitedTitle, limitedRules.costPerCard);
     checkVisibility();
-    dimLayer_->setVisible(true);
-    dimLayer_->setZOrder(1);
+    playPanelShade_->setVisible(true);
+    playPanelShade_->setZOrder(1);
     schedule(
         kPlayersPoll, [this](float dt) { updatePlayersInRoom(dt); }, kPlayersInterval);
 }

@@ -66,15 +66,22 @@ class MenuBarMap : public engine::Layer {
     bool cityTapEnabled = true;
     bool playPanelDismissed = false;
     PlayPanel& playPanel() { return *playPanel_; }
-    engine::Node& dimLayer() { return *dimLayer_; }
+    engine::Node& dimLayer() { return *playPanelShade_; }
     engine::Node& layoutRoot() { return *layoutRoot_; }
     engine::ScrollView* cityScrollView() { return cityScrollView_; }
     MenuUp& menuBar() { return *menuBar_; }
     engine::Node& cityButton(int index) { return *cityButtons[static_cast<std::size_t>(index)]; }
     int cityCount() const { return static_cast<int>(cityButtons.size()); }
 
+  protected:
+    /// Gathers the map's city buttons from its layout.
+    void collectCityButtons();
+    /// Marks the locked cities and puts the tap listener on every city button.
+    void clickCities();
+
   private:
-    void createCities();
+    /// Each map gathers its city buttons and wires them its own way.
+    virtual void createCities() = 0;
     void createPlayPannel();
     void markLockedCities();
     void closePlayPanel(bool reselectMap);
@@ -88,7 +95,7 @@ class MenuBarMap : public engine::Layer {
     CitiesItems::CITYDATA selectedCityRules;
     CitiesItems::CITYDATA limitedRules_;
     engine::Node* layoutRoot_ = nullptr;
-    engine::Node* dimLayer_ = nullptr;
+    engine::Node* playPanelShade_ = nullptr;
     engine::ScrollView* cityScrollView_ = nullptr;
     std::vector<engine::NodePtr> cityButtons;
     std::shared_ptr<MenuUp> menuBar_;

@@ -8,6 +8,7 @@
 #include "engine/render/TextureStore.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
+#include "game/common/ButtonTaps.h"
 #include "game/core/CityDataManager.h"
 #include "game/core/SchedClass.h"
 #include "game/maps/Inventory.h"
@@ -79,13 +80,7 @@ bool MenuUp::init() {
         barLock(), [this] { openAlbum(Tags::TAG_INVENTORY, true); }, [this] { shop_->open(); });
 
     auto route = [this](engine::Node& node) {
-        if (auto* button = dynamic_cast<engine::Button*>(&node)) {
-            button->addTouchEventListener([this](engine::Widget& sender, engine::TouchPhase phase) {
-                if (phase == engine::TouchPhase::Ended) {
-                    onButtonClick(sender);
-                }
-            });
-        }
+        buttons::onEnded(node, [this](engine::Widget& sender) { onButtonClick(sender); });
     };
     route(layoutRoot_->child(kGiftButton));
     route(layoutRoot_->child(kSlotsButton));
@@ -94,14 +89,7 @@ bool MenuUp::init() {
         *this, PowerShopStyle{.packs = &kMenuBarPacks, .countedKinds = 7},
         PowerShopHooks{.lock = barLock(), .showCover = showShade, .hideCover = hideShade});
 
-    for (int tag : {kToDayMap, kToSlotsMap, kToHighRollerMap, kToLimitedCity, kToVipMap}) {
-        layoutRoot_->child<engine::Button>(tag).addTouchEventListener(
-            [this](engine::Widget& sender, engine::TouchPhase phase) {
-                if (phase == engine::TouchPhase::Ended) {
-                    otherButtonsClick(sender.tag());
-                }
-            });
-    }
+    mapswitch::wire(*layoutRoot_, kMapSwitch, false, [this](int tag) { otherButtonsClick(tag); });
 
     route(layoutRoot_->child(kFriendsButton));
     engine::Node& invite = layoutRoot_->child(kInvitePanel);
@@ -110,8 +98,8 @@ bool MenuUp::init() {
     engine::Node& connect = layoutRoot_->child(kConnectNode);
     connect.setZOrder(1);
     invitePanel_ = std::make_unique<GuestSidePanel>(
-        SidePanelParts{.panel = &invite,
-                       .block = &connect,
+        SidePanelParts{.friendsSidePanel = &invite,
+                       .facebookBlock = &connect,
                        .caption = &connect.child(kConnectCaption),
                        .friendsButton = &layoutRoot_->child(kFriendsButton),
                        .in = kInviteIn,
@@ -163,7 +151,7 @@ bool MenuUp::init() {
 }
 
 void MenuUp::update(float /*dt*/) {
-    shop_->wire();
+    shop_->createTopButtonsPannel();
     shop_->refreshCounts();
     hud_->refresh();
 }
@@ -180,11 +168,7 @@ bool MenuUp::blocked() const {
 }
 
 void MenuUp::reloadSelectedMap() {
-    CityDataManager* cities = CityDataManager::getInstance();
-    const CityDataManager::MAPNAME map = cities->getSelectedMapTag();
-    cities->loadMapAssetsInfoData(map, CityDataManager::OWNER_SELF);
-    cities->setSelectedMapTag(map);
-    cities->setSelectedInvontoryMapTag(map);
+    mapswitch::selectMap(CityDataManager::getInstance()->getSelectedMapTag());
 }
 
 void MenuUp::onEntry(int entry) {
@@ -219,7 +203,7 @@ void MenuUp::onEntry(int entry) {
 
 void MenuUp::openAlbum(int tag, bool onProfile) {
     Inventory::Opening opening;
-    opening.firstPage = onProfile ? Inventory::Page::Profile : Inventory::Page::Collections;
+    opening.goToProfile = onProfile;
     opening.giveInputBack = [this, tag] {
         if (tag == kMenuAlbum) {
             inventoryClicked = false;

@@ -13,6 +13,7 @@
 #include "game/common/BackCascade.h"
 #include "game/common/GuestSidePanel.h"
 #include "game/common/Hud.h"
+#include "game/common/MapSwitch.h"
 #include "game/common/PlayerMenu.h"
 #include "game/common/PowerShop.h"
 #include "game/common/Tags.h"
@@ -46,6 +47,8 @@ class MenuUp : public engine::Layer {
         kToSlotsMap = 297,
         kToDayMap = 298,
     };
+    static constexpr MapSwitchButtons kMapSwitch{kToDayMap, kToSlotsMap, kToHighRollerMap, kToLimitedCity,
+                                                 kToVipMap};
 
     /// "daymap", "slots", "highroller" or "adult": the map the player is on.
     static std::string mapName;
@@ -80,6 +83,8 @@ class MenuUp : public engine::Layer {
     Hud& hud() { return *hud_; }
     PlayerMenu& playerMenu() { return *menu_; }
     PowerShop& powerShop() { return *shop_; }
+    /// The shop's layer ("top_icons/Scene.csb"), hidden until the power-up box opens it.
+    engine::Node& topIcons() { return shop_->root(); }
     GuestSidePanel& invitePanel() { return *invitePanel_; }
     engine::Node& layoutRoot() { return *layoutRoot_; }
     /// What Back would close now, or "" when it would leave the map.

@@ -38,6 +38,7 @@ void MenuUp::buildCascade() {
                                               .connectConfirmation = false});
 
     backCascade_ = BackCascade({
+        backsteps::hudPulse(*hud_),
         backsteps::giftPanel(),
         {"gift centre", [this] { return giftCentre_->isVisible() && !menu_->isVisible(); },
          [this] {
@@ -45,7 +46,8 @@ void MenuUp::buildCascade() {
              shade_->setVisible(false);
              giftCentre_->setVisible(false);
          }},
-        backsteps::inviteScreen("invite screen"),
+        backsteps::giftSwing(layoutRoot_->child(kGiftButton), [this] { barLock().open(); }),
+        backsteps::sceneChild("invite screen", Tags::TAG_INVITE_FRIENDS),
         backsteps::friendsPanel([this] {
             barLock().open();
             layoutRoot_->child(kFriendsButton).setVisible(true);
@@ -131,36 +133,22 @@ void MenuUp::otherButtonsClick(int tag) {
 }
 
 void MenuUp::switchMap(int tag) {
-    struct Target {
-        int button;
-        GameSceneManager::SCENE_STACK scene;
-        CityDataManager::MAPNAME map;
-    };
-    static constexpr Target kTargets[] = {
-        {kToDayMap, GameSceneManager::VIZIR_MAP, CityDataManager::MAP_VIZIR},
-        {kToSlotsMap, GameSceneManager::SLOTS_MAP, CityDataManager::MAP_SLOTS},
-        {kToHighRollerMap, GameSceneManager::HIGH_ROLLER_MAP, CityDataManager::MAP_HIGHROLLER},
-        {kToVipMap, GameSceneManager::VIP_MAP, CityDataManager::MAP_VIP},
-    };
-    for (const Target& target : kTargets) {
-        if (target.button != tag) {
-            continue;
-        }
-        engine::FrameStore::shared().removeSheet(kHighRollerSheet);
-        if (target.scene != GameSceneManager::VIP_MAP) {
-            engine::FrameStore::shared().removeSheet(kVipSheet);
-        }
-        engine::TextureStore::shared().removeUnused();
-        buttonclickAble = false;
-        if (target.scene == GameSceneManager::SLOTS_MAP) {
-            engine::KeyValueStore::shared().setBool("INNOW", false);
-        }
-        if (target.scene == GameSceneManager::HIGH_ROLLER_MAP || target.scene == GameSceneManager::VIP_MAP) {
-            cities()->loadMapAssetsInfoData(target.map, CityDataManager::OWNER_SELF);
-            cities()->setSelectedInvontoryMapTag(target.map);
-            cities()->setSelectedMapTag(target.map);
-        }
-        VizirClient::getInstance()->sceneManager->loadScene(target.scene, false, 0, 0);
+    const std::optional<mapswitch::Destination> target = mapswitch::destination(kMapSwitch, tag);
+    if (!target) {
         return;
     }
+    engine::FrameStore::shared().removeSheet(kHighRollerSheet);
+    if (target->scene != GameSceneManager::VIP_MAP) {
+        engine::FrameStore::shared().removeSheet(kVipSheet);
+    }
+    engine::TextureStore::shared().removeUnused();
+    buttonclickAble = false;
+    if (target->scene == GameSceneManager::SLOTS_MAP) {
+        engine::KeyValueStore::shared().setBool("INNOW", false);
+    }
+    // The day map and the slots map choose their own collections as they open.
+    if (target->map == CityDataManager::MAP_HIGHROLLER || target->map == CityDataManager::MAP_VIP) {
+        mapswitch::selectMap(target->map);
+    }
+    VizirClient::getInstance()->sceneManager->loadScene(target->scene, false, 0, 0);
 }

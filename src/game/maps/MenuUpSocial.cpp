@@ -5,6 +5,8 @@
 #include "engine/base/Engine.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
+#include "game/common/ButtonTaps.h"
+#include "game/common/ChromeBackSteps.h"
 #include "game/common/PlayerMenu.h"
 #include "game/common/Tags.h"
 #include "game/maps/MenuBarMap.h"
@@ -32,13 +34,7 @@ void MenuUp::buildSocial() {
     addChild(giftCentre_, 1);
     for (engine::Node* node :
          {&giftCentre_->closeButton(), &layoutRoot_->child(kConnectNode).child(kConnectButton)}) {
-        if (auto* button = dynamic_cast<engine::Button*>(node)) {
-            button->addTouchEventListener([this](engine::Widget& sender, engine::TouchPhase phase) {
-                if (phase == engine::TouchPhase::Ended) {
-                    onButtonClick(sender);
-                }
-            });
-        }
+        buttons::onEnded(*node, [this](engine::Widget& sender) { onButtonClick(sender); });
     }
 }
 
@@ -58,9 +54,7 @@ bool MenuUp::socialButtonClicked(engine::Node& sender) {
             }
             if (social) {
                 barLock().close();
-                using namespace engine;
-                sender.runAction(
-                    sequence({rotateTo(0.8f, 25), rotateTo(0.8f, -15), callFunc(openGiftCentre)}));
+                backsteps::swingGiftButton(sender, openGiftCentre);
             } else if (!sceneHas(Tags::TAG_FB_LOGIN_POPUP)) {
                 barLock().close();
                 FBLogin::open(1);

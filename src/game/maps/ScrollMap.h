@@ -15,6 +15,7 @@
 #include "game/common/BackCascade.h"
 #include "game/common/GuestSidePanel.h"
 #include "game/common/Hud.h"
+#include "game/common/MapSwitch.h"
 #include "game/common/PlayPanel.h"
 #include "game/common/PlayerMenu.h"
 #include "game/common/PowerShop.h"
@@ -24,6 +25,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace tutorial {
+struct Offer;
+}
 
 class CityDataManager;
 class GiftCenter;
@@ -45,6 +50,7 @@ class ScrollMap : public engine::Layer, public TutorialScreen {
     static constexpr int kDailyCoinsText = 76;
     static constexpr int kDailyChipsText = 71;
     static constexpr int kFriendsButton = 61;
+    static constexpr int kGiftButton = 201;
     static constexpr int kSidePanel = 62;
     static constexpr int kSidePanelClose = 63;
     static constexpr int kFacebookBlock = 1431;
@@ -57,6 +63,8 @@ class ScrollMap : public engine::Layer, public TutorialScreen {
         kToLimitedCity = 704,
         kToVipMap = 705,
     };
+    static constexpr MapSwitchButtons kMapSwitch{kToDayMap, kToSlotsMap, kToHighRollerMap, kToLimitedCity,
+                                                 kToVipMap};
 
     static engine::ScenePtr createScene();
 
@@ -100,12 +108,16 @@ class ScrollMap : public engine::Layer, public TutorialScreen {
 
     // ---- Timers and offers ----
     void checkScrollStatus(float dt);
+    /// Wires the power-up shop's buttons; only the first call does anything.
+    void createTopButtonsPannel() { shop_->createTopButtonsPannel(); }
     void createdailyCoinPannel();
     void dailyFreeSlots(float dt);
     void checkForFacebookPopups(float dt);
     void checkIfMarketingImagesFetched(float dt);
     void showMarketingPopus(float dt);
     void scheduleMarketingPopupsCleanup(float dt);
+    /// The shown marketing picture (entry `index` of the list) shrinks away: its button, and Back.
+    void closeMarketingPopup(engine::Node& popup, std::size_t index);
     void checkUrlOpenStatus(float dt);
     /// What closing the daily spin gives back, by its own button or by Back.
     void dailySpinClosed();
@@ -117,6 +129,7 @@ class ScrollMap : public engine::Layer, public TutorialScreen {
     void leaderBoardMenuClicked();
     void createLeaderBoard();
     GiftCenter& giftCenter() { return *giftCentre_; }
+    engine::Node& leaderboardButton() { return *leaderboardItem_; }
 
     engine::ScrollView& cityScrollView() { return *cityScrollView_; }
     PlayPanel& playPanel() { return *playPanel_; }
@@ -144,6 +157,8 @@ class ScrollMap : public engine::Layer, public TutorialScreen {
     void unlockMap();
     ScreenLock mapLock();
     void buildChrome();
+    /// The status strip's four labels and the first fill of its level bar.
+    void currencyMethod();
     void buildBackCascade();
     void wireDailyOffer();
     void startOffers();
@@ -160,6 +175,12 @@ class ScrollMap : public engine::Layer, public TutorialScreen {
     void openRating();
     /// Offers the tutorial step that is due on this visit, if any.
     void offerTutorial();
+    /// Puts the step's overlay on the map, unless the daily spin is open: then the step waits for
+    /// it to close, so that the spin never covers a step's way on.
+    void showTutorialOffer(const tutorial::Offer& due);
+    /// A tutorial overlay is on the map, tagged or not (the album's carries no tag); the daily spin
+    /// waits while one is.
+    bool tutorialUp() const;
     bool hasOnMap(int tag) const;
     static bool hasOnScene(int tag);
 
@@ -188,6 +209,7 @@ class ScrollMap : public engine::Layer, public TutorialScreen {
     std::size_t marketingSkipCount = 0;
     engine::NodePtr closingMarketingPopup;
     std::size_t closingMarketingIndex = 0;
+    std::size_t shownMarketingIndex = 0;
 
     std::unique_ptr<Hud> hud_;
     std::unique_ptr<PlayerMenu> menu_;
@@ -198,6 +220,8 @@ class ScrollMap : public engine::Layer, public TutorialScreen {
     BackCascade menuCascade_;
     std::shared_ptr<GiftCenter> giftCentre_;
     engine::Node* leaderboardItem_ = nullptr;
+    /// The leaderboards' pictures are loading; the boards open when they are in.
+    bool leaderboardOpening_ = false;
 
     void openGiftCentre(bool raise);
     void closeGiftCentre();

@@ -12,6 +12,8 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Label.h"
 #include "game/client/VizirClient.h"
+#include "game/common/ButtonTaps.h"
+#include "game/common/MapSwitch.h"
 #include "game/common/Tags.h"
 #include "game/core/CityDataManager.h"
 #include "game/core/GameSceneManager.h"
@@ -26,7 +28,6 @@
 namespace {
 
 constexpr int kMenuButton = 129;
-constexpr int kGiftButton = 201;
 constexpr int kSlotsButton = 202;
 constexpr int kFacebookText = 1443;
 constexpr int kFacebookConnect = 1435;
@@ -41,25 +42,25 @@ using SceneManager::GameSceneManager;
 
 }  // namespace
 
-void ScrollMap::buildChrome() {
+void ScrollMap::currencyMethod() {
     hud_ = std::make_unique<Hud>(*layoutRoot, kDayMapHud);
     hud_->fillBar();
+}
+
+void ScrollMap::buildChrome() {
+    currencyMethod();
     hud_->makeTappable(
         mapLock(), [this] { openAlbum(true); }, [this] { shop_->open(); });
 
+    auto dispatch = [this](engine::Widget& sender) { onButtonClick(sender); };
     for (int tag : {kGiftButton, kSlotsButton, kFriendsButton}) {
-        layoutRoot->child<engine::Button>(tag).addTouchEventListener(
-            [this](engine::Widget& sender, engine::TouchPhase phase) {
-                if (phase == engine::TouchPhase::Ended) {
-                    onButtonClick(sender);
-                }
-            });
+        buttons::onEnded(layoutRoot->child<engine::Button>(tag), dispatch);
     }
     engine::Node& sidePanel = layoutRoot->child(kSidePanel);
     sidePanel.setZOrder(1);
     sidePanel_ = std::make_unique<GuestSidePanel>(
-        SidePanelParts{.panel = &sidePanel,
-                       .block = &layoutRoot->child(kFacebookBlock),
+        SidePanelParts{.friendsSidePanel = &sidePanel,
+                       .facebookBlock = &layoutRoot->child(kFacebookBlock),
                        .caption = &layoutRoot->child(kFacebookBlock).child(kFacebookText),
                        .friendsButton = &layoutRoot->child(kFriendsButton),
                        .in = kSidePanelIn,
@@ -67,29 +68,11 @@ void ScrollMap::buildChrome() {
         SidePanelHooks{.lock = mapLock(),
                        .showCover = [this] { dimLayer->setVisible(true); },
                        .hideCover = [this] { dimLayer->setVisible(false); }});
-    sidePanel.child<engine::Button>(kSidePanelClose)
-        .addTouchEventListener([this](engine::Widget& sender, engine::TouchPhase phase) {
-            if (phase == engine::TouchPhase::Ended) {
-                onButtonClick(sender);
-            }
-        });
-    layoutRoot->child(kFacebookBlock)
-        .child<engine::Button>(kFacebookConnect)
-        .addTouchEventListener([this](engine::Widget& sender, engine::TouchPhase phase) {
-            if (phase == engine::TouchPhase::Ended) {
-                onButtonClick(sender);
-            }
-        });
+    buttons::onEnded(sidePanel.child<engine::Button>(kSidePanelClose), dispatch);
+    buttons::onEnded(layoutRoot->child(kFacebookBlock).child<engine::Button>(kFacebookConnect), dispatch);
     layoutRoot->child(kFacebookBlock).setZOrder(1);
 
-    for (int tag : {kToDayMap, kToSlotsMap, kToHighRollerMap, kToLimitedCity, kToVipMap}) {
-        layoutRoot->child<engine::Button>(tag).addTouchEventListener(
-            [this](engine::Widget& sender, engine::TouchPhase phase) {
-                if (phase == engine::TouchPhase::Began) {
-                    otherButtonsClick(sender.tag());
-                }
-            });
-    }
+    mapswitch::wire(*layoutRoot, kMapSwitch, true, [this](int tag) { otherButtonsClick(tag); });
 
     auto& menuButton = layoutRoot->child<engine::Button>(kMenuButton);
     menu_ = std::make_unique<PlayerMenu>(
@@ -215,7 +198,7 @@ void ScrollMap::onButtonClick(engine::Node& sender) {
 
 void ScrollMap::openAlbum(bool onProfile) {
     Inventory::Opening opening;
-    opening.firstPage = onProfile ? Inventory::Page::Profile : Inventory::Page::Collections;
+    opening.goToProfile = onProfile;
     // A profile album opened from the player menu leaves the menu holding the lock.
     opening.giveInputBack = [this] {
         if (!menu_->isVisible()) {
@@ -240,9 +223,7 @@ void ScrollMap::inventoryBackClicked() {
 
 void ScrollMap::otherButtonsClick(int tag) {
     if (tag == kToDayMap) {
-        cityData->loadMapAssetsInfoData(CityDataManager::MAP_VIZIR, CityDataManager::OWNER_SELF);
-        cityData->setSelectedMapTag(CityDataManager::MAP_VIZIR);
-        cityData->setSelectedInvontoryMapTag(CityDataManager::MAP_VIZIR);
+        mapswitch::selectMap(CityDataManager::MAP_VIZIR);
         return;
     }
     if (!buttonclickAble) {
@@ -256,37 +237,21 @@ void ScrollMap::otherButtonsClick(int tag) {
 }
 
 void ScrollMap::switchMap(int tag) {
-    struct Target {
-        int button;
-        CityDataManager::MAPNAME map;
-        GameSceneManager::SCENE_STACK scene;
-    };
-    static constexpr Target kTargets[] = {
-        {kToSlotsMap, CityDataManager::MAP_SLOTS, GameSceneManager::SLOTS_MAP},
-        {kToHighRollerMap, CityDataManager::MAP_HIGHROLLER, GameSceneManager::HIGH_ROLLER_MAP},
-        {kToVipMap, CityDataManager::MAP_VIP, GameSceneManager::VIP_MAP},
-    };
-    for (const Target& target : kTargets) {
-        if (target.button != tag) {
-            continue;
-        }
-        for (int i = 0; i < kCitySheets; ++i) {
-            engine::FrameStore::shared().removeSheet("bg/bg_Items-" + std::to_string(i) + ".plist");
-        }
-        engine::TextureStore::shared().removeUnused();
-        cityData->loadMapAssetsInfoData(target.map, CityDataManager::OWNER_SELF);
-        cityData->setSelectedMapTag(target.map);
-        cityData->setSelectedInvontoryMapTag(target.map);
-        client->sceneManager->loadScene(target.scene, false, 0, 0);
-        lockMap();
+    const std::optional<mapswitch::Destination> target = mapswitch::destination(kMapSwitch, tag);
+    if (!target || target->map == CityDataManager::MAP_VIZIR) {
         return;
     }
+    for (int i = 0; i < kCitySheets; ++i) {
+        engine::FrameStore::shared().removeSheet("bg/bg_Items-" + std::to_string(i) + ".plist");
+    }
+    engine::TextureStore::shared().removeUnused();
+    mapswitch::selectMap(target->map);
+    client->sceneManager->loadScene(target->scene, false, 0, 0);
+    lockMap();
 }
 
 void ScrollMap::openLimitedCity() {
-    cityData->loadMapAssetsInfoData(CityDataManager::MAP_LIMITED, CityDataManager::OWNER_SELF);
-    cityData->setSelectedMapTag(CityDataManager::MAP_LIMITED);
-    cityData->setSelectedInvontoryMapTag(CityDataManager::MAP_LIMITED);
+    mapswitch::selectMap(CityDataManager::MAP_LIMITED);
     selectedCityRules = {};
     cityData->loadCityGamePlayData("limited", selectedCityRules);
     dimLayer->setVisible(true);

@@ -12,6 +12,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Label.h"
 #include "game/client/VizirClient.h"
+#include "game/common/ButtonTaps.h"
 #include "game/common/ConnectingCircle.h"
 #include "game/common/Tags.h"
 #include "game/core/PlayerProfileManager.h"
@@ -36,6 +37,7 @@ constexpr const char* kMarketingPopups = "marketingPopups";
 constexpr float kPollInterval = 0.5f;
 constexpr float kMarketingInterval = 2.0f;
 constexpr int kMarketingZ = 9000000;
+constexpr int kMarketingClosing = 7;
 
 void setText(engine::Node& node, int value) {
     if (auto* label = dynamic_cast<engine::Label*>(&node)) {
@@ -55,18 +57,10 @@ void ScrollMap::wireDailyOffer() {
     dailyCoinsPanel->setVisible(false);
     dailyIcon->setVisible(false);
     layoutRoot->child(kDailyBadge).setVisible(false);
-    auto route = [this](engine::Node& node) {
-        if (auto* button = dynamic_cast<engine::Button*>(&node)) {
-            button->addTouchEventListener([this](engine::Widget& sender, engine::TouchPhase phase) {
-                if (phase == engine::TouchPhase::Ended) {
-                    onButtonClick(sender);
-                }
-            });
-        }
-    };
-    route(*dailyIcon);
-    route(dailyCoinsPanel->child(kDailyCollect));
-    route(dailyCoinsPanel->child(kDailyClose));
+    for (engine::Node* button :
+         {dailyIcon, &dailyCoinsPanel->child(kDailyCollect), &dailyCoinsPanel->child(kDailyClose)}) {
+        buttons::onEnded(*button, [this](engine::Widget& sender) { onButtonClick(sender); });
+    }
 }
 
 void ScrollMap::startOffers() {
@@ -91,7 +85,7 @@ void ScrollMap::startOffers() {
 void ScrollMap::checkScrollStatus(float /*dt*/) {
     engine::log::debug("prince sheet loaded: {}",
                        engine::FrameStore::shared().hasSheet("princeResources/prince_bg.plist"));
-    shop_->wire();
+    createTopButtonsPannel();
     if (engine::Node* circle = findChild(ConnectingCircle::kTag)) {
         circle->removeFromParent();
     }
@@ -179,7 +173,7 @@ void ScrollMap::closeDailyCoins(bool collect) {
 
 void ScrollMap::dailyFreeSlots(float /*dt*/) {
     engine::log::debug("dailyFreeSlots call");
-    if (findChild(Tags::TAG_TUTORIAL)) {
+    if (tutorialUp()) {
         engine::log::debug("dailyFreeSlots call else");
         return;
     }
@@ -287,21 +281,13 @@ void ScrollMap::showMarketingPopus(float /*dt*/) {
         auto button = engine::Button::create("GameOverScene/came-winning-(new)_17.png",
                                              "GameOverScene/came-winning-(new)_17.png");
         button->setPosition({300, 50});
-        button->addTouchEventListener([this, i, popup = popup.get()](engine::Widget&,
-                                                                     engine::TouchPhase phase) {
-            if (phase != engine::TouchPhase::Ended) {
-                return;
-            }
-            engine::log::debug("button Clicked on Marketing IMage");
-            popup->runAction(engine::sequence(
-                {engine::easeOut(engine::scaleTo(0.3f, 0.3f), 0.2f), engine::callFunc([this, i, popup] {
-                     popup->setVisible(false);
-                     closingMarketingPopup = popup->self();
-                     closingMarketingIndex = i;
-                     scheduleOnce(
-                         "marketingCleanup", [this](float dt) { scheduleMarketingPopupsCleanup(dt); }, 0.1f);
-                 })}));
-        });
+        button->addTouchEventListener(
+            [this, i, popup = popup.get()](engine::Widget&, engine::TouchPhase phase) {
+                if (phase == engine::TouchPhase::Ended) {
+                    engine::log::debug("button Clicked on Marketing IMage");
+                    closeMarketingPopup(*popup, i);
+                }
+            });
         popup->addChild(button);
         popup->setScale(0.3f);
         popup->setOpacity(0);
@@ -310,12 +296,30 @@ void ScrollMap::showMarketingPopus(float /*dt*/) {
             popup->setTexture(ads[i].image);
         }
         addChild(popup, kMarketingZ, Tags::TAG_MARKETING_POPUP);
+        shownMarketingIndex = i;
         popup->runAction(engine::spawn({
             engine::fadeIn(0.3f),
             engine::sequence({engine::easeBackInOut(engine::scaleTo(0.3f, 1.0f)),
                               engine::callFunc([this, i] { client->marketingAds[i].status = false; })}),
         }));
     }
+}
+
+void ScrollMap::closeMarketingPopup(engine::Node& popup, std::size_t index) {
+    if (popup.findActionByTag(kMarketingClosing)) {
+        return;
+    }
+    engine::Node* shown = &popup;
+    popup
+        .runAction(engine::sequence(
+            {engine::easeOut(engine::scaleTo(0.3f, 0.3f), 0.2f), engine::callFunc([this, shown, index] {
+                 shown->setVisible(false);
+                 closingMarketingPopup = shown->self();
+                 closingMarketingIndex = index;
+                 scheduleOnce(
+                     "marketingCleanup", [this](float dt) { scheduleMarketingPopupsCleanup(dt); }, 0.1f);
+             })}))
+        .setTag(kMarketingClosing);
 }
 
 void ScrollMap::scheduleMarketingPopupsCleanup(float /*dt*/) {

@@ -9,6 +9,8 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "game/client/VizirClient.h"
+#include "game/common/ButtonTaps.h"
+#include "game/common/ChromeBackSteps.h"
 #include "game/common/PlayerMenu.h"
 #include "game/common/Tags.h"
 #include "game/core/GameSceneManager.h"
@@ -22,7 +24,6 @@
 
 namespace {
 
-constexpr int kGiftButton = 201;
 constexpr int kFacebookConnect = 1435;
 constexpr int kGiftCentreClose = GiftCenter::kCloseButton;
 
@@ -35,24 +36,13 @@ bool sceneHas(int tag) {
     return scene && scene->findChild(tag);
 }
 
-void wireEnded(engine::Node& node, std::function<void(engine::Node&)> act) {
-    if (auto* button = dynamic_cast<engine::Button*>(&node)) {
-        button->addTouchEventListener(
-            [act = std::move(act)](engine::Widget& sender, engine::TouchPhase phase) {
-                if (phase == engine::TouchPhase::Ended) {
-                    act(sender);
-                }
-            });
-    }
-}
-
 }  // namespace
 
 void ScrollMap::buildSocial() {
     giftCentre_ = GiftCenter::create();
     giftCentre_->setVisible(false);
     addChild(giftCentre_, 1);
-    wireEnded(giftCentre_->closeButton(), [this](engine::Node& sender) { onButtonClick(sender); });
+    buttons::onEnded(giftCentre_->closeButton(), [this](engine::Widget& sender) { onButtonClick(sender); });
 
     auto leaderboard =
         engine::MenuItemSprite::createWithPictures("misc/LEADERBOARD.png", "misc/LEADERBOARD.png", {},
@@ -76,9 +66,7 @@ bool ScrollMap::socialButtonClicked(engine::Node& sender) {
             }
             if (social) {
                 lockMap();
-                using namespace engine;
-                sender.runAction(sequence(
-                    {rotateTo(0.8f, 25), rotateTo(0.8f, -15), callFunc([this] { openGiftCentre(false); })}));
+                backsteps::swingGiftButton(sender, [this] { openGiftCentre(false); });
             } else if (noPrompt) {
                 lockMap();
                 FBLogin::open(1);
@@ -169,12 +157,18 @@ void ScrollMap::leaderBoardMenuClicked() {
     }
     lockMap();
     dimLayer->setVisible(true);
+    leaderboardOpening_ = true;
     SceneManager::GameSceneManager::getInstance()->leaderBoardGlobalLazyLoadTexture(
         [this] { createLeaderBoard(); }, self());
 }
 
 void ScrollMap::createLeaderBoard() {
+    // Back may have called the boards off while their pictures loaded.
+    if (!leaderboardOpening_) {
+        return;
+    }
+    leaderboardOpening_ = false;
     if (engine::Scene* scene = runningScene()) {
-        scene->addChild(LeaderBoardClass::createScene());
+        scene->addChild(LeaderBoardClass::createScene(), 0, Tags::TAG_LEADERBOARD);
     }
 }

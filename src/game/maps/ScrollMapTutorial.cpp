@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kCityContainer = 101;
 constexpr int kGiftButton = 201;
+/// How often a step that waits for the daily spin to close looks again.
+constexpr float kSpinRecheckSeconds = 0.5f;
 
 }  // namespace
 
@@ -25,25 +27,43 @@ void ScrollMap::offerTutorial() {
     if (!offer) {
         return;
     }
-    const tutorial::Offer due = *offer;
-    auto show = [this, due] {
-        auto overlay = engine::make<TutorialLayer>();
-        addChild(overlay, Tags::Z_TUTORIAL, due.tagged ? Tags::TAG_TUTORIAL : engine::kNoTag);
-        if (due.madeLater || due.delay <= 0) {
-            overlay->showTutorialPopup(due.step);
-            return;
-        }
-        // A delayed step belongs to its overlay, so it never shows once the map is gone.
-        TutorialLayer* layer = overlay.get();
-        overlay->runAction(engine::sequence({engine::delayTime(due.delay), engine::callFunc([layer, due] {
-                                                 layer->showTutorialPopup(due.step);
-                                             })}));
-    };
-    if (due.madeLater) {
-        runAction(engine::sequence({engine::delayTime(due.delay), engine::callFunc(show)}));
+    if (offer->madeLater) {
+        // The map waits the delay itself; the overlay is made only then.
+        const tutorial::Offer due = *offer;
+        runAction(engine::sequence(
+            {engine::delayTime(due.delay), engine::callFunc([this, due] { showTutorialOffer(due); })}));
     } else {
-        show();
+        showTutorialOffer(*offer);
     }
+}
+
+void ScrollMap::showTutorialOffer(const tutorial::Offer& due) {
+    if (hasOnScene(Tags::TAG_DAILY_SPIN)) {
+        const tutorial::Offer later = due;
+        runAction(engine::sequence({engine::delayTime(kSpinRecheckSeconds),
+                                    engine::callFunc([this, later] { showTutorialOffer(later); })}));
+        return;
+    }
+    auto overlay = engine::make<TutorialLayer>();
+    addChild(overlay, Tags::Z_TUTORIAL, due.tagged ? Tags::TAG_TUTORIAL : engine::kNoTag);
+    if (due.madeLater || due.delay <= 0) {
+        overlay->showTutorialPopup(due.step);
+        return;
+    }
+    // A delayed step belongs to its overlay, so it never shows once the map is gone.
+    TutorialLayer* layer = overlay.get();
+    const int step = due.step;
+    overlay->runAction(engine::sequence(
+        {engine::delayTime(due.delay), engine::callFunc([layer, step] { layer->showTutorialPopup(step); })}));
+}
+
+bool ScrollMap::tutorialUp() const {
+    for (const engine::NodePtr& child : children()) {
+        if (dynamic_cast<const TutorialLayer*>(child.get())) {
+            return true;
+        }
+    }
+    return false;
 }
 
 engine::Node* ScrollMap::tutorialControl(TutorialControl control) {

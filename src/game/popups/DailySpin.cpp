@@ -262,11 +262,23 @@ void DailySpin::payPrize(int symbol) {
     client->updatePlayerProfileDataToServer(dailyspin::prizeChange(symbol), client->statusTypes.gamePlay);
 }
 
+void DailySpin::finishSpin() {
+    if (!spinning_) {
+        return;
+    }
+    for (const char* key : kReelKeys) {
+        unschedule(key);
+    }
+    unschedule("result");
+    retainPosition(0);
+}
+
 void DailySpin::close() {
     if (closing_) {
         return;
     }
     closing_ = true;
+    finishSpin();
     if (onClosed_) {
         onClosed_();
     }

@@ -4,7 +4,8 @@
 // once and reported to the server; every spin, won or lost, tells the server a spin was taken.
 //
 // The popup loads its own sheet first (a turning circle meanwhile) and builds itself when it is
-// there. While the reels turn, neither the lever nor Spin starts another spin.
+// there. While the reels turn, neither the lever nor Spin starts another spin; closing the popup
+// then settles the turning spin first.
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
@@ -47,6 +48,10 @@ class DailySpin : public engine::Layer {
     void loadingComplete(std::string picture);
     void buttonClicked(engine::Widget& sender, engine::TouchPhase phase);
     void retainPosition(float dt);
+
+    /// Stops turning reels at once and settles their result, so that a spin taken is never lost:
+    /// closing, by the close button or by Back, does it first.
+    void finishSpin();
 
     bool isBuilt() const { return layoutRoot != nullptr; }
     /// From a spin's start until its result is paid.

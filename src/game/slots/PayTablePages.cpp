@@ -21,10 +21,10 @@ constexpr engine::Color4 kInk{255, 255, 255, 255};
 
 void showValues(engine::Node& pageOne, const game::slots::CityPayTable& table) {
     engine::Node& holder = pageOne.child(kHolder);
-    for (game::slots::Symbol s = 1; s < game::slots::kScatter; ++s) {
+    for (game::slots::Symbol s = 1; s < game::slots::scatterSymbolId; ++s) {
         auto& label = holder.child<engine::Label>(kFirstValue + s);
-        label.setString(fmt::format("5  x{}\n4  x{}\n3  x{}", table.multiplier(s, 5), table.multiplier(s, 4),
-                                    table.multiplier(s, 3)));
+        label.setString(fmt::format("5  x{}\n4  x{}\n3  x{}", table.totalAmountCalculation(s, 5),
+                                    table.totalAmountCalculation(s, 4), table.totalAmountCalculation(s, 3)));
     }
 }
 

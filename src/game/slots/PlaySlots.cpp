@@ -272,7 +272,7 @@ void PlaySlots::buttonClicked(int tag) {
 
 void PlaySlots::openAlbum(bool onProfile) {
     Inventory::Opening opening;
-    opening.firstPage = onProfile ? Inventory::Page::Profile : Inventory::Page::Collections;
+    opening.goToProfile = onProfile;
     if (auto album = Inventory::openOn(*this, std::move(opening))) {
         album->setZOrder(3);
     }

@@ -70,6 +70,10 @@ void Reel::build(std::string_view folder, const ReelStrip& order) {
     place();
 }
 
+float Reel::rowY(int place) const {
+    return bottomY_ + stepHeight_ * static_cast<float>(place);
+}
+
 engine::Sprite& Reel::spriteAt(int place) const {
     return spriteOf(strip_[static_cast<std::size_t>(place)]);
 }
@@ -93,7 +97,7 @@ void Reel::stopEarly() {
 
 void Reel::update(float dt) {
     if (turning_) {
-        phase_ += dt / kStepSeconds;
+        phase_ += dt / tickInterval;
         while (turning_ && phase_ >= 1) {
             phase_ -= 1;
             stepDone();
@@ -179,7 +183,7 @@ void Reel::place() {
     const float top = windowBottom_ + contentSize().height;
     for (int i = 0; i < kSymbolCount; ++i) {
         engine::Sprite& sprite = spriteAt(i);
-        const float y = bottomY_ + stepHeight_ * (static_cast<float>(i) - phase_) - dip;
+        const float y = rowY(i) - stepHeight_ * phase_ - dip;
         sprite.setPositionY(y);
         // Those wholly outside the window are not drawn at all.
         sprite.setVisible(y + stepHeight_ / 2 > bottom && y - stepHeight_ / 2 < top);

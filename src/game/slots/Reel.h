@@ -28,7 +28,7 @@ class Reel : public engine::ClipNode {
     using ReelStrip = game::slots::ReelStrip;
     static constexpr int kSymbolCount = game::slots::kSymbolCount;
     static constexpr int kRowCount = game::slots::kRowCount;
-    static constexpr float kStepSeconds = 0.05f;
+    static constexpr float tickInterval = 0.05f;
     static constexpr float kSymbolScale = 0.42f;
 
     /// Adds the kind "reel" to a layout factory.
@@ -49,6 +49,9 @@ class Reel : public engine::ClipNode {
     bool isTurning() const { return turning_; }
     /// The symbols from the bottom row up; the first three are in view.
     const ReelStrip& strip() const { return strip_; }
+    /// The height at which a place of the strip stands when the reel is at rest (0 is the bottom
+    /// row; the places past the third wait out of view above).
+    float rowY(int place) const;
     /// The sprite at a place of the strip (0 is the bottom row).
     engine::Sprite& spriteAt(int place) const;
     /// The sprite of a symbol.

@@ -3,15 +3,14 @@
 #include <algorithm>
 
 std::optional<SlotCity> slotCityNamed(std::string_view name) {
-    auto it = std::find_if(kSlotCities.begin(), kSlotCities.end(),
+    auto it = std::find_if(slotCities.begin(), slotCities.end(),
                            [name](const SlotCity& city) { return city.name == name; });
-    if (it == kSlotCities.end()) {
+    if (it == slotCities.end()) {
         return std::nullopt;
     }
     return *it;
 }
 
 bool wearsSecondLook(std::string_view name) {
-    auto city = slotCityNamed(name);
-    return city && city->secondLook;
+    return std::find(skinnedSlotCities.begin(), skinnedSlotCities.end(), name) != skinnedSlotCities.end();
 }

@@ -10,22 +10,25 @@
 struct SlotCity {
     std::string_view name;
     std::string_view icon;
-    /// Wears the machine's second look rather than the layout's own.
-    bool secondLook;
 };
 
-inline constexpr std::array<SlotCity, 10> kSlotCities{{
-    {"Chinese New Years", "chinesenewyears.png", false},
-    {"Day of the dead", "diadelosmuertos.png", false},
-    {"Harbin in China", "harbininchina.png", true},
-    {"Rio Carnival", "riocarnival.png", true},
-    {"Hearts", "hearts.png", true},
-    {"White Nights Festival", "whitenightfestival.png", true},
-    {"Seventies", "seventies.png", true},
-    {"Planets", "planets.png", true},
-    {"Route 66", "route66.png", true},
-    {"Flowers", "flowers.png", true},
+inline constexpr std::array<SlotCity, 10> slotCities{{
+    {"Chinese New Years", "chinesenewyears.png"},
+    {"Day of the dead", "diadelosmuertos.png"},
+    {"Harbin in China", "harbininchina.png"},
+    {"Rio Carnival", "riocarnival.png"},
+    {"Hearts", "hearts.png"},
+    {"White Nights Festival", "whitenightfestival.png"},
+    {"Seventies", "seventies.png"},
+    {"Planets", "planets.png"},
+    {"Route 66", "route66.png"},
+    {"Flowers", "flowers.png"},
 }};
+
+/// The cities that dress the machine in its second look, by name (exactly as written).
+inline constexpr std::array<std::string_view, 8> skinnedSlotCities{
+    "Hearts",   "Flowers",   "Planets",      "Harbin in China",
+    "Route 66", "Seventies", "Rio Carnival", "White Nights Festival"};
 
 /// The city of a name (exactly as written), or nothing.
 std::optional<SlotCity> slotCityNamed(std::string_view name);

@@ -46,8 +46,8 @@ Slots::Slots()
 bool Slots::init() {
     setTag(Tags::TAG_MAP_LAYER);
     addChild(engine::make<SchedClass>());
-    slotsCity = std::string(kSlotCities[0].icon);
-    slotsImages = std::string(kSlotCities[0].name);
+    slotsCity = std::string(slotCities[0].icon);
+    slotsImages = std::string(slotCities[0].name);
 
     layoutRoot = &engine::addLayout(*this, kLayout);
     layoutRoot->setTag(kLayoutTag);
@@ -78,9 +78,9 @@ bool Slots::init() {
 }
 
 void Slots::createButtons() {
-    for (int i = 0; i < static_cast<int>(kSlotCities.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(slotCities.size()); ++i) {
         engine::Node& button = cityScrollView_->child(i);
-        button.setName(std::string(kSlotCities[static_cast<std::size_t>(i)].icon));
+        button.setName(std::string(slotCities[static_cast<std::size_t>(i)].icon));
         cityButtons_[static_cast<std::size_t>(i)] = &button;
         if (i == 0) {
             engine::KeyValueStore::shared().setBool("LEVELOPENEDSLOT0", true);
@@ -97,14 +97,14 @@ void Slots::buttonsClicked() {
 }
 
 void Slots::cityTapped(int tag, const std::string& iconFile) {
-    if (tag < 0 || tag >= static_cast<int>(kSlotCities.size())) {
+    if (tag < 0 || tag >= static_cast<int>(slotCities.size())) {
         return;
     }
     cityButtons_[static_cast<std::size_t>(tag)]->setOpacity(kTappedOpacity);
     slotsCity = iconFile;
     slotCityTag = tag;
     profile->setCurrentCityTag(tag);
-    slotsImages = std::string(kSlotCities[static_cast<std::size_t>(tag)].name);
+    slotsImages = std::string(slotCities[static_cast<std::size_t>(tag)].name);
     openPanel("slot bg 2/" + slotsCity);
 }
 

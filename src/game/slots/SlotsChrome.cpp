@@ -13,6 +13,7 @@
 #include "game/common/ConnectingCircle.h"
 #include "game/common/FriendsPanelClosing.h"
 #include "game/common/LoginPopup.h"
+#include "game/common/MapSwitch.h"
 #include "game/common/Tags.h"
 #include "game/core/CityDataManager.h"
 #include "game/core/GameSceneManager.h"
@@ -47,6 +48,9 @@ constexpr const char* kPrinceSheet = "princeResources/prince_bg.plist";
 constexpr const char* kPrincePicture = "princeResources/princeBg.png";
 
 using SceneManager::GameSceneManager;
+
+constexpr MapSwitchButtons kMapSwitch{Slots::kToDayMap, Slots::kToSlotsMap, Slots::kToHighRollerMap,
+                                      Slots::kToLimitedCity, Slots::kToVipMap};
 
 engine::Node* onScene(int tag) {
     engine::Scene* scene = engine::Engine::stage().runningScene();
@@ -103,22 +107,15 @@ void Slots::buildChrome() {
     engine::Node& block = layoutRoot->child(kFacebookBlock);
     block.setZOrder(1);
     sidePanel_ = std::make_unique<GuestSidePanel>(
-        SidePanelParts{.panel = &sidePanel,
-                       .block = &block,
+        SidePanelParts{.friendsSidePanel = &sidePanel,
+                       .facebookBlock = &block,
                        .caption = &block.child(kFacebookText),
                        .friendsButton = &layoutRoot->child(kFriendsButton),
                        .in = kSidePanelIn,
                        .out = kSidePanelOut},
         SidePanelHooks{.lock = mapLock(), .showCover = showCover, .hideCover = hideCover});
 
-    for (int tag : {kToVipMap, kToLimitedCity, kToHighRollerMap, kToSlotsMap, kToDayMap}) {
-        layoutRoot->child<engine::Button>(tag).addTouchEventListener(
-            [this](engine::Widget& sender, engine::TouchPhase phase) {
-                if (phase == engine::TouchPhase::Began) {
-                    otherButtonsClick(sender.tag());
-                }
-            });
-    }
+    mapswitch::wire(*layoutRoot, kMapSwitch, true, [this](int tag) { otherButtonsClick(tag); });
 
     menu_ = std::make_unique<PlayerMenu>(
         *this, layoutRoot->child<engine::Button>(kMenuButton),
@@ -159,8 +156,8 @@ void Slots::buildChrome() {
 }
 
 void Slots::updateHudData(float) {
-    if (!shop_->isWired()) {
-        shop_->wire();
+    if (!shop_->topPanelBuilt()) {
+        shop_->createTopButtonsPannel();
         offerTutorial();
     }
     if (findChild(ConnectingCircle::kTag)) {
@@ -213,7 +210,7 @@ void Slots::onButtonClick(engine::Node& sender) {
 
 void Slots::openAlbum(bool onProfile) {
     Inventory::Opening opening;
-    opening.firstPage = onProfile ? Inventory::Page::Profile : Inventory::Page::Collections;
+    opening.goToProfile = onProfile;
     // An album opened from the player menu leaves the menu holding the lock.
     opening.giveInputBack = [this] {
         if (!menu_->isVisible()) {
@@ -243,27 +240,15 @@ void Slots::otherButtonsClick(int tag) {
 }
 
 void Slots::switchMap(int tag) {
-    struct Target {
-        int button;
-        CityDataManager::MAPNAME map;
-        GameSceneManager::SCENE_STACK scene;
-    };
-    static constexpr Target kTargets[] = {
-        {kToDayMap, CityDataManager::MAP_VIZIR, GameSceneManager::VIZIR_MAP},
-        {kToHighRollerMap, CityDataManager::MAP_HIGHROLLER, GameSceneManager::HIGH_ROLLER_MAP},
-        {kToVipMap, CityDataManager::MAP_VIP, GameSceneManager::VIP_MAP},
-    };
-    for (const Target& target : kTargets) {
-        if (target.button != tag) {
-            continue;
-        }
-        engine::FrameStore::shared().removeSheet("slot bg 2/slots_bg_image.plist");
-        engine::TextureStore::shared().removeUnused();
-        selectMap(target.map);
-        client->sceneManager->loadScene(target.scene, false, 0, 0);
-        lockMap();
+    const std::optional<mapswitch::Destination> target = mapswitch::destination(kMapSwitch, tag);
+    if (!target || target->map == CityDataManager::MAP_SLOTS) {
         return;
     }
+    engine::FrameStore::shared().removeSheet("slot bg 2/slots_bg_image.plist");
+    engine::TextureStore::shared().removeUnused();
+    selectMap(target->map);
+    client->sceneManager->loadScene(target->scene, false, 0, 0);
+    lockMap();
 }
 
 void Slots::openLimitedCity() {
@@ -279,9 +264,7 @@ void Slots::openLimitedCity() {
 }
 
 void Slots::selectMap(CityDataManager::MAPNAME map) {
-    cityData->loadMapAssetsInfoData(map, CityDataManager::OWNER_SELF);
-    cityData->setSelectedMapTag(map);
-    cityData->setSelectedInvontoryMapTag(map);
+    mapswitch::selectMap(map);
 }
 
 void Slots::buildBackCascade() {

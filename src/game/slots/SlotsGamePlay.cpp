@@ -50,6 +50,9 @@ constexpr float kPathShadowWidth = 11;
 constexpr float kPayTablePictureScale = 0.38f;
 
 // Where the layout's own look puts the three figures over the reels.
+// The font sizes of the second look's captions and figures under the reels.
+constexpr float kSecondLookCaptionSize = 50;
+constexpr float kSecondLookFigureSize = 80;
 constexpr engine::Vec2 kOwnLevelAt{439, 542};
 constexpr engine::Vec2 kOwnCoinsAt{622, 542};
 constexpr engine::Vec2 kOwnItemsAt{809, 542};
@@ -69,7 +72,8 @@ engine::ScenePtr SlotsGamePlay::createScene() {
 SlotsGamePlay::SlotsGamePlay()
     : client(VizirClient::getInstance()),
       cityData(CityDataManager::getInstance()),
-      profile(PlayerProfileManager::getInstance()) {
+      profile(PlayerProfileManager::getInstance()),
+      slotCityName(Slots::slotsImages) {
     engine::log::debug("Check");
     auto circle = ConnectingCircle::create();
     circle->spin(1.0f);
@@ -81,7 +85,7 @@ bool SlotsGamePlay::init() {
     return true;
 }
 
-engine::Node& SlotsGamePlay::panel() const {
+engine::Node& SlotsGamePlay::controlPanel() const {
     return machineLayout_->child(kHudGroup).child(kHudPanel);
 }
 
@@ -110,7 +114,7 @@ void SlotsGamePlay::nextMethod() {
     }
     addChild(layout, 0, kLayoutTag);
     machineLayout_ = layout.get();
-    chatShade = &machineLayout_->child(kChatShade);
+    dimmer = &machineLayout_->child(kChatShade);
 
     auto loadPage = [this](const char* path, engine::Node*& page) {
         engine::NodePtr root = engine::Layout::load(path);
@@ -160,51 +164,51 @@ void SlotsGamePlay::nextMethod() {
 }
 
 void SlotsGamePlay::slotUiButton() {
-    spinButton = &panel().child<engine::Button>(kSpinButton);
-    autoSpinButton = &panel().child<engine::Button>(kAutoSpinButton);
+    spinButton = &controlPanel().child<engine::Button>(kSpinButton);
+    autoSpinButton = &controlPanel().child<engine::Button>(kAutoSpinButton);
     bindButton(*spinButton);
     bindButton(*autoSpinButton);
 }
 
 void SlotsGamePlay::createSlot() {
-    cityFolder = Slots::slotsImages;
-    secondLook_ = wearsSecondLook(cityFolder);
+    cityFolder = slotCityName;
+    secondLook_ = wearsSecondLook(slotCityName);
     payTables_ = game::slots::PayTable::load();
-    payTable_ = payTables_.city(cityFolder);
+    payTable_ = payTables_.city(slotCityName);
 
     engine::Random& random = engine::Random::shared();
     random.seedWithTime();
-    const game::slots::Reels orders = game::slots::shuffledReels(random);
+    const game::slots::Reels reelOrders = game::slots::shuffledReels(random);
     engine::Node& group = machineLayout_->child(kHudGroup);
     for (int r = 0; r < game::slots::kReelCount; ++r) {
         Reel& reel = group.child<Reel>(kReelTags[static_cast<std::size_t>(r)]);
-        reel.build(cityFolder, orders[static_cast<std::size_t>(r)]);
-        reels_[static_cast<std::size_t>(r)] = &reel;
+        reel.build(cityFolder, reelOrders[static_cast<std::size_t>(r)]);
+        reelSymbols[static_cast<std::size_t>(r)] = &reel;
     }
-    engine::log::debug("PATH FOR SLOTS {}/{}.png ", cityFolder, orders[0][0]);
+    engine::log::debug("PATH FOR SLOTS {}/{}.png ", cityFolder, reelOrders[0][0]);
 }
 
 void SlotsGamePlay::linesUpdate() {
-    linesText = &panel().child<engine::Label>(kLinesText);
-    bindButton(panel().child<engine::Button>(kMoreLines));
-    bindButton(panel().child<engine::Button>(kFewerLines));
+    linesText = &controlPanel().child<engine::Label>(kLinesText);
+    bindButton(controlPanel().child<engine::Button>(kMoreLines));
+    bindButton(controlPanel().child<engine::Button>(kFewerLines));
 }
 
 void SlotsGamePlay::betUpdate() {
-    betText = &panel().child<engine::Label>(kBetText);
-    bindButton(panel().child<engine::Button>(kHigherBet));
-    bindButton(panel().child<engine::Button>(kLowerBet));
+    betText = &controlPanel().child<engine::Label>(kBetText);
+    bindButton(controlPanel().child<engine::Button>(kHigherBet));
+    bindButton(controlPanel().child<engine::Button>(kLowerBet));
 }
 
 void SlotsGamePlay::betWinAmount() {
-    totalBetText = &panel().child<engine::Label>(kTotalBetText);
-    winText = &panel().child<engine::Label>(kWinText);
+    totalBetText = &controlPanel().child<engine::Label>(kTotalBetText);
+    winText = &controlPanel().child<engine::Label>(kWinText);
     winAmount_ = 0;
     showWin();
 }
 
 void SlotsGamePlay::payTableShow() {
-    payTableButton = &panel().child(kPayTableGroup).child<engine::Button>(kPayTableButton);
+    payTableButton = &controlPanel().child(kPayTableGroup).child<engine::Button>(kPayTableButton);
     bindButton(*payTableButton);
     engine::Node& one = payTablePage1_->child(kPageOneButtons);
     bindButton(one.child<engine::Button>(kPageOneNext));
@@ -215,7 +219,7 @@ void SlotsGamePlay::payTableShow() {
 }
 
 void SlotsGamePlay::slotLevelProgressMethod() {
-    levelBar = &panel().child<engine::ProgressBar>(kLevelBar);
+    levelBar = &controlPanel().child<engine::ProgressBar>(kLevelBar);
     levelBar->setPercent(static_cast<float>(profile->getLevelCompletePercentage()));
     levelText = &machineLayout_->child<engine::Label>(kLevelText);
     levelText->setString(std::to_string(profile->getUserLevel()));
@@ -236,8 +240,13 @@ void SlotsGamePlay::drawLines() {
         }
         path->setVisible(false);
         machineLayout_->addChild(path, kPathZ);
-        lineDrawings[i].path = path.get();
+        paylinePaths[i] = path.get();
     }
+}
+
+std::array<engine::Node*, 2> SlotsGamePlay::lineNodes(int line) const {
+    const auto i = static_cast<std::size_t>(line);
+    return {paylinePaths[i], lineSprites[i]};
 }
 
 void SlotsGamePlay::lineNumber() {
@@ -245,7 +254,7 @@ void SlotsGamePlay::lineNumber() {
         engine::Node& number = machineLayout_->child(i);
         number.setZOrder(kLineNumberZ);
         number.setVisible(false);
-        lineDrawings[static_cast<std::size_t>(i)].number = &number;
+        lineSprites[static_cast<std::size_t>(i)] = &number;
     }
 }
 
@@ -267,7 +276,7 @@ void SlotsGamePlay::chatPannel() {
     chatButton->setPosition(27, 27);
     bindButton(*chatButton);
     auto chat = ChatScreen::create();
-    chatScreen = chat.get();
+    chatPanel = chat.get();
     if (chat) {
         chat->setVisible(false);
         addChild(chat, kChatZOrder);
@@ -382,7 +391,16 @@ void SlotsGamePlay::changeSlotsUI() {
                                                        {380, 2453},
                                                        {kWinText, 2686}}};
     for (const auto& [tag, x] : labels) {
+        hudPanel.child(tag).setAnchorPoint({0.5f, 0.5f});
         hudPanel.child(tag).setPosition(x, -109);
+    }
+    // The first look sets the captions and figures of the lines and the bet side by side in their
+    // fields, smaller; here each stands centred in its own place at the size of the others.
+    for (int tag : {377, 378}) {
+        hudPanel.child<engine::Label>(tag).setFontSize(kSecondLookCaptionSize);
+    }
+    for (int tag : {kLinesText, kBetText}) {
+        hudPanel.child<engine::Label>(tag).setFontSize(kSecondLookFigureSize);
     }
 }
 
@@ -414,7 +432,7 @@ void SlotsGamePlay::update(float) {
 
 void SlotsGamePlay::backButtonHard() {
     PlaySlots* slotRoom = room();
-    if (chatScreen && chatScreen->isVisible()) {
+    if (chatPanel && chatPanel->isVisible()) {
         closeChat();
         return;
     }
@@ -434,12 +452,12 @@ void SlotsGamePlay::backButtonHard() {
         slotRoom->closePlayerMenuByBack();
         return;
     }
-    if (ledger_.unsettled()) {
+    if (!spinEvaluated()) {
         // A spin that was paid for is seen to its end before the player can go.
         stopSpin();
         return;
     }
-    if (followUps_.holds(game::slots::FollowUp::Kind::Chest)) {
+    if (followUps_.chestPending()) {
         // A chest that was won is opened before the player goes.
         stopOtherActions();
         return;
@@ -456,9 +474,9 @@ void SlotsGamePlay::leaveForSlotsMap() {
 void SlotsGamePlay::stopOtherActions() {
     engine::SoundPlayer::shared().stopAllEffects();
     stopSpin();
-    autoSpinActive_ = false;
+    autoSpinOn_ = false;
     resetSymbolScales();
-    engine::log::debug("message box is before {}", lastResult_.scatters);
+    engine::log::debug("message box is before {}", lastResult_.scatterHits);
     scheduleFollowUps();
 }
 
@@ -469,7 +487,7 @@ SlotsGamePlay::~SlotsGamePlay() {
     engine::log::debug("Slot Game Play Destructor");
     auto& frames = engine::FrameStore::shared();
     frames.removeSheet(kSecondLookSheet);
-    for (const SlotCity& city : kSlotCities) {
+    for (const SlotCity& city : slotCities) {
         frames.removeSheet(fmt::format("night_cities_collectives/{0}/{0}.plist", city.name));
     }
     engine::TextureStore::shared().removeAll();

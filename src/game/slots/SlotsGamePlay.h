@@ -23,6 +23,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "game/core/CitiesItems.h"
 #include "game/slots/rules/PayTable.h"
+#include "game/slots/rules/Paylines.h"
 #include "game/slots/rules/SpinEvaluation.h"
 #include "game/slots/rules/SpinFollowUps.h"
 #include "game/slots/rules/SpinLedger.h"
@@ -149,8 +150,8 @@ class SlotsGamePlay : public engine::Layer {
     void afterCaptureScreenShot(bool succeeded, const std::string& path);
 
     // ---- What the room, the tests and the driver read -----------------------------------------
-    bool machineIdle() const { return machineIdle_; }
-    bool autoSpinActive() const { return autoSpinActive_; }
+    bool machineIdle() const { return reelsIdle_; }
+    bool autoSpinActive() const { return autoSpinOn_; }
     bool payTableOpen() const { return payTableOpen_; }
     const game::slots::Stake& stake() const { return stake_; }
     int winAmount() const { return winAmount_; }
@@ -161,7 +162,7 @@ class SlotsGamePlay : public engine::Layer {
     int spinsCharged() const { return spinsCharged_; }
     int spinsPaid() const { return spinsPaid_; }
     const game::slots::CityPayTable& payTable() const { return payTable_; }
-    Reel& reel(int index) const { return *reels_[static_cast<std::size_t>(index)]; }
+    Reel& reel(int index) const { return *reelSymbols[static_cast<std::size_t>(index)]; }
     engine::Node& machineLayout() const { return *machineLayout_; }
     engine::Node& payTablePage(int page) const { return page == 1 ? *payTablePage1_ : *payTablePage2_; }
     engine::Sprite* winOverlay() const { return winOverlay_; }
@@ -171,12 +172,9 @@ class SlotsGamePlay : public engine::Layer {
     PlaySlots* room() const;
 
   private:
-    struct LineDrawing {
-        engine::ShapeNode* path = nullptr;
-        engine::Node* number = nullptr;
-    };
-
-    engine::Node& panel() const;
+    engine::Node& controlPanel() const;
+    /// The path and the number of a payline (0 for line 1), which show and hide together.
+    std::array<engine::Node*, 2> lineNodes(int line) const;
     /// Shows the nodes named for one look ("ownLook", "secondLook") and hides the other's.
     static void showLookOnly(engine::Node& node, bool secondLook);
     void bindButton(engine::Widget& button);
@@ -187,13 +185,16 @@ class SlotsGamePlay : public engine::Layer {
     void turnAutoSpinOff();
     void setSpinFace(bool spinning);
     void setAutoFace(bool running);
+    /// The last spin charged has been evaluated and paid.
+    bool spinEvaluated() const { return !ledger_.unsettled(); }
     bool controlsLocked() const;
+    bool winOverlayUp() const { return bigWinShown_ || megaWinShown_ || superWinShown_; }
     void openPayTable();
     void closePayTable(int page);
     void openChat();
     void closeChat();
     void reelStopped();
-    void settleSpin();
+    void checkPositions();
     void scheduleFollowUps(float delay = 0);
     bool showNextFollowUp();
     void showCard(int card);
@@ -209,15 +210,18 @@ class SlotsGamePlay : public engine::Layer {
 
     std::vector<CitiesItems::CITYINVENTORYDATA> ownCollections;
     CitiesItems::CITYINVENTORYDATA cityCollection;
+    /// The chosen slot city's name: it picks the look and the pay table.
+    std::string slotCityName;
+    /// The folder of the symbol pictures, which bears the city's name.
     std::string cityFolder;
     bool secondLook_ = false;
 
     engine::Node* machineLayout_ = nullptr;
     engine::Node* payTablePage1_ = nullptr;
     engine::Node* payTablePage2_ = nullptr;
-    engine::Node* chatScreen = nullptr;
+    engine::Node* chatPanel = nullptr;
     engine::Button* chatButton = nullptr;
-    engine::Node* chatShade = nullptr;
+    engine::Node* dimmer = nullptr;
     engine::Button* spinButton = nullptr;
     engine::Button* autoSpinButton = nullptr;
     engine::Button* payTableButton = nullptr;
@@ -229,8 +233,11 @@ class SlotsGamePlay : public engine::Layer {
     engine::Label* levelText = nullptr;
     engine::Label* itemsText = nullptr;
     engine::ProgressBar* levelBar = nullptr;
-    std::array<Reel*, game::slots::kReelCount> reels_{};
-    std::array<LineDrawing, 20> lineDrawings{};
+    // The five reels, reel 1 first, each with its eleven symbol sprites.
+    std::array<Reel*, game::slots::kReelCount> reelSymbols{};
+    // Each payline's drawn path, and the picture of its number beside the reels.
+    std::array<engine::ShapeNode*, game::slots::kPaylineCount> paylinePaths{};
+    std::array<engine::Node*, game::slots::kPaylineCount> lineSprites{};
 
     game::slots::PayTable payTables_;
     game::slots::CityPayTable payTable_;
@@ -240,13 +247,16 @@ class SlotsGamePlay : public engine::Layer {
     game::slots::Stake stake_{kStartLines, kStartBetPerLine};
     int winAmount_ = 0;
 
-    bool machineIdle_ = true;
-    bool autoSpinActive_ = false;
+    bool reelsIdle_ = true;
+    bool autoSpinOn_ = false;
     bool autoSpinWanted_ = false;
     bool autoButtonIdle_ = true;
     bool payTableOpen_ = false;
     bool winOverlayPending_ = false;
-    bool overlayUp_ = false;
+    // One flag for each kind of win overlay, set while it is up.
+    bool bigWinShown_ = false;
+    bool megaWinShown_ = false;
+    bool superWinShown_ = false;
     int spinsCharged_ = 0;
     int spinsPaid_ = 0;
     engine::Sprite* winOverlay_ = nullptr;

@@ -61,23 +61,23 @@ void SlotsGamePlay::buttonClicked(engine::Widget& sender, engine::TouchPhase pha
             if (payTableOpen_) {
                 return;
             }
-            if (machineIdle_ && !followUps_.empty()) {
+            if (reelsIdle_ && !followUps_.empty()) {
                 // What the last spin won is shown before anything else turns.
-                autoSpinActive_ = false;
+                autoSpinOn_ = false;
                 autoSpinWanted_ = false;
                 stopOtherActions();
                 return;
             }
-            if (machineIdle_) {
+            if (reelsIdle_) {
                 initScroll();
-                if (!machineIdle_) {
+                if (!reelsIdle_) {
                     playSpinSound(false);
                 }
             } else {
                 stopSpin();
                 engine::SoundPlayer::shared().stopAllEffects();
             }
-            autoSpinActive_ = false;
+            autoSpinOn_ = false;
             autoSpinWanted_ = false;
             return;
         }
@@ -88,18 +88,18 @@ void SlotsGamePlay::buttonClicked(engine::Widget& sender, engine::TouchPhase pha
                 return;
             }
             if (autoButtonIdle_) {
-                autoSpinActive_ = true;
+                autoSpinOn_ = true;
                 autoSpinWanted_ = true;
                 autoButtonIdle_ = false;
                 setAutoFace(true);
-                if (machineIdle_) {
+                if (reelsIdle_) {
                     if (followUps_.empty()) {
                         initScroll();
                     } else {
                         scheduleFollowUps();
                     }
                 }
-                if (autoSpinActive_) {
+                if (autoSpinOn_) {
                     playSpinSound(true);
                 }
             } else {
@@ -110,13 +110,13 @@ void SlotsGamePlay::buttonClicked(engine::Widget& sender, engine::TouchPhase pha
         case kMoreLines:
         case kHigherBet:
         case kLowerBet: {
-            if (autoSpinActive_) {
+            if (autoSpinOn_) {
                 turnAutoSpinOff();
             }
-            if (!machineIdle_ || payTableOpen_) {
+            if (!reelsIdle_ || payTableOpen_) {
                 return;
             }
-            const int before = stake_.lines;
+            const int before = stake_.linesCount;
             if (tag == kFewerLines) {
                 stake_ = game::slots::fewerLines(stake_);
             } else if (tag == kMoreLines) {
@@ -126,9 +126,10 @@ void SlotsGamePlay::buttonClicked(engine::Widget& sender, engine::TouchPhase pha
             } else {
                 stake_ = game::slots::lowerBet(stake_);
             }
-            if (stake_.lines < before) {
-                lineDrawings[static_cast<std::size_t>(before - 1)].path->setVisible(false);
-                lineDrawings[static_cast<std::size_t>(before - 1)].number->setVisible(false);
+            if (stake_.linesCount < before) {
+                for (engine::Node* node : lineNodes(before - 1)) {
+                    node->setVisible(false);
+                }
             }
             showBet();
             if (tag == kFewerLines || tag == kMoreLines) {
@@ -165,15 +166,14 @@ void SlotsGamePlay::buttonClicked(engine::Widget& sender, engine::TouchPhase pha
 }
 
 void SlotsGamePlay::showBet() {
-    linesText->setString(std::to_string(stake_.lines));
+    linesText->setString(std::to_string(stake_.linesCount));
     betText->setString(std::to_string(stake_.betPerLine));
     totalBetText->setString(std::to_string(stake_.total()));
 }
 
 void SlotsGamePlay::previewLines() {
-    for (int i = 0; i < stake_.lines; ++i) {
-        LineDrawing& line = lineDrawings[static_cast<std::size_t>(i)];
-        for (engine::Node* node : {static_cast<engine::Node*>(line.path), line.number}) {
+    for (int i = 0; i < stake_.linesCount; ++i) {
+        for (engine::Node* node : lineNodes(i)) {
             node->stopActionByTag(kPreviewAction);
             node->runAction(
                     engine::sequence({engine::show(), engine::delayTime(kPreviewSeconds), engine::hide()}))
@@ -184,7 +184,7 @@ void SlotsGamePlay::previewLines() {
 
 void SlotsGamePlay::turnAutoSpinOff() {
     engine::SoundPlayer::shared().stopAllEffects();
-    autoSpinActive_ = false;
+    autoSpinOn_ = false;
     autoSpinWanted_ = false;
     autoButtonIdle_ = true;
     setAutoFace(false);
@@ -228,7 +228,7 @@ void SlotsGamePlay::setAutoFace(bool running) {
 
 void SlotsGamePlay::openPayTable() {
     chatButton->setTouchEnabled(false);
-    if (autoSpinActive_) {
+    if (autoSpinOn_) {
         turnAutoSpinOff();
     }
     if (payTableOpen_) {
@@ -257,13 +257,13 @@ void SlotsGamePlay::closePayTable(int page) {
 }
 
 void SlotsGamePlay::openChat() {
-    if (!chatScreen) {
+    if (!chatPanel) {
         return;
     }
-    chatScreen->setVisible(true);
+    chatPanel->setVisible(true);
     spinButton->setTouchEnabled(false);
     autoSpinButton->setTouchEnabled(false);
-    chatShade->setOpacity(150);
+    dimmer->setOpacity(150);
     if (PlaySlots* slotRoom = room()) {
         slotRoom->roomMenuButton().setTouchEnabled(false);
     }
@@ -274,12 +274,12 @@ void SlotsGamePlay::closeChat() {
     if (animations->isEmojiLoaded()) {
         animations->unloadEmojis();
     }
-    if (chatScreen) {
-        chatScreen->setVisible(false);
+    if (chatPanel) {
+        chatPanel->setVisible(false);
     }
     spinButton->setTouchEnabled(true);
     autoSpinButton->setTouchEnabled(true);
-    chatShade->setOpacity(0);
+    dimmer->setOpacity(0);
     if (PlaySlots* slotRoom = room()) {
         slotRoom->roomMenuButton().setTouchEnabled(true);
     }
@@ -287,14 +287,14 @@ void SlotsGamePlay::closeChat() {
 
 void SlotsGamePlay::playSlotsMenuClicked() {
     for (int tag : {kSpinButton, kAutoSpinButton, kFewerLines, kMoreLines, kHigherBet, kLowerBet}) {
-        panel().child<engine::Button>(tag).setTouchEnabled(false);
+        controlPanel().child<engine::Button>(tag).setTouchEnabled(false);
     }
     payTableButton->setTouchEnabled(false);
 }
 
 void SlotsGamePlay::playSlotsMenuClicked2() {
     for (int tag : {kSpinButton, kAutoSpinButton, kFewerLines, kMoreLines, kHigherBet, kLowerBet}) {
-        panel().child<engine::Button>(tag).setTouchEnabled(true);
+        controlPanel().child<engine::Button>(tag).setTouchEnabled(true);
     }
     payTableButton->setTouchEnabled(true);
 }
@@ -312,7 +312,7 @@ void SlotsGamePlay::playSpinSound(bool loop) {
 }
 
 void SlotsGamePlay::resetSymbolScales() {
-    for (Reel* reel : reels_) {
+    for (Reel* reel : reelSymbols) {
         for (int place = 0; place < game::slots::kSymbolCount; ++place) {
             engine::Sprite& sprite = reel->spriteAt(place);
             sprite.stopAllActions();

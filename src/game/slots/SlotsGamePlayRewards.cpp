@@ -63,7 +63,7 @@ void SlotsGamePlay::checkPopus(float) {
         runningSceneTagged(Tags::TAG_ITEM_EARNED_SCENE)) {
         return;
     }
-    if (overlayUp_ || payTableOpen_) {
+    if (winOverlayUp() || payTableOpen_) {
         return;  // shown once the overlay or the pay table is out of the way
     }
     if (showNextFollowUp()) {
@@ -80,7 +80,7 @@ void SlotsGamePlay::checkPopus(float) {
         return;
     }
     unschedule(kPoll);
-    if (autoSpinActive_) {
+    if (autoSpinOn_) {
         initScroll();
     }
 }
@@ -99,7 +99,7 @@ bool SlotsGamePlay::showNextFollowUp() {
 }
 
 void SlotsGamePlay::openChest(int stake) {
-    engine::log::debug("message box is after {}", lastResult_.scatters);
+    engine::log::debug("message box is after {}", lastResult_.scatterHits);
     if (runningSceneTagged(Tags::TAG_TREASURE_CHEST_SCENE)) {
         return;
     }

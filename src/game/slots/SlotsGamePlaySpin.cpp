@@ -25,8 +25,8 @@ constexpr int kNextLineAction = 2001;
 }  // namespace
 
 void SlotsGamePlay::initScroll() {
-    if (ledger_.unsettled() ||
-        std::any_of(reels_.begin(), reels_.end(), [](const Reel* r) { return r->isTurning(); })) {
+    if (!spinEvaluated() ||
+        std::any_of(reelSymbols.begin(), reelSymbols.end(), [](const Reel* r) { return r->isTurning(); })) {
         return;
     }
     winAmount_ = 0;
@@ -43,33 +43,34 @@ void SlotsGamePlay::initScroll() {
     // What the last spin showed gives way to the new one.
     stopActionByTag(kNextLineAction);
     resetSymbolScales();
-    for (LineDrawing& line : lineDrawings) {
-        line.path->setVisible(false);
-        line.number->setVisible(false);
+    for (int line = 0; line < game::slots::kPaylineCount; ++line) {
+        for (engine::Node* node : lineNodes(line)) {
+            node->setVisible(false);
+        }
     }
     lastResult_ = {};
     setSpinFace(true);
-    machineIdle_ = false;
+    reelsIdle_ = false;
 
     // Where each reel comes to rest if the player lets it: its stop rules, decided as it starts.
     engine::Random& random = engine::Random::shared();
     game::slots::Reels landing{};
     for (int r = 0; r < game::slots::kReelCount; ++r) {
-        landing[static_cast<std::size_t>(r)] = reels_[static_cast<std::size_t>(r)]->strip();
+        landing[static_cast<std::size_t>(r)] = reelSymbols[static_cast<std::size_t>(r)]->strip();
     }
     const game::slots::SpinDraw draw = game::slots::drawSpin(random);
     engine::log::debug("wild chance {}", draw.wildChance);
     game::slots::spinReels(landing, draw, random);
     for (int r = 0; r < game::slots::kReelCount; ++r) {
         const auto i = static_cast<std::size_t>(r);
-        reels_[i]->spin(draw.steps[i], landing[i], [this](Reel&) { reelStopped(); });
+        reelSymbols[i]->spin(draw.reelStopTicks[i], landing[i], [this](Reel&) { reelStopped(); });
     }
     ++spinsCharged_;
     postUpdateOnServer(0, 0, -stake_.total());
 }
 
 void SlotsGamePlay::stopSpin() {
-    for (Reel* reel : reels_) {
+    for (Reel* reel : reelSymbols) {
         reel->stopEarly();
     }
     setSpinFace(false);
@@ -78,16 +79,16 @@ void SlotsGamePlay::stopSpin() {
 }
 
 void SlotsGamePlay::reelStopped() {
-    if (std::any_of(reels_.begin(), reels_.end(), [](const Reel* r) { return r->isTurning(); })) {
+    if (std::any_of(reelSymbols.begin(), reelSymbols.end(), [](const Reel* r) { return r->isTurning(); })) {
         return;
     }
-    settleSpin();
+    checkPositions();
 }
 
-void SlotsGamePlay::settleSpin() {
+void SlotsGamePlay::checkPositions() {
     game::slots::Window window{};
     for (int r = 0; r < game::slots::kReelCount; ++r) {
-        const game::slots::ReelStrip& strip = reels_[static_cast<std::size_t>(r)]->strip();
+        const game::slots::ReelStrip& strip = reelSymbols[static_cast<std::size_t>(r)]->strip();
         for (int row = 0; row < game::slots::kRowCount; ++row) {
             window[static_cast<std::size_t>(r)][static_cast<std::size_t>(row)] =
                 strip[static_cast<std::size_t>(row)];
@@ -113,13 +114,13 @@ void SlotsGamePlay::settleSpin() {
 
     showWin();
     winOverlayPending_ = true;
-    machineIdle_ = true;
+    reelsIdle_ = true;
     imageHighLights(0);
-    if (!autoSpinActive_ && !overlayUp_) {
+    if (!autoSpinOn_ && !winOverlayUp()) {
         engine::SoundPlayer::shared().stopAllEffects();
     }
     setSpinFace(false);
-    if (autoSpinActive_) {
+    if (autoSpinOn_) {
         runAction(
             engine::sequence({engine::delayTime(static_cast<float>(game::slots::autoSpinPause(*result))),
                               engine::callFunc([this] { scheduleFollowUps(); })}));

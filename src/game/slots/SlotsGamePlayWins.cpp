@@ -45,31 +45,30 @@ bool musicOn() {
 }  // namespace
 
 void SlotsGamePlay::imageHighLights(int index) {
-    const auto& lines = lastResult_.lines;
+    const auto& lines = lastResult_.winningLines;
     if (index < static_cast<int>(lines.size())) {
         InternalCheck(index);
         return;
     }
-    if (autoSpinActive_ && musicOn()) {
+    if (autoSpinOn_ && musicOn()) {
         engine::SoundPlayer::shared().stopAllEffects();
         playSpinSound(true);
     }
-    if (!autoSpinActive_ && !overlayUp_) {
+    if (!autoSpinOn_ && !winOverlayUp()) {
         scheduleFollowUps();
     }
 }
 
 void SlotsGamePlay::InternalCheck(int index) {
-    const game::slots::LineWin& win = lastResult_.lines[static_cast<std::size_t>(index)];
-    LineDrawing& drawing = lineDrawings[static_cast<std::size_t>(win.line)];
+    const game::slots::LineWin& win = lastResult_.winningLines[static_cast<std::size_t>(index)];
     const float shown = kPulseHalf * 2 * static_cast<float>(kPulses);
-    for (engine::Node* node : {static_cast<engine::Node*>(drawing.path), drawing.number}) {
+    for (engine::Node* node : lineNodes(win.line)) {
         node->stopAllActions();
         node->runAction(engine::sequence({engine::show(), engine::delayTime(shown), engine::hide()}));
     }
     for (int r = 0; r < win.run.count; ++r) {
         engine::Sprite& sprite =
-            reels_[static_cast<std::size_t>(r)]->spriteAt(win.rows[static_cast<std::size_t>(r)]);
+            reelSymbols[static_cast<std::size_t>(r)]->spriteAt(win.rows[static_cast<std::size_t>(r)]);
         sprite.stopActionByTag(kPulseAction);
         sprite.setZOrder(1);
         engine::FiniteActionPtr action = pulse();
@@ -102,8 +101,8 @@ void SlotsGamePlay::runWinAnimations() {
                                                                             : AM::BIG_WIN;
     const bool superBig = tier == game::slots::WinTier::SuperBig;
 
-    chatShade->setVisible(true);
-    chatShade->setOpacity(kOverlayShade);
+    dimmer->setVisible(true);
+    dimmer->setOpacity(kOverlayShade);
     auto overlay = engine::Sprite::create();
     overlay->setPosition(568, 320);
     overlay->setVisible(false);
@@ -131,7 +130,10 @@ void SlotsGamePlay::runWinAnimations() {
     shareItem_ = shareItem.get();
 
     disableButtons();
-    overlayUp_ = true;
+    bool& shown = tier == game::slots::WinTier::SuperBig ? superWinShown_
+                  : tier == game::slots::WinTier::Mega   ? megaWinShown_
+                                                         : bigWinShown_;
+    shown = true;
     stopEveryAnimation();
     if (superBig) {
         overlay->setScale(1.5f);
@@ -159,7 +161,7 @@ void SlotsGamePlay::runWinAnimations() {
 }
 
 void SlotsGamePlay::stopEveryAnimation() {
-    autoSpinActive_ = false;
+    autoSpinOn_ = false;
     stopSpin();
     stopActionByTag(kNextLineAction);
     resetSymbolScales();
@@ -167,10 +169,10 @@ void SlotsGamePlay::stopEveryAnimation() {
 
 void SlotsGamePlay::disableButtons() {
     for (int tag : {kSpinButton, kAutoSpinButton, kFewerLines, kMoreLines, kHigherBet, kLowerBet}) {
-        panel().child<engine::Button>(tag).setTouchEnabled(false);
+        controlPanel().child<engine::Button>(tag).setTouchEnabled(false);
     }
     payTableButton->setTouchEnabled(false);
-    panel().child(kPayTableGroup).child<engine::Button>(kMaxLineButton).setTouchEnabled(false);
+    controlPanel().child(kPayTableGroup).child<engine::Button>(kMaxLineButton).setTouchEnabled(false);
     chatButton->setTouchEnabled(false);
     if (PlaySlots* slotRoom = room()) {
         slotRoom->roomMenuButton().setTouchEnabled(false);
@@ -179,7 +181,7 @@ void SlotsGamePlay::disableButtons() {
 
 void SlotsGamePlay::enableButtons() {
     for (int tag : {kSpinButton, kAutoSpinButton, kFewerLines, kMoreLines, kHigherBet, kLowerBet}) {
-        panel().child<engine::Button>(tag).setTouchEnabled(true);
+        controlPanel().child<engine::Button>(tag).setTouchEnabled(true);
     }
     payTableButton->setTouchEnabled(true);
     chatButton->setTouchEnabled(true);
@@ -201,11 +203,11 @@ void SlotsGamePlay::animationButtonsClicked(engine::MenuItem& item) {
         continueItem_ = nullptr;
         shareItem_ = nullptr;
     }
-    overlayUp_ = false;
-    chatShade->setOpacity(0);
+    bigWinShown_ = megaWinShown_ = superWinShown_ = false;
+    dimmer->setOpacity(0);
     engine::SoundPlayer::shared().stopAllEffects();
     if (autoSpinWanted_) {
-        autoSpinActive_ = true;
+        autoSpinOn_ = true;
         autoButtonIdle_ = false;
         setAutoFace(true);
         playSpinSound(true);

@@ -324,12 +324,17 @@ void FriendTab::buttonClicked(engine::Node& sender) {
     }
     switch (tag) {
         case kClose:
+            // From the press on the panel is going: nothing pressed meanwhile opens over it.
+            closing_ = true;
             playPress(sender, [this] { close(); });
             return;
         case kInvite:
-            playPress(sender, [] {
+            playPress(sender, [this] {
+                // A close pressed meanwhile wins, by the button or by Back (whose close blinks the
+                // button too): the invitations would stay behind the panel.
+                const bool going = closing_ || root->child(kPanel).child(kClose).runningActionCount() > 0;
                 engine::Scene* scene = engine::Engine::stage().runningScene();
-                if (scene && !scene->findChild(Tags::TAG_INVITE_FRIENDS)) {
+                if (!going && scene && !scene->findChild(Tags::TAG_INVITE_FRIENDS)) {
                     if (auto invite = Invitefriends::create()) {
                         scene->addChild(invite, 0, Tags::TAG_INVITE_FRIENDS);
                     }

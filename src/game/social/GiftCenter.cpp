@@ -507,6 +507,9 @@ void GiftCenter::checkGiftAcceptStatus(float /*dt*/) {
         if (!pendingAccepts.contains(answer.senderId)) {
             continue;  // an answer to another panel, or one already taken
         }
+        if (answer.accepted && answer.listed && !namesAny(answer)) {
+            continue;  // an answer to an earlier press, of a screen that has gone: nothing here
+        }
         if (!answer.accepted) {
             // Nothing was taken on the server: the row stays and may be tried again.
             pendingAccepts.erase(answer.senderId);
@@ -554,6 +557,20 @@ void GiftCenter::checkGiftAcceptStatus(float /*dt*/) {
         }
         pendingAccepts.clear();
     }
+}
+
+bool GiftCenter::namesAny(const ClientRecords::GIFT_ACCEPT_ANSWER& answer) const {
+    auto named = [&](const ClientRecords::GIFT_DATA_TYPE& gift) {
+        return gift.senderId == answer.senderId &&
+               std::find(answer.giftIds.begin(), answer.giftIds.end(), gift.id) != answer.giftIds.end();
+    };
+    if (auto pending = pendingAccepts.find(answer.senderId); pending != pendingAccepts.end()) {
+        if (std::any_of(pending->second.begin(), pending->second.end(), named)) {
+            return true;
+        }
+    }
+    const auto& gifts = client->receivedGifts;
+    return std::any_of(gifts.begin(), gifts.end(), named);
 }
 
 void GiftCenter::saveGiftItemsInLocalCache(const std::string& senderId, const std::vector<int>* taken) {

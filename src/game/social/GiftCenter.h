@@ -68,6 +68,8 @@ class GiftCenter : public engine::Layer {
   private:
     /// The client's gifts that can be shown and credited: real ones, not credited before.
     std::vector<ClientRecords::GIFT_DATA_TYPE> shownGifts() const;
+    /// Whether an acceptance's answer names a gift that this panel showed or the client holds.
+    bool namesAny(const ClientRecords::GIFT_ACCEPT_ANSWER& answer) const;
     void showNothingToCollect();
     void hideNothingToCollect();
     void addIcon(engine::ScrollView& strip, const engine::SpritePtr& icon);

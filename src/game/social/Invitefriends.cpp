@@ -178,8 +178,13 @@ void Invitefriends::selectedPlayersDetails(bool selected, int cell) {
     }
     if (selected) {
         ++selectedCount;
-        manager->inviteIds.push_back(manager->invitableFriends[static_cast<std::size_t>(position)].id);
-        manager->selectedInviteIndices.push_back(position);
+        // A friend chosen before (on another page, or on this screen opened earlier) is invited
+        // once: the choice is not written twice.
+        auto& indices = manager->selectedInviteIndices;
+        if (std::find(indices.begin(), indices.end(), position) == indices.end()) {
+            manager->inviteIds.push_back(manager->invitableFriends[static_cast<std::size_t>(position)].id);
+            indices.push_back(position);
+        }
     } else {
         selectedCount = std::max(0, selectedCount - 1);
         auto& indices = manager->selectedInviteIndices;

@@ -176,24 +176,27 @@ void LeaderBoardClass::buttonClicked(engine::Node& sender) {
             }
             return;
         }
-        case kClose: {
-            removeRows();
-            ScrollMap::buttonclickAble = true;
-            client_->leaderboardPictureRequested.clear();
-            if (ScrollMap* map = dayMap()) {
-                map->cityScrollView().setTouchEnabled(true);
-                map->layoutRootChild(kDayMapShade).setVisible(false);
-            }
-            engine::NodePtr keep = self();
-            if (Node* holder = parent(); holder && dynamic_cast<engine::Scene*>(holder) && holder->parent()) {
-                holder->removeFromParent();  // the scene that holds the board goes with it
-            } else {
-                removeFromParent();
-            }
+        case kClose:
+            close();
             return;
-        }
         default:
             return;
+    }
+}
+
+void LeaderBoardClass::close() {
+    removeRows();
+    ScrollMap::buttonclickAble = true;
+    client_->leaderboardPictureRequested.clear();
+    if (ScrollMap* map = dayMap()) {
+        map->cityScrollView().setTouchEnabled(true);
+        map->layoutRootChild(kDayMapShade).setVisible(false);
+    }
+    engine::NodePtr keep = self();
+    if (Node* holder = parent(); holder && dynamic_cast<engine::Scene*>(holder) && holder->parent()) {
+        holder->removeFromParent();  // the scene that holds the board goes with it
+    } else {
+        removeFromParent();
     }
 }
 

@@ -31,6 +31,8 @@ class LeaderBoardClass : public engine::Layer {
     void createConnectingCircle();
     void loadingCompleted(const std::string& path);
     void buttonClicked(engine::Node& sender);
+    /// Goes, and gives the day map under it its input back: the close button, and Back.
+    void close();
     void checkDatFeched(float dt);
     void changeButtonsTexture();
     void changeAccToMonWeek();

@@ -126,7 +126,7 @@ bool PlayVizir::init() {
     roomLayout->addChild(cardsLayer, -1);
     cardsLayer->setVisible(false);
     cardsScrollView = &cardsLayer->scrollView();
-    createTopButtonsPannel();
+    createTopBar();
     createPlayerMenu();
 
     cardCountPanel = &roomLayout->child(kCardCountPanel);

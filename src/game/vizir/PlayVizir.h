@@ -201,7 +201,7 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     void closeLeaderboardAtOnce();
 
     // ---- Panels and menus (PlayVizirPanels.cpp) ----
-    void createTopButtonsPannel();
+    void createTopBar();
     void refreshTopBar();
     void createPlayerMenu();
     void showRoomTitle();

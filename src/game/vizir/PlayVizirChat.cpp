@@ -67,9 +67,23 @@ bool PlayVizir::socialEntry(int entry) {
                 addChild(Fb_Popups::initPopUpWithData(false), Tags::Z_FB_CONNECT_POPUP);
             }
         } else {
+            const bool scrolling = cardsScrollView->isTouchEnabled();
             cardsScrollView->setTouchEnabled(false);
             cardTouchEnabled = false;
-            FBLogin::open(1);
+            if (FBLogin::open(1)) {
+                // The prompt gives the maps their input back when it closes, not the room: the
+                // room takes its card list back itself (the player menu gives the cards back).
+                schedule(
+                    "loginPrompt",
+                    [this, scrolling](float) {
+                        engine::Scene* running = engine::Engine::stage().runningScene();
+                        if (!(running && running->findChild(Tags::TAG_FB_LOGIN_POPUP))) {
+                            cardsScrollView->setTouchEnabled(scrolling);
+                            unschedule("loginPrompt");
+                        }
+                    },
+                    0.2f);
+            }
         }
         return true;
     }

@@ -52,7 +52,7 @@ const PowerShopStyle kRoomShop{
 
 }  // namespace
 
-void PlayVizir::createTopButtonsPannel() {
+void PlayVizir::createTopBar() {
     hud = std::make_unique<Hud>(*roomLayout, kRoomHud);
     hud->fillBar();
     const ScreenLock strip{
@@ -70,7 +70,7 @@ void PlayVizir::createTopButtonsPannel() {
         PowerShopHooks{.lock = strip,
                        .showCover = [this] { panelBackdrop->setVisible(true); },
                        .hideCover = [this] { panelBackdrop->setVisible(false); }});
-    topButtonsPanel->wire();
+    topButtonsPanel->createTopButtonsPannel();
 }
 
 void PlayVizir::refreshTopBar() {

@@ -1,6 +1,7 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/base/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Stage.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -104,4 +106,24 @@ TEST_F(SoundFixture, OnTheDummyDeviceEffectsDecodeAndPlayButNothingIsHeard) {
     sound.unloadEffect("sounds/beep.wav");  // halts what plays it first
     EXPECT_GT(sound.playEffect("sounds/beep.wav"), 0);
     sound.takePlayed();
+}
+
+TEST_F(SoundFixture, OpenedInTheBackgroundTheDeviceArrivesWithTheEffectsPreloadedMeanwhile) {
+    sound.openInBackground();
+    sound.preloadEffect("sounds/beep.wav");
+    sound.preloadEffect("sounds/missing.mp3");
+    EXPECT_EQ(problems::take(), std::vector<std::string>{"file sounds/missing.mp3"});
+    for (int i = 0; i < 400 && !sound.isOpen(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Engine::stage().tick(0);
+    }
+    ASSERT_TRUE(sound.isOpen());
+    EXPECT_TRUE(sound.isSilent());
+    playTable();
+
+    // Closed while it still opens, it waits for the opening and closes what it opened.
+    sound.close();
+    sound.openInBackground();
+    sound.close();
+    EXPECT_FALSE(sound.isOpen());
 }

@@ -356,7 +356,7 @@ TEST_F(AlbumPages, TheProfileShowsTheGameServersFigures) {
     setCollections(MAP_VIZIR, 1, cityOf(MAP_VIZIR));
     profile().setUserLevel(6);
     profile().setLevelCompletePercentage(60);
-    openAlbum(MAP_VIZIR, {Inventory::Page::Profile, {}});
+    openAlbum(MAP_VIZIR, {.goToProfile = true});
     engine::Node& page = book().child(179);
     run(2.1f);
     engine::RadialProgress* bar = nullptr;
@@ -381,7 +381,7 @@ TEST_F(AlbumPages, TheProfileShowsTheGameServersFigures) {
     // A friend's album shows the friend, with the friend's level.
     Inventory::openFriendInventory = true;
     setCollections(MAP_VIZIR, {cityOf(MAP_VIZIR)}, CityDataManager::OWNER_FRIEND);
-    openAlbum(MAP_VIZIR, {Inventory::Page::Profile, {}});
+    openAlbum(MAP_VIZIR, {.goToProfile = true});
     answer("UserInventoryGameProfile", 200,
            R"({"UserId": 99, "TotalVizir": 1, "DailyChips": 0, "CompletionCount": 0, "Achievement": 5,
                "Name": "Bertolini", "ExperienceLevel": 31, "PhotoUrl": ""})");
@@ -395,7 +395,7 @@ TEST_F(AlbumPages, ASignedInPlayerSeesTheirOwnNameAndPictureOnce) {
     setCollections(MAP_VIZIR, 1, cityOf(MAP_VIZIR));
     social().loggedIn = true;
     FacebookManager::getInstance()->ownFirstName = "Zoe";
-    openAlbum(MAP_VIZIR, {Inventory::Page::Profile, {}});
+    openAlbum(MAP_VIZIR, {.goToProfile = true});
     EXPECT_EQ(book().findChild(654), nullptr) << "no picture until it has come";
     FacebookManager::getInstance()->ownPicture = engine::TextureStore::shared().load("Default/Sprite.png");
     run(0.5f);

@@ -153,27 +153,27 @@ TEST(AlbumRules, TheGridShowsWhatACompletionPays) {
     CitiesItems::CITYDATA rules;
     rules.cityCompletionCoinsReward = 100;
     auto shown = album::gridRewards(MAP_VIZIR, rules, "chicago");
-    EXPECT_EQ(shown.first, "100");
-    EXPECT_EQ(shown.second, "");
+    EXPECT_EQ(shown.coins, "100");
+    EXPECT_EQ(shown.chips, "");
     EXPECT_TRUE(shown.centred);
 
     rules.cityCompletionVizirChipsReward = 5;
     shown = album::gridRewards(MAP_HIGHROLLER, rules, "Zodiac");
-    EXPECT_EQ(shown.second, "5");
+    EXPECT_EQ(shown.chips, "5");
     EXPECT_FALSE(shown.centred);
 
     rules = {};
     shown = album::gridRewards(MAP_VIP, rules, "Burlesque");
-    EXPECT_TRUE(shown.first.empty() && shown.second.empty());
+    EXPECT_TRUE(shown.coins.empty() && shown.chips.empty());
     EXPECT_FALSE(shown.centred);
 
     // The slot cities show fixed amounts, whatever their rules say.
     rules.cityCompletionCoinsReward = 999;
     for (auto [name, coins] : {std::pair{"Flowers", "200"}, {"Rio Carnival", "200"}, {"Hearts", "50"}}) {
         shown = album::gridRewards(MAP_SLOTS, rules, name);
-        EXPECT_EQ(shown.first, coins) << name;
-        EXPECT_EQ(shown.second, "3500");
-        EXPECT_TRUE(shown.secondInCoins);
+        EXPECT_EQ(shown.coins, coins) << name;
+        EXPECT_EQ(shown.chips, "3500");
+        EXPECT_TRUE(shown.slotsLook);
     }
 }
 

@@ -177,7 +177,7 @@ TEST_F(Album, EachTabShowsItsPageAndTheMapTabsWhereTheyCount) {
     closeAlbum();
 
     // A profile entry opens the album on its profile page, without the map tabs.
-    openAlbum(MAP_VIZIR, {Inventory::Page::Profile, {}});
+    openAlbum(MAP_VIZIR, {.goToProfile = true});
     EXPECT_TRUE(book().child(179).isVisible());
     EXPECT_FALSE(book().child(211).isVisible());
     EXPECT_FALSE(mapTabsShown());
@@ -198,7 +198,7 @@ TEST_F(Album, ClosingGivesTheScreenItsInputBackAndLeavesNothing) {
     };
     for (const Way& way : ways) {
         givenBack = 0;
-        openAlbum(MAP_HIGHROLLER, {Inventory::Page::Collections, [&givenBack] { ++givenBack; }});
+        openAlbum(MAP_HIGHROLLER, {.giveInputBack = [&givenBack] { ++givenBack; }});
         EXPECT_TRUE(ScrollMap::inventoryClicked);
         EXPECT_EQ(Inventory::openOn(*screen), nullptr) << "one album on a screen";
         way.close();
@@ -211,9 +211,9 @@ TEST_F(Album, ClosingGivesTheScreenItsInputBackAndLeavesNothing) {
         EXPECT_EQ(cities->ownCityList().size(), 3u) << "the played map's records are the loaded ones again";
     }
 
-    // With an item open, the button waits and Back takes the item away first.
+    // With an item open, the button waits and Back takes the item away first, then the city.
     givenBack = 0;
-    openAlbum(MAP_VIZIR, {Inventory::Page::Collections, [&givenBack] { ++givenBack; }});
+    openAlbum(MAP_VIZIR, {.giveInputBack = [&givenBack] { ++givenBack; }});
     tap(slot(0));
     settleAll();
     run(0.1f);
@@ -222,6 +222,11 @@ TEST_F(Album, ClosingGivesTheScreenItsInputBackAndLeavesNothing) {
     EXPECT_FALSE(album()->close());
     EXPECT_TRUE(album()->backPressed());
     EXPECT_EQ(itemPopup(), nullptr);
+    ASSERT_NE(album(), nullptr);
+    EXPECT_TRUE(album()->backPressed());
+    run(0.5f);
+    EXPECT_EQ(grid(), nullptr);
+    EXPECT_TRUE(cityPages().isVisible());
     ASSERT_NE(album(), nullptr);
     EXPECT_EQ(givenBack, 0);
     EXPECT_TRUE(album()->backPressed());
@@ -264,7 +269,7 @@ TEST_F(Album, AMapTabShowsThatMapsCollectionsOrItsAwards) {
     setCollections(MAP_HIGHROLLER, 8, cityOf(MAP_HIGHROLLER));
     setCollections(MAP_VIP, 3, cityOf(MAP_VIP));
     int givenBack = 0;
-    Inventory* first = &openAlbum(MAP_VIZIR, {Inventory::Page::Collections, [&givenBack] { ++givenBack; }});
+    Inventory* first = &openAlbum(MAP_VIZIR, {.giveInputBack = [&givenBack] { ++givenBack; }});
     tap(layoutRoot().child(196));
     settleAll();
     run(0.1f);

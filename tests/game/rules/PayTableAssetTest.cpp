@@ -17,7 +17,7 @@ using namespace game::slots;
 
 namespace {
 
-const std::vector<std::string> kSlotCities{
+const std::vector<std::string> slotCities{
     "Chinese New Years",     "Day of the dead", "Harbin in China", "Rio Carnival", "Hearts",
     "White Nights Festival", "Seventies",       "Planets",         "Route 66",     "Flowers",
 };
@@ -51,13 +51,13 @@ TEST(PayTable, ReadsTheEntriesItHasAndReportsTheOnesItLacks) {
     auto table = PayTable::fromDictionary(*root);
     EXPECT_EQ(table.cities(), std::vector<std::string>{"Test"});
     auto city = table.city("Test");
-    EXPECT_EQ(city.multiplier(3, 3), 4);
-    EXPECT_EQ(city.multiplier(3, 4), 9);
-    EXPECT_EQ(city.multiplier(3, 5), 0) << "only the first element is read";
-    EXPECT_EQ(city.multiplier(5, 3), 0);
-    EXPECT_EQ(city.multiplier(5, 4), 0);
-    EXPECT_EQ(city.multiplier(5, 5), 70);
-    EXPECT_EQ(city.multiplier(kWild, 5), 0) << "the wild pays nothing on a line";
+    EXPECT_EQ(city.totalAmountCalculation(3, 3), 4);
+    EXPECT_EQ(city.totalAmountCalculation(3, 4), 9);
+    EXPECT_EQ(city.totalAmountCalculation(3, 5), 0) << "only the first element is read";
+    EXPECT_EQ(city.totalAmountCalculation(5, 3), 0);
+    EXPECT_EQ(city.totalAmountCalculation(5, 4), 0);
+    EXPECT_EQ(city.totalAmountCalculation(5, 5), 70);
+    EXPECT_EQ(city.totalAmountCalculation(wildSymbolId, 5), 0) << "the wild pays nothing on a line";
     auto reported = engine::problems::take();
     EXPECT_EQ(reported.size(), 7u * 3 + 3);
     EXPECT_NE(
@@ -65,7 +65,7 @@ TEST(PayTable, ReadsTheEntriesItHasAndReportsTheOnesItLacks) {
         reported.end());
 
     auto nowhere = table.city("Atlantis");
-    EXPECT_EQ(nowhere.multiplier(3, 3), 0);
+    EXPECT_EQ(nowhere.totalAmountCalculation(3, 3), 0);
     EXPECT_EQ(engine::problems::take(),
               std::vector<std::string>{"pay table night_cities_collectives/Atlantis"});
 }
@@ -74,28 +74,34 @@ TEST(PayTable, EverySlotCityHasAWholeTableRisingFromTheHumblestSymbolToTheGrande
     auto table = shippedTable();
     auto cities = table.cities();
     EXPECT_EQ(std::set<std::string>(cities.begin(), cities.end()),
-              std::set<std::string>(kSlotCities.begin(), kSlotCities.end()));
+              std::set<std::string>(slotCities.begin(), slotCities.end()));
     engine::problems::take();
-    for (const auto& name : kSlotCities) {
+    for (const auto& name : slotCities) {
         auto city = table.city(name);
         std::vector<Symbol> symbols{1, 2, 3, 4, 5, 6, 7, 8, 9};
-        std::sort(symbols.begin(), symbols.end(),
-                  [&](Symbol a, Symbol b) { return city.multiplier(a, 5) < city.multiplier(b, 5); });
+        std::sort(symbols.begin(), symbols.end(), [&](Symbol a, Symbol b) {
+            return city.totalAmountCalculation(a, 5) < city.totalAmountCalculation(b, 5);
+        });
         for (std::size_t i = 1; i < symbols.size(); ++i) {
             for (int count = 3; count <= 5; ++count) {
-                EXPECT_LT(city.multiplier(symbols[i - 1], count), city.multiplier(symbols[i], count))
+                EXPECT_LT(city.totalAmountCalculation(symbols[i - 1], count),
+                          city.totalAmountCalculation(symbols[i], count))
                     << name << ": symbols " << symbols[i - 1] << " and " << symbols[i] << ", " << count;
             }
         }
-        EXPECT_LT(city.multiplier(symbols.front(), 3), city.multiplier(symbols.front(), 4)) << name;
-        EXPECT_LT(city.multiplier(symbols.front(), 4), city.multiplier(symbols.front(), 5)) << name;
+        EXPECT_LT(city.totalAmountCalculation(symbols.front(), 3),
+                  city.totalAmountCalculation(symbols.front(), 4))
+            << name;
+        EXPECT_LT(city.totalAmountCalculation(symbols.front(), 4),
+                  city.totalAmountCalculation(symbols.front(), 5))
+            << name;
     }
     EXPECT_TRUE(engine::problems::take().empty());
 }
 
 TEST(PayTable, EverySlotCityReturnsBetween93And97PerCentOfTheStakes) {
     auto table = shippedTable();
-    for (const auto& name : kSlotCities) {
+    for (const auto& name : slotCities) {
         auto random = seeded(2024);
         auto report = simulateReturn(table.city(name), 200000, random);
         EXPECT_GE(report.returned(), 0.93) << name;

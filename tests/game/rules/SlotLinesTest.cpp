@@ -13,8 +13,8 @@ using namespace game::slots;
 
 namespace {
 
-constexpr Symbol W = kWild;
-constexpr Symbol S = kScatter;
+constexpr Symbol W = wildSymbolId;
+constexpr Symbol S = scatterSymbolId;
 
 /// A table in which symbol s pays s, 10 s and 100 s for three, four and five.
 CityPayTable simpleTable() {
@@ -76,16 +76,16 @@ TEST(SpinEvaluation, PaysEveryPlayedLineAtTheBetPerLine) {
         window[reel][2] = reel == 3 ? W : 9;
     }
     auto result = evaluateSpin(window, {20, 10}, simpleTable());
-    ASSERT_EQ(result.lines.size(), 2u);
-    EXPECT_EQ(result.lines[0].line, 0);
-    EXPECT_EQ(result.lines[0].run, (LineResult{7, 3}));
-    EXPECT_EQ(result.lines[1].run, (LineResult{9, 5}));
-    EXPECT_EQ(result.lines[1].rows, (std::array<int, kReelCount>{2, 2, 2, 2, 2}));
+    ASSERT_EQ(result.winningLines.size(), 2u);
+    EXPECT_EQ(result.winningLines[0].line, 0);
+    EXPECT_EQ(result.winningLines[0].run, (LineResult{7, 3}));
+    EXPECT_EQ(result.winningLines[1].run, (LineResult{9, 5}));
+    EXPECT_EQ(result.winningLines[1].rows, (std::array<int, kReelCount>{2, 2, 2, 2, 2}));
     EXPECT_EQ(result.win, (7 + 900) * 10);
     EXPECT_EQ(result.cards, std::vector<int>{9});
 
     auto oneLine = evaluateSpin(window, {1, 40}, simpleTable());
-    ASSERT_EQ(oneLine.lines.size(), 1u) << "only line 1, the middle row, is played";
+    ASSERT_EQ(oneLine.winningLines.size(), 1u) << "only line 1, the middle row, is played";
     EXPECT_EQ(oneLine.win, 7 * 40);
 }
 
@@ -95,21 +95,21 @@ TEST(SpinEvaluation, WildRunsShowButPayNothingAndFiveWildsGiveTheWildsCard) {
         window[reel][1] = W;
     }
     auto result = evaluateSpin(window, {1, 10}, simpleTable());
-    ASSERT_EQ(result.lines.size(), 1u);
-    EXPECT_EQ(result.lines[0].multiplier, 0);
+    ASSERT_EQ(result.winningLines.size(), 1u);
+    EXPECT_EQ(result.winningLines[0].multiplier, 0);
     EXPECT_EQ(result.win, 0);
-    EXPECT_EQ(result.cards, std::vector<int>{kWild});
+    EXPECT_EQ(result.cards, std::vector<int>{wildSymbolId});
 }
 
 TEST(SpinEvaluation, ScattersCountAnywhereInViewAndThreeOpenTheChest) {
     Window window = quietWindow();
     window[0][0] = S;
     window[3][2] = S;
-    EXPECT_FALSE(evaluateSpin(window, {20, 10}, simpleTable()).chest);
+    EXPECT_FALSE(evaluateSpin(window, {20, 10}, simpleTable()).bonusWon);
     window[4][1] = S;
     auto result = evaluateSpin(window, {1, 10}, simpleTable());
-    EXPECT_EQ(result.scatters, 3);
-    EXPECT_TRUE(result.chest) << "on played lines or not";
+    EXPECT_EQ(result.scatterHits, 3);
+    EXPECT_TRUE(result.bonusWon) << "on played lines or not";
     window[1][0] = S;
     EXPECT_EQ(countScatters(window), 4);
 }
@@ -117,7 +117,7 @@ TEST(SpinEvaluation, ScattersCountAnywhereInViewAndThreeOpenTheChest) {
 TEST(SpinEvaluation, ACardIsWonOnceHoweverManyLinesGiveIt) {
     Window window{{{5, 5, 5}, {5, 5, 5}, {5, 5, 5}, {5, 5, 5}, {6, 6, 6}}};
     auto result = evaluateSpin(window, {20, 10}, simpleTable());
-    EXPECT_EQ(result.lines.size(), 20u);
+    EXPECT_EQ(result.winningLines.size(), 20u);
     EXPECT_TRUE(result.cards.empty()) << "four in a row win no card";
     window[4] = {5, 6, 5};
     result = evaluateSpin(window, {20, 10}, simpleTable());
@@ -127,14 +127,14 @@ TEST(SpinEvaluation, ACardIsWonOnceHoweverManyLinesGiveIt) {
 TEST(PayTable, AMissingEntryPaysNothingAndIsReported) {
     engine::problems::take();
     CityPayTable table = simpleTable();
-    EXPECT_EQ(table.multiplier(4, 5), 400);
+    EXPECT_EQ(table.totalAmountCalculation(4, 5), 400);
     EXPECT_TRUE(table.missing().empty());
     CityPayTable gappy;
     gappy.set(3, 3, 5);
-    EXPECT_EQ(gappy.multiplier(3, 3), 5);
-    EXPECT_EQ(gappy.multiplier(3, 4), 0);
-    EXPECT_EQ(gappy.multiplier(W, 5), 0);
-    EXPECT_EQ(gappy.multiplier(3, 2), 0);
+    EXPECT_EQ(gappy.totalAmountCalculation(3, 3), 5);
+    EXPECT_EQ(gappy.totalAmountCalculation(3, 4), 0);
+    EXPECT_EQ(gappy.totalAmountCalculation(W, 5), 0);
+    EXPECT_EQ(gappy.totalAmountCalculation(3, 2), 0);
     EXPECT_EQ(gappy.missing().size(), 26u);
     EXPECT_EQ(gappy.missing().front(), "symbol 1 x3");
 }
@@ -211,23 +211,24 @@ TEST(WinTiers, TenTwentyAndSixtyTimesTheStake) {
 TEST(SpinFollowUps, WinsWaitUntilShownAcrossSpins) {
     SpinResult first;
     first.stake = {20, 10};
-    first.chest = true;
+    first.bonusWon = true;
     first.cards = {3, 8};
-    first.lines.resize(2);
+    first.winningLines.resize(2);
     SpinResult second;
     second.stake = {5, 40};
-    second.chest = true;
+    second.bonusWon = true;
     SpinFollowUps followUps;
     followUps.add(first);
     followUps.add(second);
     EXPECT_EQ(followUps.next(), (FollowUp{FollowUp::Kind::Chest, 0, 200}));
+    EXPECT_EQ(followUps.pendingCardRewards(), (std::vector<int>{8, 3}));
     EXPECT_EQ(followUps.next(), (FollowUp{FollowUp::Kind::Card, 8, 0})) << "the last card won first";
     EXPECT_EQ(followUps.next(), (FollowUp{FollowUp::Kind::Card, 3, 0}));
     EXPECT_FALSE(followUps.empty()) << "a later spin's chest is not lost";
-    EXPECT_TRUE(followUps.holds(FollowUp::Kind::Chest));
-    EXPECT_FALSE(followUps.holds(FollowUp::Kind::Card));
+    EXPECT_TRUE(followUps.chestPending());
+    EXPECT_TRUE(followUps.pendingCardRewards().empty());
     EXPECT_EQ(followUps.next(), (FollowUp{FollowUp::Kind::Chest, 0, 200}));
     EXPECT_EQ(followUps.next(), std::nullopt);
-    EXPECT_FALSE(followUps.holds(FollowUp::Kind::Chest));
+    EXPECT_FALSE(followUps.chestPending());
     EXPECT_DOUBLE_EQ(autoSpinPause(first), 6.9);
 }

@@ -16,7 +16,7 @@ namespace {
 
 /// A strip with `symbol` at `position`, and the wild and the scatter otherwise out of view.
 ReelStrip stripWith(Symbol symbol, int position) {
-    ReelStrip strip{1, 2, 3, 4, 5, 6, 7, 8, 9, kWild, kScatter};
+    ReelStrip strip{1, 2, 3, 4, 5, 6, 7, 8, 9, wildSymbolId, scatterSymbolId};
     std::swap(strip[position], strip[positionOf(strip, symbol)]);
     return strip;
 }
@@ -62,8 +62,8 @@ TEST(ReelStops, ReelsStopInOrderAfterTheirOwnSteps) {
     for (int i = 0; i < spins; ++i) {
         SpinDraw draw = drawSpin(random);
         for (int r = 0; r < kReelCount; ++r) {
-            ASSERT_GE(draw.steps[r], ranges[r].first);
-            ASSERT_LE(draw.steps[r], ranges[r].second);
+            ASSERT_GE(draw.reelStopTicks[r], ranges[r].first);
+            ASSERT_LE(draw.reelStopTicks[r], ranges[r].second);
         }
         wildSpins += draw.wildSpin() ? 1 : 0;
     }
@@ -87,16 +87,16 @@ TEST(ReelStops, TheSecondLookOfAStoppingReel) {
     const double pushed = 1 - std::pow(8.0 / 11, 5);
     const double pushedAfterReshuffle = 1 - std::pow(8.0 / 11, 6);
     const Case cases[] = {
-        {"reel 1 keeps a scatter in view", 0, false, kScatter, 1, 1.0},
-        {"reel 2 turns a scatter away", 1, false, kScatter, 0, reshuffled},
-        {"reel 2 leaves a scatter out of view", 1, false, kScatter, 5, 0.0},
-        {"reel 3 turns a wild away", 2, false, kWild, 2, reshuffled},
-        {"reel 3 keeps a scatter", 2, false, kScatter, 2, 1.0},
-        {"reel 4 turns a scatter away", 3, false, kScatter, 1, reshuffled},
-        {"reel 5 turns a scatter away", 4, false, kScatter, 2, reshuffled},
-        {"a wild spin keeps a wild in view", 0, true, kWild, 0, 1.0},
-        {"a wild spin pushes the wild into view", 0, true, kWild, 9, pushed},
-        {"reel 3 on a wild spin may bring it back", 2, true, kWild, 1, pushedAfterReshuffle},
+        {"reel 1 keeps a scatter in view", 0, false, scatterSymbolId, 1, 1.0},
+        {"reel 2 turns a scatter away", 1, false, scatterSymbolId, 0, reshuffled},
+        {"reel 2 leaves a scatter out of view", 1, false, scatterSymbolId, 5, 0.0},
+        {"reel 3 turns a wild away", 2, false, wildSymbolId, 2, reshuffled},
+        {"reel 3 keeps a scatter", 2, false, scatterSymbolId, 2, 1.0},
+        {"reel 4 turns a scatter away", 3, false, scatterSymbolId, 1, reshuffled},
+        {"reel 5 turns a scatter away", 4, false, scatterSymbolId, 2, reshuffled},
+        {"a wild spin keeps a wild in view", 0, true, wildSymbolId, 0, 1.0},
+        {"a wild spin pushes the wild into view", 0, true, wildSymbolId, 9, pushed},
+        {"reel 3 on a wild spin may bring it back", 2, true, wildSymbolId, 1, pushedAfterReshuffle},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(shownAfterSettling(stripWith(c.symbol, c.position), c.reel, c.wildSpin, c.symbol),

@@ -1,6 +1,6 @@
 // The machine as the player sees it, in both looks: its controls stand on screen and apart, the
-// symbols sit on the drawn paylines, the first look's bet controls lie under the tutorial's hole,
-// and the pay table shows the city's own values.
+// symbols sit on the drawn paylines, the first look's line and bet row lies under the tutorial's
+// hole below the reels' bed, and the pay table shows the city's own values.
 
 #include "game/slots/Reel.h"
 #include "game/slots/Slots.h"
@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/FrameStore.h"
+#include "engine/ui/Label.h"
 
 #include <fmt/format.h>
 #include <cstdlib>
@@ -121,14 +122,34 @@ TEST_F(MachineLayout, TheSymbolsOfEveryReelSitOnTheDrawnPaylines) {
     }
 }
 
-TEST_F(MachineLayout, TheFirstLooksBetControlsLieUnderTheTutorialsHole) {
+TEST_F(MachineLayout, TheFirstLooksLineAndBetRowLiesUnderTheTutorialsHoleClearOfTheReelsBed) {
     open(kOwnLook);
     const engine::Rect hole{1136 * 0.18f, 640 * 0.10f, 1136 * 0.07f + 250, 80};
+    engine::Node* bed = machine->machineLayout().child(SlotsGamePlay::kHudGroup).findChildByName("bed");
+    ASSERT_NE(bed, nullptr);
+    const float bedBottom = bed->worldBoundingBox().origin.y;
+    // The buttons, the two fields and their captions and figures.
     for (int tag : {SlotsGamePlay::kFewerLines, SlotsGamePlay::kMoreLines, SlotsGamePlay::kLowerBet,
-                    SlotsGamePlay::kHigherBet, SlotsGamePlay::kLinesText, SlotsGamePlay::kBetText}) {
-        const engine::Rect box = control(tag).worldBoundingBox();
+                    SlotsGamePlay::kHigherBet, SlotsGamePlay::kLinesText, SlotsGamePlay::kBetText, 373, 374,
+                    377, 378}) {
+        engine::Node& node =
+            tag == 373 || tag == 374 ? control(SlotsGamePlay::kPayTableGroup).child(tag) : control(tag);
+        const engine::Rect box = node.worldBoundingBox();
         EXPECT_TRUE(within(box, hole)) << "control " << tag << " at " << box.origin.x << "," << box.origin.y
                                        << " " << box.size.width << "x" << box.size.height;
+        EXPECT_LT(box.origin.y + box.size.height, bedBottom)
+            << "control " << tag << " touches the reels' bed";
+    }
+    // The largest figures still stand clear of their captions, inside their fields.
+    const std::array<std::array<int, 3>, 2> fields{
+        {{SlotsGamePlay::kLinesText, 377, 373}, {SlotsGamePlay::kBetText, 378, 374}}};
+    for (const auto& [figure, caption, field] : fields) {
+        auto& label = static_cast<engine::Label&>(control(figure));
+        label.setString(figure == SlotsGamePlay::kBetText ? "81920" : "20");
+        const engine::Rect box = label.worldBoundingBox();
+        EXPECT_FALSE(overlap(box, control(caption).worldBoundingBox())) << "figure " << figure;
+        EXPECT_TRUE(within(box, control(SlotsGamePlay::kPayTableGroup).child(field).worldBoundingBox()))
+            << "figure " << figure;
     }
 }
 
@@ -139,10 +160,10 @@ TEST_F(MachineLayout, ThePayTableShowsTheCitysOwnValuesAndEveryLine) {
         for (game::slots::Symbol s = 1; s <= 9; ++s) {
             const game::slots::CityPayTable& table = machine->payTable();
             EXPECT_EQ(holder.child<engine::Label>(200 + s).string(),
-                      fmt::format("5  x{}\n4  x{}\n3  x{}", table.multiplier(s, 5), table.multiplier(s, 4),
-                                  table.multiplier(s, 3)))
+                      fmt::format("5  x{}\n4  x{}\n3  x{}", table.totalAmountCalculation(s, 5),
+                                  table.totalAmountCalculation(s, 4), table.totalAmountCalculation(s, 3)))
                 << look.city << " symbol " << s;
-            EXPECT_GT(table.multiplier(s, 3), 0) << look.city << " has a value for symbol " << s;
+            EXPECT_GT(table.totalAmountCalculation(s, 3), 0) << look.city << " has a value for symbol " << s;
         }
         EXPECT_EQ(holder.child<engine::Sprite>(11).describePicture(), std::string(look.city) + "/11.png");
         int numbers = 0;

@@ -28,6 +28,9 @@ class Json {
 
   private:
     void separate();
+    /// Starts or ends a container (object or array) with its bracket.
+    Json& open(char bracket);
+    Json& close(char bracket);
     std::string out_;
     std::vector<bool> first_;  // per open container: nothing written yet
     bool afterKey_ = false;

@@ -1,5 +1,6 @@
 #include "Screens.h"
 
+#include "engine/render/Sprite.h"
 #include "game/client/VizirClient.h"
 #include "game/core/FrontScene.h"
 
@@ -46,9 +47,13 @@ bool titleShowsArtwork() {
     if (!title) {
         return false;
     }
+    // A picture counts once its pixels are there to be drawn, not while it is still decoding.
     for (const engine::NodePtr& child : title->children()) {
         for (const engine::NodePtr& art : child->children()) {
-            if (!art->describePicture().empty() && art->isVisibleOnScreen()) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(art.get());
+            const bool drawn = !sprite || (sprite->frame() && sprite->frame()->texture &&
+                                           !sprite->frame()->texture->isAwaitingPixels());
+            if (!art->describePicture().empty() && art->isVisibleOnScreen() && drawn) {
                 return true;
             }
         }

@@ -3,23 +3,24 @@
 namespace game::slots {
 
 Stake fewerLines(Stake stake) {
-    if (stake.lines >= 2 && stake.lines <= kMaxLines) {
-        --stake.lines;
+    if (stake.linesCount >= 2 && stake.linesCount <= kMaxLines) {
+        --stake.linesCount;
     }
     return stake;
 }
 
 Stake moreLines(Stake stake) {
-    if (stake.lines < kMaxLines && stake.betPerLine > 0 && stake.lines < kTotalBetCap / stake.betPerLine) {
-        ++stake.lines;
+    if (stake.linesCount < kMaxLines && stake.betPerLine > 0 &&
+        stake.linesCount < totalBetCap / stake.betPerLine) {
+        ++stake.linesCount;
     }
     return stake;
 }
 
 Stake higherBet(Stake stake, int coins) {
     long long doubled = 2LL * stake.betPerLine;
-    bool affordable = stake.lines > 0 && doubled < coins / stake.lines;
-    if (affordable && doubled * stake.lines <= kTotalBetCap) {
+    bool affordable = stake.linesCount > 0 && doubled < coins / stake.linesCount;
+    if (affordable && doubled * stake.linesCount <= totalBetCap) {
         stake.betPerLine = static_cast<int>(doubled);
     } else {
         stake.betPerLine = kMinBetPerLine;

@@ -10,7 +10,7 @@ namespace game::slots {
 
 constexpr int kMaxLines = 20;
 constexpr int kMinBetPerLine = 10;
-constexpr int kTotalBetCap = 100000;
+constexpr int totalBetCap = 100000;
 
 /// One line fewer, down to 1.
 Stake fewerLines(Stake stake);

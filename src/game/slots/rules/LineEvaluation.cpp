@@ -11,13 +11,13 @@ LineResult evaluateLine(std::span<const Symbol, kReelCount> shown) {
         }
     }
     for (Symbol s : shown) {
-        if (s != kWild && s != result.symbol) {
+        if (s != wildSymbolId && s != result.symbol) {
             break;
         }
         ++result.count;
     }
     if (result.count == kReelCount && result.symbol == kNoSymbol) {
-        result.symbol = kWild;
+        result.symbol = wildSymbolId;
     }
     return result;
 }

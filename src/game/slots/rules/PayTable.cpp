@@ -27,7 +27,7 @@ std::optional<int> entry(const engine::Value& value) {
 
 CityPayTable readCity(const engine::Value& city) {
     CityPayTable table;
-    for (Symbol s = kWild + 1; s < kScatter; ++s) {
+    for (Symbol s = wildSymbolId + 1; s < scatterSymbolId; ++s) {
         const auto& list = city[std::to_string(s)].asVector();
         if (list.empty()) {
             continue;
@@ -43,7 +43,7 @@ CityPayTable readCity(const engine::Value& city) {
 
 }  // namespace
 
-int CityPayTable::multiplier(Symbol symbol, int count) const {
+int CityPayTable::totalAmountCalculation(Symbol symbol, int count) const {
     if (!isOrdinary(symbol) || count < kFirstCount || count >= kFirstCount + kCounts) {
         return 0;
     }
@@ -58,7 +58,7 @@ void CityPayTable::set(Symbol symbol, int count, int times) {
 
 std::vector<std::string> CityPayTable::missing() const {
     std::vector<std::string> out;
-    for (Symbol s = kWild + 1; s < kScatter; ++s) {
+    for (Symbol s = wildSymbolId + 1; s < scatterSymbolId; ++s) {
         for (int i = 0; i < kCounts; ++i) {
             if (!pays_[s][i]) {
                 out.push_back(fmt::format("symbol {} {}", s, kCountKeys[i]));

@@ -22,7 +22,7 @@ namespace game::slots {
 class CityPayTable {
   public:
     /// The multiple of the bet per line that `count` of `symbol` in a row pay.
-    int multiplier(Symbol symbol, int count) const;
+    int totalAmountCalculation(Symbol symbol, int count) const;
     void set(Symbol symbol, int count, int times);
     /// The entries this table lacks, as "symbol 4 x5".
     std::vector<std::string> missing() const;

@@ -35,7 +35,7 @@ Reels shuffledReels(engine::Random& random) {
 SpinDraw drawSpin(engine::Random& random) {
     SpinDraw draw;
     for (int r = 0; r < kReelCount; ++r) {
-        draw.steps[r] = kStepBase[r] + random.uniform(0, 3);
+        draw.reelStopTicks[r] = kStepBase[r] + random.uniform(0, 3);
     }
     draw.wildChance = random.uniform(0, 999);
     return draw;
@@ -52,13 +52,13 @@ int positionOf(const ReelStrip& strip, Symbol symbol) {
 
 void settleReel(ReelStrip& strip, int reel, bool wildSpin, engine::Random& random) {
     if (reel > 0) {
-        Symbol removed = reel == 2 ? kWild : kScatter;
+        Symbol removed = reel == 2 ? wildSymbolId : scatterSymbolId;
         if (inView(strip, removed)) {
             random.shuffle(strip.begin(), strip.end());
         }
     }
     if (wildSpin) {
-        for (int i = 0; i < kWildShuffles && !inView(strip, kWild); ++i) {
+        for (int i = 0; i < kWildShuffles && !inView(strip, wildSymbolId); ++i) {
             random.shuffle(strip.begin(), strip.end());
         }
     }
@@ -66,7 +66,7 @@ void settleReel(ReelStrip& strip, int reel, bool wildSpin, engine::Random& rando
 
 void spinReels(Reels& reels, const SpinDraw& draw, engine::Random& random) {
     for (int r = 0; r < kReelCount; ++r) {
-        turnReel(reels[r], draw.steps[r]);
+        turnReel(reels[r], draw.reelStopTicks[r]);
         settleReel(reels[r], r, draw.wildSpin(), random);
     }
 }

@@ -20,7 +20,7 @@ Reels shuffledReels(engine::Random& random);
 /// Drawn when a spin starts.
 struct SpinDraw {
     /// Steps each reel turns before it stops: 7-10, 17-20, 28-31, 39-42 and 50-53.
-    std::array<int, kReelCount> steps{};
+    std::array<int, kReelCount> reelStopTicks{};
     /// 0 to 999; 39 or less pushes the wild into view.
     int wildChance = 999;
 

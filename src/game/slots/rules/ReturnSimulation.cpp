@@ -24,7 +24,7 @@ ReturnReport simulateReturn(const CityPayTable& table, long long spins, engine::
         if (stopping == Stopping::Early) {
             // Stopped part-way: each reel stands where it had turned to, with no second look.
             for (int r = 0; r < kReelCount; ++r) {
-                turnReel(reels[r], random.uniform(1, draw.steps[r]));
+                turnReel(reels[r], random.uniform(1, draw.reelStopTicks[r]));
             }
         } else {
             spinReels(reels, draw, random);
@@ -33,10 +33,10 @@ ReturnReport simulateReturn(const CityPayTable& table, long long spins, engine::
         ++report.spins;
         report.staked += stake.total();
         report.lineCoins += result.win;
-        for (const auto& line : result.lines) {
+        for (const auto& line : result.winningLines) {
             ++report.runs[line.run.count - kShortestRun];
         }
-        if (result.chest) {
+        if (result.bonusWon) {
             ++report.chests;
             report.chestCoins += openChest(stake.total(), random).coins;
         }

@@ -9,7 +9,7 @@ namespace game::slots {
 int countScatters(const Window& window) {
     int n = 0;
     for (const auto& reel : window) {
-        n += static_cast<int>(std::count(reel.begin(), reel.end(), kScatter));
+        n += static_cast<int>(std::count(reel.begin(), reel.end(), scatterSymbolId));
     }
     return n;
 }
@@ -18,23 +18,23 @@ SpinResult evaluateSpin(const Window& window, const Stake& stake, const CityPayT
     SpinResult result;
     result.stake = stake;
     int multipliers = 0;
-    int lines = std::clamp(stake.lines, 0, kPaylineCount);
+    int lines = std::clamp(stake.linesCount, 0, kPaylineCount);
     for (int line = 0; line < lines; ++line) {
         auto shown = symbolsOnLine(window, line);
         LineResult run = evaluateLine(shown);
         if (run.count < kShortestRun) {
             continue;
         }
-        LineWin win{line, run, kPaylines[line].rows(), table.multiplier(run.symbol, run.count)};
+        LineWin win{line, run, kPaylines[line].rows(), table.totalAmountCalculation(run.symbol, run.count)};
         multipliers += win.multiplier;
-        result.lines.push_back(win);
+        result.winningLines.push_back(win);
         if (run.count == kReelCount &&
             std::find(result.cards.begin(), result.cards.end(), run.symbol) == result.cards.end()) {
             result.cards.push_back(run.symbol);
         }
     }
-    result.scatters = countScatters(window);
-    result.chest = result.scatters >= kChestScatters;
+    result.scatterHits = countScatters(window);
+    result.bonusWon = result.scatterHits >= kChestScatters;
     result.win = multipliers * stake.betPerLine;
     return result;
 }

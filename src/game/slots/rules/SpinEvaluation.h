@@ -12,10 +12,10 @@ namespace game::slots {
 
 /// The bet a spin is charged at.
 struct Stake {
-    int lines = 20;
+    int linesCount = 20;
     int betPerLine = 10;
 
-    constexpr int total() const { return lines * betPerLine; }
+    constexpr int total() const { return linesCount * betPerLine; }
     bool operator==(const Stake&) const = default;
 };
 
@@ -35,9 +35,11 @@ struct SpinResult {
     Stake stake;
     /// Every played line with a run of three or more, in line order. A run with no ordinary
     /// symbol (wilds before a scatter, or five wilds) is shown but pays nothing.
-    std::vector<LineWin> lines;
-    int scatters = 0;
-    bool chest = false;
+    std::vector<LineWin> winningLines;
+    /// The scatters in view.
+    int scatterHits = 0;
+    /// Enough scatters for the treasure chest.
+    bool bonusWon = false;
     /// The collection cards of the five-in-a-row lines, each once, in line order; card 0 is the
     /// wild's.
     std::vector<int> cards;

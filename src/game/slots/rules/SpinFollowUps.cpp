@@ -5,7 +5,7 @@
 namespace game::slots {
 
 void SpinFollowUps::add(const SpinResult& result) {
-    if (result.chest) {
+    if (result.bonusWon) {
         queue_.push_back({FollowUp::Kind::Chest, 0, result.stake.total()});
     }
     for (auto it = result.cards.rbegin(); it != result.cards.rend(); ++it) {
@@ -13,8 +13,19 @@ void SpinFollowUps::add(const SpinResult& result) {
     }
 }
 
-bool SpinFollowUps::holds(FollowUp::Kind kind) const {
-    return std::any_of(queue_.begin(), queue_.end(), [kind](const FollowUp& f) { return f.kind == kind; });
+bool SpinFollowUps::chestPending() const {
+    return std::any_of(queue_.begin(), queue_.end(),
+                       [](const FollowUp& f) { return f.kind == FollowUp::Kind::Chest; });
+}
+
+std::vector<int> SpinFollowUps::pendingCardRewards() const {
+    std::vector<int> cards;
+    for (const FollowUp& f : queue_) {
+        if (f.kind == FollowUp::Kind::Card) {
+            cards.push_back(f.card);
+        }
+    }
+    return cards;
 }
 
 std::optional<FollowUp> SpinFollowUps::next() {

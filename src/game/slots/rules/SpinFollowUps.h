@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <optional>
+#include <vector>
 
 namespace game::slots {
 
@@ -31,8 +32,10 @@ class SpinFollowUps {
     /// The next follow-up to show, taken off the queue.
     std::optional<FollowUp> next();
     bool empty() const { return queue_.empty(); }
-    /// Whether a follow-up of this kind still waits.
-    bool holds(FollowUp::Kind kind) const;
+    /// Whether a treasure chest still waits.
+    bool chestPending() const;
+    /// The collection cards still waiting, in the order they will be shown.
+    std::vector<int> pendingCardRewards() const;
 
   private:
     std::deque<FollowUp> queue_;
@@ -40,7 +43,7 @@ class SpinFollowUps {
 
 /// The pause before auto-spin starts the next spin, in seconds: time to show each winning line.
 constexpr double autoSpinPause(const SpinResult& result) {
-    return 0.9 + 3.0 * static_cast<double>(result.lines.size());
+    return 0.9 + 3.0 * static_cast<double>(result.winningLines.size());
 }
 
 }  // namespace game::slots

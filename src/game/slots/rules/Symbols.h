@@ -10,8 +10,8 @@ namespace game::slots {
 
 using Symbol = int;
 
-constexpr Symbol kWild = 0;
-constexpr Symbol kScatter = 10;
+constexpr Symbol wildSymbolId = 0;
+constexpr Symbol scatterSymbolId = 10;
 constexpr int kSymbolCount = 11;
 constexpr int kReelCount = 5;
 constexpr int kRowCount = 3;
@@ -24,7 +24,7 @@ using Reels = std::array<ReelStrip, kReelCount>;
 using Window = std::array<std::array<Symbol, kRowCount>, kReelCount>;
 
 constexpr bool isOrdinary(Symbol s) {
-    return s > kWild && s < kScatter;
+    return s > wildSymbolId && s < scatterSymbolId;
 }
 
 }  // namespace game::slots

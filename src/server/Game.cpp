@@ -259,6 +259,7 @@ Account Game::newAccount() {
     }
     a.daubers = np.daubers.empty() ? std::vector<int>{0} : np.daubers;
     a.dauber = a.daubers.front();
+    a.color = np.daubColour;
     for (int level = 1; level < np.level; ++level) {
         a.points += curve_.pointsToClimb(level);
     }

@@ -152,6 +152,10 @@ World read(const toml::table& root) {
         root, "newPlayer",
         {{"level", &w.newPlayer.level}, {"coins", &w.newPlayer.coins}, {"chips", &w.newPlayer.chips}});
     w.newPlayer.flag = text(np, "flag", "newPlayer");
+    w.newPlayer.daubColour = integer(np, "daubColour", "newPlayer", 0);
+    if (w.newPlayer.daubColour < 0 || w.newPlayer.daubColour > 10) {
+        throw Bad("newPlayer.daubColour must be one of the colours 0 to 10");
+    }
     const auto* powers = np.get_as<toml::array>("powers");
     if (!powers || powers->size() != kPowerKinds) {
         throw Bad("newPlayer.powers must hold nine counts");

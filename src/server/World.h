@@ -77,6 +77,7 @@ struct World {
         int chips = 0;
         std::array<int, kPowerKinds> powers{};
         std::vector<int> daubers;
+        int daubColour = 0;  ///< an index into the client's eleven daub colours
         std::string flag;
     } newPlayer;
 

@@ -27,9 +27,10 @@ TEST_F(Frame, ChangesWaitAndGoOneAtATimeInOrder) {
         const char* tag;
     };
     const std::vector<Change> changes{
-        {[&] {
+        {[&, n = 0]() mutable {
+             // Chips that go opposite ways keep two profile changes apart.
              VizirClient::PLAYER_SERVER_PROFILE_DATA d;
-             d.coins = 1;
+             d.chips = n++ % 2 == 0 ? 1 : -1;
              c.updatePlayerProfileDataToServer(d, "GAMEPLAY");
          },
          "UPDATE_USER_PROFILE_DATA"},
@@ -53,6 +54,35 @@ TEST_F(Frame, ChangesWaitAndGoOneAtATimeInOrder) {
         EXPECT_EQ(sent(change.tag), 3) << "nothing is retried";
     }
     EXPECT_EQ(c.waitingRequestCount(), 0u);
+}
+
+TEST_F(Frame, ProfileChangesThatWaitGoAsOneWhereTheServerReadsThemAlike) {
+    VizirClient& c = client();
+    auto change = [&](int coins, int chips, int power, const std::string& status) {
+        VizirClient::PLAYER_SERVER_PROFILE_DATA d;
+        d.coins = coins;
+        d.chips = chips;
+        VizirClient::shortPowerUpTag(power, d, ClientRecords::POWER_USED);
+        c.updatePlayerProfileDataToServer(d, status);
+    };
+    change(1, 0, 0, "GAMEPLAY");  // on its way
+    for (int i = 0; i < 10; ++i) {
+        change(10, -2, i % 2 == 0 ? 3 : 4, "GAMEPLAY");
+    }
+    EXPECT_EQ(c.waitingRequestCount(), 1u) << "ten changes wait as one";
+    change(5, 0, 0, "SLOTS_GAMEPLAY");  // another status waits apart
+    change(0, 3, 0, "GAMEPLAY");        // only the last change that waits takes a new one: order holds
+    change(7, 0, 0, "GAMEPLAY");
+    EXPECT_EQ(c.waitingRequestCount(), 3u);
+    answer("UPDATE_USER_PROFILE_DATA", 200, "{}");
+    const std::string joined = last("UPDATE_USER_PROFILE_DATA").request.body;
+    EXPECT_NE(joined.find("coins=100&chips=-20&"), std::string::npos) << joined;
+    EXPECT_NE(joined.find("powerSingleDaub=-5&powerDoubleDaub=-5&"), std::string::npos) << joined;
+    answer("UPDATE_USER_PROFILE_DATA", 200, "{}");
+    EXPECT_NE(last("UPDATE_USER_PROFILE_DATA").request.body.find("status=SLOTS_GAMEPLAY"), std::string::npos);
+    answer("UPDATE_USER_PROFILE_DATA", 200, "{}");
+    EXPECT_NE(last("UPDATE_USER_PROFILE_DATA").request.body.find("coins=7&chips=3&"), std::string::npos);
+    EXPECT_EQ(sent("UPDATE_USER_PROFILE_DATA"), 4);
 }
 
 TEST_F(Frame, AClaimForAnotherCardWaitsWhileAnExactRepeatIsDropped) {
@@ -155,6 +185,31 @@ TEST_F(Frame, AbsoluteCurrenciesKeepTheChangesStillWaiting) {
     answer("UPDATE_USER_PROFILE_DATA", 200, R"({"Status": true, "coins": 1300, "chips": 70007})");
     EXPECT_EQ(profile->getVizirCoins(), 1300);
     EXPECT_EQ(profile->getVizirCredits(), 70007);
+}
+
+TEST_F(Frame, AChangeOfThePreviousAccountNeitherSetsNorShiftsTheNewPlayersCurrencies) {
+    VizirClient& c = client();
+    auto* profile = PlayerProfileManager::getInstance();
+    profile->setPlayerUserID(5);
+    VizirClient::PLAYER_SERVER_PROFILE_DATA spend;
+    spend.coins = -200;
+    c.updatePlayerProfileDataToServer(spend, "GAMEPLAY");
+    c.updatePlayerProfileDataToServer(spend, "GAMEPLAY");
+    // The player signs out; the guest of the device signs in while both changes are on their way.
+    profile->setPlayerUserID(9);
+    profile->setVizirCoins(300);
+    answer("UPDATE_USER_PROFILE_DATA", 200, R"({"Status": true, "coins": 7800, "chips": 50})");
+    EXPECT_EQ(profile->getVizirCoins(), 300);
+    EXPECT_EQ(profile->getVizirCredits(), 70000) << "the start value stays";
+    VizirClient::PLAYER_SERVER_PROFILE_DATA own;
+    own.coins = 40;
+    c.updatePlayerProfileDataToServer(own, "GAMEPLAY");
+    EXPECT_NE(last("UPDATE_USER_PROFILE_DATA").request.body.find("userid=5&coins=-200&"), std::string::npos)
+        << "the earlier player's change still goes, as theirs";
+    answer("UPDATE_USER_PROFILE_DATA", 200, R"({"Status": true, "coins": 7600, "chips": 50})");
+    EXPECT_EQ(profile->getVizirCoins(), 300);
+    answer("UPDATE_USER_PROFILE_DATA", 200, R"({"Status": true, "coins": 340, "chips": 70000})");
+    EXPECT_EQ(profile->getVizirCoins(), 340) << "the new player's own answer counts";
 }
 
 TEST_F(Frame, WaitingChangesGoOutAtShutdown) {

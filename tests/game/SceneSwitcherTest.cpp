@@ -155,7 +155,7 @@ TEST_F(SceneSwitcher, ResultsGoWithoutTransitionToTheirCitysSheet) {
     EXPECT_TRUE(switcher().isLoading);
     settle();
     EXPECT_TRUE(showing<GameOver>());
-    EXPECT_EQ(GameOver::playedCity, 1);
+    EXPECT_EQ(GameOver::nameTag, 1);
     EXPECT_FALSE(stage.isInTransition());
     EXPECT_TRUE(engine::FrameStore::shared().hasSheet("Highroller_bg/InventoryItems/Zodiac/Zodiac.plist"));
 }

@@ -577,4 +577,28 @@ TEST_F(MapPanels, ACloneOfAMenuEntryPutAtTheEntrysOwnPlaceCoversTheEntry) {
     }
 }
 
+TEST_F(MapPanels, AShoppingSpreeOnASlowLineIsKeptWhenThePlayerLeavesSoonAfter) {
+    signIn();
+    ASSERT_NE(dayMap(), nullptr);
+    closeDailySpin();
+    goTo(Screen::HighRoller);
+    latency(3);
+    PlayerProfileManager* profile = PlayerProfileManager::getInstance();
+    const int buys = profile->getVizirCoins() / 1000;
+    ASSERT_GE(buys, 4) << "the spree needs a few packs";
+    tapPath(bar().layoutRoot(), {303, 313});
+    wait(0.6);
+    engine::Node& page = bar().powerShop().root().child(335);
+    for (int i = 0; i < buys; ++i) {
+        tapPath(page, {4});
+        wait(0.6);
+        engine::MessageBox::dismissAll();
+    }
+    EXPECT_LT(profile->getVizirCoins(), 1000);
+    const AccountView screen = shown(0);
+    signOut();
+    signIn();
+    EXPECT_EQ(shown(0), screen) << "every pack the game showed as bought is the server's too";
+}
+
 }  // namespace

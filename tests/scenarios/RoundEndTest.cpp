@@ -90,22 +90,22 @@ TEST_P(RoundEnd, PresentBoxesFlyOutAndTheServerKeepsWhatTheyHeld) {
     const AccountView before = shown(kChicago);
     endRound(2, 0, 0, 4, 5, false);
     const game::vizir::PresentBoxContents boxes = results()->presentBoxes();
-    ASSERT_EQ(boxes.powers.size() + (boxes.item ? 1 : 0) + (boxes.chips ? 1 : 0), 4u);
+    ASSERT_EQ(boxes.awardedPowers.size() + (boxes.boxItemIndex ? 1 : 0) + (boxes.boxChipsWon ? 1 : 0), 4u);
     wait(6.8);
     shot("box-opening");
     wait(2.5);
     shot("box-flights");
     wait(2.7);
-    EXPECT_EQ(text(find({140, 101})), std::to_string(boxes.powers.size())) << "every power-up landed";
-    EXPECT_EQ(text(find({140, 51})), boxes.chips ? "2" : "0");
+    EXPECT_EQ(text(find({140, 101})), std::to_string(boxes.awardedPowers.size())) << "every power-up landed";
+    EXPECT_EQ(text(find({140, 51})), boxes.boxChipsWon ? "2" : "0");
     AccountView expected = before;
-    expected.chips += boxes.chips ? 2 : 0;
-    for (const auto power : boxes.powers) {
+    expected.chips += boxes.boxChipsWon ? 2 : 0;
+    for (const auto power : boxes.awardedPowers) {
         ++expected.powers[static_cast<std::size_t>(power)];
     }
-    if (boxes.item) {
-        ++expected.itemCounts[static_cast<std::size_t>(*boxes.item)];
-        expected.itemsUnlocked[static_cast<std::size_t>(*boxes.item)] = true;
+    if (boxes.boxItemIndex) {
+        ++expected.itemCounts[static_cast<std::size_t>(*boxes.boxItemIndex)];
+        expected.itemsUnlocked[static_cast<std::size_t>(*boxes.boxItemIndex)] = true;
     }
     const AccountView screen = shown(kChicago);
     EXPECT_EQ(screen, expected);

@@ -180,4 +180,10 @@ TEST_F(RequestTest, AConnectingGuestKeepsWhatTheyPlayed) {
               std::string::npos);
 }
 
+TEST_F(RequestTest, ANewPlayerDaubsInTheWorldsColour) {
+    const auto fresh = call("/Api/Facebook/PostfbloginNew",
+                            {{"accesstoken", "new-phone"}, {"deviceid", "new-phone"}, {"loginstatus", "1"}});
+    EXPECT_EQ(fresh["color"].GetInt(), 3) << "a light disc tinted black would hide the daub's colour";
+}
+
 }  // namespace

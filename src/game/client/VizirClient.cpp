@@ -286,6 +286,8 @@ void VizirClient::completed(std::uint64_t serial, const engine::HttpResponse& re
 void VizirClient::dispatch(const std::string& tag, const std::string& body, const Outgoing& request) {
     answering_ = request.serial;
     answeringOwner_ = request.owner;
+    answeringProfileUser_ =
+        request.profileChange ? std::optional(request.profileChange->userid) : std::nullopt;
     answeringKnown_ = true;
     ShortResponseData(tag, body);
     answeringKnown_ = false;
@@ -340,13 +342,18 @@ bool VizirClient::isInternetAvailable() {
 }
 
 void VizirClient::sendWaitingRequests(double seconds) {
-    // Each answer that arrives while the HTTP client flushes sends the next change of its tag,
-    // so the changes still go one after another.
-    if (!waiting_.empty() || !inFlight_.empty()) {
+    // Nobody reads the answers once the game closes, so what still waits goes at once, beside
+    // the change of its tag that is on its way; the server adds up deltas in any order.
+    while (!waiting_.empty()) {
+        Outgoing go = std::move(waiting_.front());
+        waiting_.pop_front();
+        transmit(std::move(go));
+    }
+    if (!inFlight_.empty()) {
         engine::HttpClient::shared().flush(seconds);
     }
-    if (!waiting_.empty()) {
-        engine::log::warn("{} changes could not be sent before the game closed", waiting_.size());
+    if (!inFlight_.empty()) {
+        engine::log::warn("{} requests were not answered before the game closed", inFlight_.size());
     }
 }
 
@@ -354,7 +361,8 @@ std::pair<int, int> VizirClient::unansweredProfileDeltas(std::uint64_t answered)
     int coins = 0;
     int chips = 0;
     auto count = [&](const Outgoing& o) {
-        if (o.tag == "UPDATE_USER_PROFILE_DATA" && o.serial > answered) {
+        const bool samePlayer = !o.profileChange || o.profileChange->userid == profile->getPlayerUserID();
+        if (o.tag == "UPDATE_USER_PROFILE_DATA" && o.serial > answered && samePlayer) {
             coins += o.coins;
             chips += o.chips;
         }

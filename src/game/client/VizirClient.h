@@ -269,6 +269,9 @@ class VizirClient {
         Owner owner = Owner::Self;
         int coins = 0;  ///< a profile change's deltas, counted in until its answer arrives
         int chips = 0;
+        /// A profile change keeps its record while it waits, so that later changes can join it.
+        std::optional<PLAYER_SERVER_PROFILE_DATA> profileChange;
+        std::string status;
     };
 
     void submit(Outgoing request);
@@ -287,6 +290,9 @@ class VizirClient {
     std::pair<int, int> unansweredProfileDeltas(std::uint64_t answered) const;
     void applyAbsoluteCurrencies(const JsonValue& answer, const char* coinsKey, const char* chipsKey,
                                  std::uint64_t answered);
+    std::string profileForm(const PLAYER_SERVER_PROFILE_DATA& change, const std::string& status) const;
+    /// Adds `change` to a profile change that still waits, when the two can go as one.
+    bool joinWaitingProfileChange(const PLAYER_SERVER_PROFILE_DATA& change, const std::string& status);
     void storeCollections(const std::string& text, Owner owner);
     void requestLeaderboardPicture(const LB_WINNER_DATA& row);
     void emptyRoomState();
@@ -296,7 +302,8 @@ class VizirClient {
     std::uint64_t nextSerial_ = 1;
     std::uint64_t answering_ = 0;  ///< the serial of the answer being handled
     Owner answeringOwner_ = Owner::Self;
-    bool answeringKnown_ = false;  ///< the answer came through the frame, so its owner is known
+    bool answeringKnown_ = false;              ///< the answer came through the frame, so its owner is known
+    std::optional<int> answeringProfileUser_;  ///< the player whose profile change is answered
 };
 
 #undef VIZIR_CLIENT_VALUE

@@ -12,6 +12,7 @@
 #include "game/core/VizirNativeUtils.h"
 #include "game/social/FacebookManager.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -24,6 +25,18 @@ constexpr std::array<std::string_view, 9> kPowerFields{
 /// A text key of the sign-in answer: null and other types give an empty text.
 std::string textOrEmpty(const JsonValue& answer, std::string_view key) {
     return answer[key].text().value_or(std::string());
+}
+
+/// Whether two profile changes can go as one without the server reading them differently: they
+/// belong to the same player and status, their chips go the same way (a charge and a payout are
+/// told apart by their sign), each buys at most one dauber and only one doubles experience.
+bool canJoin(const ClientRecords::PLAYER_SERVER_PROFILE_DATA& earlier, const std::string& earlierStatus,
+             const ClientRecords::PLAYER_SERVER_PROFILE_DATA& later, const std::string& laterStatus) {
+    const bool chipsAgree =
+        (earlier.chips <= 0 && later.chips <= 0) || (earlier.chips >= 0 && later.chips >= 0);
+    const bool daubersAgree = earlier.daubId < 0 || later.daubId < 0 || earlier.daubId == later.daubId;
+    return earlier.userid == later.userid && earlierStatus == laterStatus && chipsAgree && daubersAgree &&
+           !(earlier.doubleXpforSixHour && later.doubleXpforSixHour);
 }
 
 }  // namespace
@@ -111,10 +124,24 @@ void VizirClient::updatePlayerProfileData(const JsonValue& answer) {
 
 void VizirClient::updatePlayerProfileDataToServer(PLAYER_SERVER_PROFILE_DATA change,
                                                   const std::string& status) {
+    change.userid = profile->getPlayerUserID();
     lastProfileDelta = change;
-    lastProfileDelta.userid = profile->getPlayerUserID();
+    if (joinWaitingProfileChange(change, status)) {
+        return;
+    }
+    submit(Outgoing{.tag = "UPDATE_USER_PROFILE_DATA",
+                    .url = serverUrl("/Api/Update/PostUpdate/"),
+                    .body = profileForm(change, status),
+                    .coins = change.coins,
+                    .chips = change.chips,
+                    .profileChange = change,
+                    .status = status});
+}
+
+std::string VizirClient::profileForm(const PLAYER_SERVER_PROFILE_DATA& change,
+                                     const std::string& status) const {
     FormBody body;
-    body.number("userid", profile->getPlayerUserID())
+    body.number("userid", change.userid)
         .number("coins", change.coins)
         .number("chips", change.chips)
         .number("daily", change.daily)
@@ -130,15 +157,49 @@ void VizirClient::updatePlayerProfileDataToServer(PLAYER_SERVER_PROFILE_DATA cha
         .number("slotslevelpercent", change.slotslevelpercent)
         .flag("doubleXpforSixHour", change.doubleXpforSixHour)
         .text("status", status);
-    submit(Outgoing{.tag = "UPDATE_USER_PROFILE_DATA",
-                    .url = serverUrl("/Api/Update/PostUpdate/"),
-                    .body = body.str(),
-                    .coins = change.coins,
-                    .chips = change.chips});
+    return body.str();
+}
+
+bool VizirClient::joinWaitingProfileChange(const PLAYER_SERVER_PROFILE_DATA& change,
+                                           const std::string& status) {
+    // Changes queue behind the one on its way; without joining them, a burst of small changes
+    // (a round's power-ups, a shop spree) would take one round trip each and could still be
+    // waiting when the game closes. Only the last waiting change may take the new one, so the
+    // order of the changes stays as it was.
+    auto last = std::find_if(waiting_.rbegin(), waiting_.rend(),
+                             [](const Outgoing& o) { return o.tag == "UPDATE_USER_PROFILE_DATA"; });
+    if (last == waiting_.rend() || !last->profileChange ||
+        !canJoin(*last->profileChange, last->status, change, status)) {
+        return false;
+    }
+    PLAYER_SERVER_PROFILE_DATA& joined = *last->profileChange;
+    joined.coins += change.coins;
+    joined.chips += change.chips;
+    joined.daily += change.daily;
+    joined.experienceLevel += change.experienceLevel;
+    if (change.levelPoints > 0) {
+        joined.levelPoints = std::max(joined.levelPoints, 0) + change.levelPoints;
+    }
+    for (std::size_t k = 0; k < joined.powers.size(); ++k) {
+        joined.powers[k] += change.powers[k];
+    }
+    joined.daubId = std::max(joined.daubId, change.daubId);
+    joined.slotslevel = change.slotslevel;
+    joined.slotslevelpercent = change.slotslevelpercent;
+    joined.doubleXpforSixHour = joined.doubleXpforSixHour || change.doubleXpforSixHour;
+    last->coins = joined.coins;
+    last->chips = joined.chips;
+    last->body = profileForm(joined, status);
+    return true;
 }
 
 void VizirClient::onCallUpdateUserProfileUpdateToServer(const JsonValue& answer) {
     if (!answer.isObject() || !answer["Status"].isTrue()) {
+        return;
+    }
+    if (answeringKnown_ && answeringProfileUser_ && *answeringProfileUser_ != profile->getPlayerUserID()) {
+        // A change sent before a switch of account is still the server's; its values are not
+        // the new player's.
         return;
     }
     if (auto v = answer["LevelPercent"].integer()) {

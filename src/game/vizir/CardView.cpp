@@ -49,10 +49,10 @@ engine::ActionPtr pulse() {
 void CardView::attach(const Nodes& nodes) {
     nodes_ = nodes;
     for (int i = 0; i < game::vizir::kTileCount; ++i) {
-        tiles_[static_cast<std::size_t>(i)] = &nodes_.panel->child<engine::Button>(i);
+        bButonsCheck_[static_cast<std::size_t>(i)] = &nodes_.panel->child<engine::Button>(i);
         engine::Node& piece = nodes_.overlay->child(nodes_.firstPlaceholder + i);
-        piece.setPosition(game::vizir::tilePosition(i));
-        placeholders_[static_cast<std::size_t>(i)] = &piece;
+        piece.setPosition(game::vizir::tilePositions(i));
+        fakeVector_[static_cast<std::size_t>(i)] = &piece;
     }
     nodes_.overlay->setVisible(false);
     if (nodes_.winParent) {
@@ -66,19 +66,19 @@ void CardView::attach(const Nodes& nodes) {
 void CardView::build(const game::vizir::BingoCard& card, int claimTag, const TileTouched& onTile,
                      const ClaimPressed& onClaim) {
     using namespace game::vizir;
-    claim_ = engine::MenuItemSprite::createWithPictures(kClaimPicture, kClaimPicture, {},
-                                                        [onClaim](engine::MenuItem&) { onClaim(); });
-    claim_->setPosition(kClaimPosition);
-    claim_->setTag(claimTag);
-    auto menu = engine::Menu::create({claim_});
+    vizirButton_ = engine::MenuItemSprite::createWithPictures(kClaimPicture, kClaimPicture, {},
+                                                              [onClaim](engine::MenuItem&) { onClaim(); });
+    vizirButton_->setPosition(kClaimPosition);
+    vizirButton_->setTag(claimTag);
+    auto menu = engine::Menu::create({vizirButton_});
     menu->setPosition(0, 0);
     nodes_.panel->addChild(menu);
 
     for (int t = 0; t < kTileCount; ++t) {
-        engine::Button& tile = *tiles_[static_cast<std::size_t>(t)];
+        engine::Button& tile = *bButonsCheck_[static_cast<std::size_t>(t)];
         tile.setTag(t);
         tile.setName(ballName(card.number(t)));
-        tile.setPosition(tilePosition(t));
+        tile.setPosition(tilePositions(t));
         tile.loadTextures(kClearTile, kClearTile, {});
         tile.setTitleFontSize(kNumberSize);
         tile.setTitleColor(kBlackInk);
@@ -93,7 +93,7 @@ void CardView::build(const game::vizir::BingoCard& card, int claimTag, const Til
             }
         });
     }
-    engine::Button& centre = *tiles_[kFreeTile];
+    engine::Button& centre = *bButonsCheck_[kFreeTile];
     centre.loadTextureNormal(kFreeCentre);
     centre.setTitleText("");
     centre.setTouchEnabled(false);
@@ -147,16 +147,16 @@ void CardView::stopBlink(int index) {
 }
 
 void CardView::retireClaim() {
-    if (claim_) {
-        claim_->setColor({128, 128, 128});
-        claim_->setEnabled(false);
+    if (vizirButton_) {
+        vizirButton_->setColor({128, 128, 128});
+        vizirButton_->setEnabled(false);
     }
 }
 
 void CardView::hideClaim() {
-    if (claim_) {
-        claim_->setVisible(false);
-        claim_->setEnabled(false);
+    if (vizirButton_) {
+        vizirButton_->setVisible(false);
+        vizirButton_->setEnabled(false);
     }
 }
 
@@ -167,7 +167,7 @@ void CardView::coverTiles(engine::Color3 pieces) {
         engine::Button& tile = this->tile(i);
         tile.setVisible(false);
         tile.stopAllActions();
-        engine::Node& piece = *placeholders_[static_cast<std::size_t>(i)];
+        engine::Node& piece = *fakeVector_[static_cast<std::size_t>(i)];
         if (auto* button = dynamic_cast<engine::Button*>(&piece)) {
             button->setTitleText("");
             button->setTouchEnabled(false);

@@ -45,8 +45,8 @@ class CardView {
     bool isBuilt() const { return built_; }
 
     engine::Node& panel() const { return *nodes_.panel; }
-    engine::Button& tile(int index) const { return *tiles_[static_cast<std::size_t>(index)]; }
-    engine::MenuItemSprite* claimButton() const { return claim_.get(); }
+    engine::Button& tile(int index) const { return *bButonsCheck_[static_cast<std::size_t>(index)]; }
+    engine::MenuItemSprite* vizirButton() const { return vizirButton_.get(); }
     engine::Sprite* winSprite() const { return win_.get(); }
 
     /// Draws a tile as its state has it: a number, with the dauber's mark under it once daubed or
@@ -69,9 +69,9 @@ class CardView {
     void coverTiles(engine::Color3 pieces);
 
     Nodes nodes_;
-    std::array<engine::Button*, game::vizir::kTileCount> tiles_{};
-    std::array<engine::Node*, game::vizir::kTileCount> placeholders_{};
-    engine::MenuItemSpritePtr claim_;
+    std::array<engine::Button*, game::vizir::kTileCount> bButonsCheck_{};
+    std::array<engine::Node*, game::vizir::kTileCount> fakeVector_{};
+    engine::MenuItemSpritePtr vizirButton_;
     engine::SpritePtr win_;
     bool built_ = false;
 };

@@ -65,12 +65,12 @@ std::optional<int> userIdOf(const std::string& text) {
 
 }  // namespace
 
-int GameOver::playedCity = 0;
+int GameOver::nameTag = 0;
 int GameOver::extraCoinsFromLeaderBoardWin = 0;
 int GameOver::extraChipsFromLeaderBoardWin = 0;
 
 engine::ScenePtr GameOver::createScene(int city) {
-    playedCity = city;
+    nameTag = city;
     auto scene = engine::Scene::create();
     if (auto layer = engine::make<GameOver>()) {
         scene->addChild(layer);
@@ -130,7 +130,7 @@ bool GameOver::init() {
 }
 
 void GameOver::reloadCollection() {
-    playedCollection_ = popups::ownCollection(playedCity);
+    playedCollection_ = popups::ownCollection(nameTag);
 }
 
 void GameOver::loadCollectionSheet() const {
@@ -156,7 +156,7 @@ void GameOver::uiElements() {
     for (engine::Label* label : {experienceLabel_, coinsLabel_, chipsLabel_}) {
         label->setString("");
     }
-    popups::onPress(*continueButton_, [this] { continuePressed(); });
+    popups::onPress(*continueButton_, [this] { uiElementsClicked(); });
     showCollection();
 }
 
@@ -211,7 +211,7 @@ void GameOver::handleCompletion() {
     }
     completionHandled_ = true;
     resultPanel_->setVisible(false);
-    if (CityDataManager::getInstance()->saveDeductInventoryCardAtOnce(playedCity)) {
+    if (CityDataManager::getInstance()->saveDeductInventoryCardAtOnce(nameTag)) {
         VizirClient::getInstance()->syncCitiesInventoryPlayDataToServer(0, 0, -1, -1, true);
     }
     if (auto popup = CollectionComplete::create()) {
@@ -242,7 +242,7 @@ void GameOver::callPopUps() {
     }
 }
 
-void GameOver::continuePressed() {
+void GameOver::uiElementsClicked() {
     if (roundCompletedCollection()) {
         handleCompletion();
         return;
@@ -257,7 +257,7 @@ void GameOver::continuePressed() {
                 if (!VizirClient::getInstance()->awaitsProfileAnswer()) {
                     unschedule(kAwaitPayoutAnswer);
                     continueButton_->setEnabled(true);
-                    continuePressed();
+                    uiElementsClicked();
                 }
             },
             kAwaitPayoutPoll);

@@ -33,7 +33,7 @@ class GameOver : public engine::Layer {
     ~GameOver() override;
 
     /// The city the results are for (set by createScene, read by every later step).
-    static int playedCity;
+    static int nameTag;
     /// The ranking bonus that the room leaves: a chips amount, added to the round's chips.
     static int extraCoinsFromLeaderBoardWin;
     /// The ranking bonus that the room leaves: a coins amount, added to the round's coins.
@@ -62,7 +62,7 @@ class GameOver : public engine::Layer {
     /// The round completed the city's collection (11 or fewer before, 12 now).
     bool roundCompletedCollection() const;
     void handleCompletion();
-    void continuePressed();
+    void uiElementsClicked();
     void reloadCollection();
     void loadCollectionSheet() const;
     std::string itemFrame(int item, bool unlocked) const;

@@ -87,8 +87,8 @@ void GameOver::startAnimations() {
     const RankingBonus bonus{.chips = extraCoinsFromLeaderBoardWin, .coins = extraChipsFromLeaderBoardWin};
     const RoundPayout payout =
         roundPayout(counters, rates, bonus, pool->isDoubleXpActive(), pool->isDoubleWinActive(),
-                    openPresentBoxes(counters.presentBoxes, profile->getUserLevel(),
-                                     cityData->getCurrentShadowCardIndex(), engine::Random::shared()));
+                    getPresentBoxContent(counters.presentBoxes, profile->getUserLevel(),
+                                         cityData->getCurrentShadowCardIndex(), engine::Random::shared()));
     // The counters are spent: a results scene that is reached again without a round in between
     // (after a return to the title, say) pays nothing twice.
     profile->roundDaubCount = 0;
@@ -103,7 +103,7 @@ void GameOver::startAnimations() {
 
     profile->setUserLevelPoints(roundExperience_);
     profile->setVizirCoins(profile->getVizirCoins() + roundCoins_);
-    profile->setPowerUpCount(profile->getPowerUpCount() + static_cast<int>(boxes_.powers.size()));
+    profile->setPowerUpCount(profile->getPowerUpCount() + static_cast<int>(boxes_.awardedPowers.size()));
     profile->setVizirCredits(profile->getVizirCredits() + roundChips_ + boxChips);
 
     VizirClient::PLAYER_SERVER_PROFILE_DATA change;
@@ -111,7 +111,7 @@ void GameOver::startAnimations() {
     change.chips = roundChips_ + boxChips;
     change.levelPoints = roundExperience_;
     const auto owned = pool->getAvailablePowerUps();
-    for (const PowerKind power : boxes_.powers) {
+    for (const PowerKind power : boxes_.awardedPowers) {
         const int kind = static_cast<int>(power);
         VizirClient::shortPowerUpTag(kind, change, ClientRecords::POWER_ALLOTTED);
         if (kind >= 0 && kind < static_cast<int>(owned.size())) {
@@ -137,8 +137,8 @@ void GameOver::validateCardCollection() {
     if (cityData->getCardCollected()) {
         creditItem(cityData->getCurrentShadowCardIndex());
     }
-    if (boxes_.item) {
-        creditItem(*boxes_.item);
+    if (boxes_.boxItemIndex) {
+        creditItem(*boxes_.boxItemIndex);
     }
 }
 
@@ -149,7 +149,7 @@ void GameOver::creditItem(int item) {
     }
     items[static_cast<std::size_t>(item)].ItemUnlocked = true;
     ++items[static_cast<std::size_t>(item)].ItemCount;
-    if (CityDataManager::getInstance()->saveInventoryCardCount(playedCity, item)) {
+    if (CityDataManager::getInstance()->saveInventoryCardCount(nameTag, item)) {
         VizirClient::getInstance()->syncCitiesInventoryPlayDataToServer(item, 1, -1, -1, false);
     }
 }
@@ -221,21 +221,21 @@ void GameOver::RunPresentBoxAction() {
     std::vector<engine::FiniteActionPtr> steps{
         engine::delayTime(kBoxItemAfter),
         engine::callFunc([this] {
-            if (boxes_.item) {
-                const int item = *boxes_.item;
-                boxes_.item.reset();
+            if (boxes_.boxItemIndex) {
+                const int item = *boxes_.boxItemIndex;
+                boxes_.boxItemIndex.reset();
                 runCollectionItemsAction(item);
             }
         }),
         engine::delayTime(kBoxChipsAfter - kBoxItemAfter),
         engine::callFunc([this] {
-            if (boxes_.chips) {
+            if (boxes_.boxChipsWon) {
                 runChipsFlight();
             }
         }),
         engine::delayTime(kBoxPowersAfter - kBoxChipsAfter),
         engine::callFunc([this] {
-            if (powerFlightIndex_ < static_cast<int>(boxes_.powers.size())) {
+            if (powerFlightIndex_ < static_cast<int>(boxes_.awardedPowers.size())) {
                 runPowerUpsAction(powerFlightIndex_);
             } else {
                 dimRays();
@@ -260,11 +260,11 @@ void GameOver::runChipsFlight() {
 }
 
 void GameOver::runPowerUpsAction(int index) {
-    if (index < 0 || index >= static_cast<int>(boxes_.powers.size())) {
+    if (index < 0 || index >= static_cast<int>(boxes_.awardedPowers.size())) {
         return;
     }
     auto power = engine::Sprite::create(
-        getPowerString(static_cast<int>(boxes_.powers[static_cast<std::size_t>(index)])));
+        getPowerString(static_cast<int>(boxes_.awardedPowers[static_cast<std::size_t>(index)])));
     power->setPosition(kBoxAt);
     layoutRoot_->addChild(power, kFlightZ);
     power->runAction(engine::sequence(
@@ -273,7 +273,7 @@ void GameOver::runPowerUpsAction(int index) {
              ++powerFlightIndex_;
              powersLabel_->setString(std::to_string(powerFlightIndex_));
              powersLabel_->runAction(bump(powersLabel_->scale()));
-             if (powerFlightIndex_ < static_cast<int>(boxes_.powers.size())) {
+             if (powerFlightIndex_ < static_cast<int>(boxes_.awardedPowers.size())) {
                  runPowerUpsAction(powerFlightIndex_);
              } else {
                  dimRays();

@@ -86,8 +86,7 @@ bool PlayVizir::init() {
     addChild(connectingCircle, kConnectingCircleZ);
 
     canPlay = true;
-    FourCard::canClick = true;
-    FourCard::gameOver = false;
+    resetVizirPannel();
     noofpannel = 0;
     if (!client_->getIsGameInstanceRunning() && !client_->getAquiredNewRoomInstance()) {
         engine::log::info("USER PLAY CLICKED");
@@ -174,7 +173,7 @@ bool PlayVizir::init() {
     powerIcon->addTouchListener(
         {.began =
              [this](const engine::Touch& t) { return powerIcon->worldBoundingBox().contains(t.location); },
-         .ended = [this](const engine::Touch& t) { powerIconTapped(t); }});
+         .ended = [this](const engine::Touch& t) { powerButtonClicked(t); }});
     roomLayout->removeChildByTag(kUnusedPlaceholder);
     if (powers_->getJokerCardCount() > 0) {
         createJoker();
@@ -246,7 +245,7 @@ void PlayVizir::buildRoundLabels() {
 
 PlayVizir::~PlayVizir() {
     // However the room goes, chips taken for cards that were never dealt come back.
-    if (charges.taken() > 0 && !charges.charged() && Singleton<PlayerProfileManager>::exists()) {
+    if (charges.taken() > 0 && !charges.serverChargePosted() && Singleton<PlayerProfileManager>::exists()) {
         profile_->setVizirCredits(profile_->getVizirCredits() + charges.refund());
     }
     if (!returningFromUI) {
@@ -269,6 +268,15 @@ void PlayVizir::touchBegan(const engine::Touch& touch) {
         !winnersList->worldBoundingBox().contains(touch.location)) {
         closeLeaderboardAtOnce();
     }
+}
+
+void PlayVizir::resetVizirPannel() {
+    // The cards layer's statics outlive a room; the meter, the joker and the cards are this room's.
+    FourCard::canClick = true;
+    FourCard::gameOver = false;
+    meter = {};
+    jockerCardActive = false;
+    cards.clear();
 }
 
 void PlayVizir::update(float /*dt*/) {

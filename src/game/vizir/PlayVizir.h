@@ -92,13 +92,15 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     struct PlayedCard {
         game::vizir::BingoCard rules;
         CardView* view = nullptr;
-        game::vizir::FreeTiles free;
-        std::vector<PlacedSprite> powers;
+        game::vizir::FreeTiles freeTilePositions;
+        std::vector<PlacedSprite> poww;  ///< the power sprites placed on its tiles this round
         bool holdsItem = false;
         bool lossShown = false;
     };
 
     // ---- Building (PlayVizir.cpp) ----
+    /// The round state a new room starts from.
+    void resetVizirPannel();
     void buildCityBackground();
     void buildLoadingAnimation();
     void buildRoundLabels();
@@ -108,7 +110,7 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     void scheduleCheckForPlayStatus(float dt);
     void newGameTimer(float dt);
     void showJoinText();
-    void buyCards(int cards);
+    void buttonClicked(int cards);
     bool verifyVizirCoinsAvailability(int cards);
     bool hasCardData() const;
     void startRoundForPlayer();
@@ -129,14 +131,16 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     void stopRoundTimers();
 
     // ---- Cards: daubs, claims and wins (PlayVizirCards.cpp) ----
-    void buildCards(const std::vector<game::vizir::CardNumbers>& dealt);
-    void tileTouched(int card, int tile);
+    void createVizirPannel(const std::vector<game::vizir::CardNumbers>& dealt);
+    void nodeClicked(int card, int tile);
     void daubed(int card, int tile);
-    void claimPressed(int card);
+    void vizirClicked(int card);
     void sendClaim(int card);
     void confirmIfUserWinCard(float dt);
     void youWin(int card);
     void youLosse(int card);
+    /// Cards lost to a false claim this round.
+    int looseCount() const;
     void everyCardLost();
     CardView::Dauber dauber() const;
     bool cardsTakeTaps() const;
@@ -154,7 +158,7 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     void createPower();
     void meterStep();
     void setPowerTexture();
-    void powerIconTapped(const engine::Touch& touch);
+    void powerButtonClicked(const engine::Touch& touch);
     /// What a tap on the power icon does; false when there was no power to use.
     bool usePowerIcon();
     void offerPowerUpsStep();
@@ -190,6 +194,8 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     void showWinners();
     void updateRankingBonus();
     void showStatusBox();
+    /// The status box's touch: it opens the leaderboard when it begins on the box.
+    bool leaderBoardClicked(engine::Node& box, const engine::Touch& touch);
     void leaderBoardClickedMethod();
     void transButtonClicked();
     void closeLeaderboardAtOnce();
@@ -211,7 +217,7 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     void chatPannel();
     /// The chat button or the chat's close button; answers whether it was one of them.
     bool chatButtonClicked(engine::Node& sender);
-    std::shared_ptr<ChatScreen> chatScreen;
+    std::shared_ptr<ChatScreen> chatPanel;
     /// The side menu's Facebook and gifts entries; answers whether the entry was one of them.
     bool socialEntry(int entry);
     std::shared_ptr<GiftCenter> giftCentre;
@@ -243,7 +249,7 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     engine::MenuItemSpritePtr joker;
     engine::NodePtr leaderboardCloseMenu;
     std::unique_ptr<Hud> hud;
-    std::unique_ptr<PowerShop> shop;
+    std::unique_ptr<PowerShop> topButtonsPanel;  ///< the power-up shop
     std::unique_ptr<PlayerMenu> menu;
     std::array<engine::Sprite*, 3> podiumPictures{};
 
@@ -280,6 +286,8 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     /// This room plays for the item kept by a second chance, at twice the price.
     bool secondChanceRound = false;
     engine::SpritePtr singleCardItemSprite;
+    /// The round's item on a card of the cards layer.
+    engine::SpritePtr roundItemSprite;
 
     // The balls.
     std::vector<int> ballOrder;

@@ -126,12 +126,12 @@ void PlayVizir::callNextBall() {
     calledNumbersBoard[static_cast<std::size_t>(ball - 1)]->loadTextureNormal("vizir/tileBG-hd.png");
     for (PlayedCard& card : cards) {
         if (auto tile = card.rules.call(ball)) {
-            card.free.take(*tile);
+            card.freeTilePositions.setOccupiedTile(*tile);
             card.view->blink(*tile);
         }
     }
-    const bool anyInPlay =
-        std::any_of(cards.begin(), cards.end(), [](const PlayedCard& c) { return c.rules.inPlay(); });
+    const bool anyInPlay = std::any_of(cards.begin(), cards.end(),
+                                       [](const PlayedCard& c) { return c.rules.pannelclickAble(); });
     if (!cards.empty() && !anyInPlay) {
         hideAllPowerSprites();
         roundOverAnimation();

@@ -21,7 +21,7 @@
 using game::vizir::CardStatus;
 using game::vizir::TileState;
 
-void PlayVizir::buildCards(const std::vector<game::vizir::CardNumbers>& dealt) {
+void PlayVizir::createVizirPannel(const std::vector<game::vizir::CardNumbers>& dealt) {
     using namespace engine;
     cards.clear();
     const int count = static_cast<int>(dealt.size());
@@ -33,7 +33,7 @@ void PlayVizir::buildCards(const std::vector<game::vizir::CardNumbers>& dealt) {
     for (int k = 0; k < count; ++k) {
         PlayedCard& card = cards[static_cast<std::size_t>(k)];
         card.view->build(
-            card.rules, k, [this, k](int tile) { tileTouched(k, tile); }, [this, k] { claimPressed(k); });
+            card.rules, k, [this, k](int tile) { nodeClicked(k, tile); }, [this, k] { vizirClicked(k); });
     }
     if (count == 1) {
         singleCardPanel->setVisible(true);
@@ -58,12 +58,12 @@ game::vizir::RoundClaims PlayVizir::roundClaims() const {
             .playerClaims = profile_->getTotalVizirCardsDaubbed()};
 }
 
-void PlayVizir::tileTouched(int k, int tile) {
+void PlayVizir::nodeClicked(int k, int tile) {
     if (!acceptsCardTouches()) {
         return;
     }
     PlayedCard& card = cards[static_cast<std::size_t>(k)];
-    if (!card.rules.inPlay()) {
+    if (!card.rules.pannelclickAble()) {
         return;
     }
     const game::vizir::TileTouch touch = card.rules.touch(tile);
@@ -96,13 +96,13 @@ void PlayVizir::daubed(int k, int tile) {
     }
 }
 
-void PlayVizir::claimPressed(int k) {
+void PlayVizir::vizirClicked(int k) {
     if (!canPlay || !FourCard::canClick || findChild(Tags::TAG_INVENTORY)) {
         engine::log::info("card {} cannot claim now", k + 1);
         return;
     }
     PlayedCard& card = cards[static_cast<std::size_t>(k)];
-    if (!card.rules.inPlay()) {
+    if (!card.rules.pannelclickAble()) {
         return;
     }
     hidePowerSprites(k);
@@ -158,7 +158,7 @@ void PlayVizir::youWin(int k) {
     const game::vizir::RoundClaims claims = roundClaims();
     if (claims.bingosLeft <= 0 && claims.playerClaims > 0) {
         for (PlayedCard& other : cards) {
-            if (other.rules.inPlay()) {
+            if (other.rules.pannelclickAble()) {
                 other.view->retireClaim();
             }
         }
@@ -177,11 +177,15 @@ void PlayVizir::youLosse(int k) {
     for (int t = 0; t < game::vizir::kTileCount; ++t) {
         card.view->showTile(t, card.rules.state(t), dauber());
     }
-    const bool allLost = std::all_of(
-        cards.begin(), cards.end(), [](const PlayedCard& c) { return c.rules.status() == CardStatus::Lost; });
-    if (allLost) {
+    if (looseCount() == static_cast<int>(cards.size())) {
         everyCardLost();
     }
+}
+
+int PlayVizir::looseCount() const {
+    return static_cast<int>(std::count_if(cards.begin(), cards.end(), [](const PlayedCard& c) {
+        return c.rules.status() == CardStatus::Lost;
+    }));
 }
 
 void PlayVizir::everyCardLost() {

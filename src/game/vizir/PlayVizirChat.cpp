@@ -26,12 +26,12 @@ constexpr int kChatZ = 10;
 }  // namespace
 
 void PlayVizir::chatPannel() {
-    chatScreen = ChatScreen::create();
-    if (!chatScreen) {
+    chatPanel = ChatScreen::create();
+    if (!chatPanel) {
         return;
     }
-    chatScreen->setVisible(false);
-    addChild(chatScreen, kChatZ);
+    chatPanel->setVisible(false);
+    addChild(chatPanel, kChatZ);
     auto wire = [this](engine::Node& node) {
         if (auto* button = dynamic_cast<engine::Button*>(&node)) {
             button->addTouchEventListener([this](engine::Widget& sender, engine::TouchPhase phase) {
@@ -42,7 +42,7 @@ void PlayVizir::chatPannel() {
         }
     };
     wire(roomLayout->child(room::kChatButton));
-    wire(nodeAt(*chatScreen, {ChatScreen::kRootTag, ChatScreen::kPanel, ChatScreen::kCloseButton}));
+    wire(nodeAt(*chatPanel, {ChatScreen::kRootTag, ChatScreen::kPanel, ChatScreen::kCloseButton}));
 
     giftCentre = GiftCenter::create();
     if (giftCentre) {
@@ -106,16 +106,16 @@ bool PlayVizir::socialEntry(int entry) {
 }
 
 bool PlayVizir::chatButtonClicked(engine::Node& sender) {
-    if (!chatScreen) {
+    if (!chatPanel) {
         return false;
     }
     if (sender.tag() == room::kChatButton && &sender == roomLayout->findChild(room::kChatButton)) {
         engine::Scene* scene = engine::Engine::stage().runningScene();
         const bool popupOver = scene && (scene->findChild(Tags::TAG_SECOND_CHANCE_POPUP) ||
                                          scene->findChild(Tags::TAG_ITEM_EARNED_POPUP));
-        if (!popupOver && !findChild(Tags::TAG_RATE_US_POPUP) && !chatScreen->isVisible()) {
+        if (!popupOver && !findChild(Tags::TAG_RATE_US_POPUP) && !chatPanel->isVisible()) {
             panelBackdrop->setVisible(true);
-            chatScreen->setVisible(true);
+            chatPanel->setVisible(true);
             canPlay = false;
             FourCard::canClick = false;
         }
@@ -132,14 +132,14 @@ bool PlayVizir::chatButtonClicked(engine::Node& sender) {
         }
         return true;
     }
-    if (sender.tag() == ChatScreen::kCloseButton && chatScreen->isVisible()) {
+    if (sender.tag() == ChatScreen::kCloseButton && chatPanel->isVisible()) {
         AnimationManager* animations = AnimationManager::getInstance();
         if (animations->isEmojiLoaded()) {
             animations->unloadEmojis();
         }
         panelBackdrop->setVisible(false);
-        chatScreen->setVisible(false);
-        chatScreen->scrolledToTop = false;
+        chatPanel->setVisible(false);
+        chatPanel->scrolledToTop = false;
         canPlay = true;
         FourCard::canClick = true;
         return true;

@@ -119,7 +119,7 @@ bool PlayVizir::hasCardData() const {
     return !profile_->getVizirPanelCompositionData().B.empty();
 }
 
-void PlayVizir::buyCards(int count) {
+void PlayVizir::buttonClicked(int count) {
     using namespace engine;
     if (panelBackdrop->isVisible() || charges.cards() > 0) {
         return;  // a panel covers the buttons, or this round's cards are bought already
@@ -192,7 +192,7 @@ void PlayVizir::startRoundForPlayer() {
     cardCostToBeDeductedFromServer = 0;
     unschedule(room::kCountdownTimer);
 
-    buildCards(*dealt);
+    createVizirPannel(*dealt);
     createBalls();
     goneBalls();
     roomLayout->removeChildByTag(room::kTopBar);

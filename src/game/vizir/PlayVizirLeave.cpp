@@ -63,7 +63,7 @@ void PlayVizir::backButtonHard() {
     const std::vector<Step> cascade{
         {[] { return room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP) != nullptr; },
          [] { room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP)->removeFromParent(); }},
-        {[this] { return shop->isOpen(); }, [this] { shop->close(); }},
+        {[this] { return topButtonsPanel->isOpen(); }, [this] { topButtonsPanel->close(); }},
         {[this] { return shown(wayToWinPanel); }, [this] { closeWayToWin(); }},
         {[this] { return menu->isVisible() && !findChild(Tags::TAG_QUIT_POPUP); },
          [this] {
@@ -176,8 +176,7 @@ void PlayVizir::roundOverAnimation() {
 void PlayVizir::keepUnplayedPower() {
     // The meter's draw takes a power-up from the stock as it shows it; one the round ended on
     // before it was played was never spent, and the server still counts it.
-    if (meter.state() == game::vizir::PowerMeter::State::Ready && currentPower &&
-        powers_->getPowerToReturn() == currentPower) {
+    if (meter.powerClickable() && currentPower && powers_->getPowerToReturn() == currentPower) {
         powers_->returnUnplayed();
         meter.play();
         currentPower = nullptr;
@@ -192,8 +191,8 @@ void PlayVizir::removeUpperLayer() {
             button->setTouchEnabled(false);
         }
     }
-    if (shop->isOpen()) {
-        shop->close();
+    if (topButtonsPanel->isOpen()) {
+        topButtonsPanel->close();
     }
     menu->root().setVisible(false);
     panelBackdrop->setVisible(false);

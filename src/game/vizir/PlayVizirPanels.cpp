@@ -64,21 +64,21 @@ void PlayVizir::createTopBar() {
         .open = [this] { cardTouchEnabled = true; },
     };
     // The album that the level opens comes with the collections.
-    hud->makeTappable(strip, nullptr, [this] { shop->open(); });
-    shop = std::make_unique<PowerShop>(
+    hud->makeTappable(strip, nullptr, [this] { topButtonsPanel->open(); });
+    topButtonsPanel = std::make_unique<PowerShop>(
         *this, kRoomShop,
         PowerShopHooks{.lock = strip,
                        .showCover = [this] { panelBackdrop->setVisible(true); },
                        .hideCover = [this] { panelBackdrop->setVisible(false); }});
-    shop->createTopButtonsPannel();
+    topButtonsPanel->createTopButtonsPannel();
 }
 
 void PlayVizir::refreshTopBar() {
     if (hud) {
         hud->refreshLevel();
     }
-    if (shop) {
-        shop->refreshCounts();
+    if (topButtonsPanel) {
+        topButtonsPanel->refreshCounts();
     }
 }
 
@@ -88,7 +88,7 @@ void PlayVizir::createPlayerMenu() {
     const ScreenLock lock{
         .isOpen =
             [this] {
-                return !shop->isOpen() && !room::onRunningScene(Tags::TAG_SECOND_CHANCE_POPUP) &&
+                return !topButtonsPanel->isOpen() && !room::onRunningScene(Tags::TAG_SECOND_CHANCE_POPUP) &&
                        !room::onRunningScene(Tags::TAG_ITEM_EARNED_POPUP) &&
                        !(wayToWinPanel && wayToWinPanel->isVisible());
             },
@@ -209,9 +209,10 @@ void PlayVizir::onButtonClickUi(engine::Node& sender) {
         }
         return;
     }
-    if (tag >= room::kBuyOne && tag < room::kBuyOne + 4 && !shop->isOpen() && canPlay && buyArmed) {
+    if (tag >= room::kBuyOne && tag < room::kBuyOne + 4 && !topButtonsPanel->isOpen() && canPlay &&
+        buyArmed) {
         buyArmed = false;
-        buyCards(tag - room::kBuyOne + 1);
+        buttonClicked(tag - room::kBuyOne + 1);
     }
 }
 

@@ -70,7 +70,7 @@ void PlayVizir::addPowerToCard(int k, int kind) {
 void PlayVizir::setRandomPower(int k, int kind, const std::string& key) {
     using namespace engine;
     PlayedCard& card = cards[static_cast<std::size_t>(k)];
-    const auto tile = card.free.takeRandom(Random::shared());
+    const auto tile = card.freeTilePositions.takeRandom(Random::shared());
     if (!tile) {
         return;  // a full card takes no more; the power-up is spent all the same
     }
@@ -93,8 +93,8 @@ void PlayVizir::setRandomPower(int k, int kind, const std::string& key) {
             break;
     }
     sprite->setScale(daubs ? kDaubScale : kBadgeScale);
-    card.powers.push_back({game::vizir::PlacedPower(kindOf(kind), *tile), sprite});
-    setPowerListeners(k, card.powers.size() - 1);
+    card.poww.push_back({game::vizir::PlacedPower(kindOf(kind), *tile), sprite});
+    setPowerListeners(k, card.poww.size() - 1);
     if (daubs) {
         // Daubed outright, called or not: it counts for a bingo but earns nothing.
         sprite->setName(std::to_string(SINGLE_DAUB));
@@ -117,21 +117,21 @@ void PlayVizir::presentBoxes() {
             box->setScale(0.2f);
             box->setName(std::to_string(PRESENT_BOX));
             under.addChild(box, kParachuteZ, room::kTileSprite);
-            card.free.take(t);
+            card.freeTilePositions.setOccupiedTile(t);
             Sprite* falling = box.get();
             box->runAction(repeat(sequence({rotateBy(0.2f, 16), rotateBy(0.2f, -16)}), 3));
             box->runAction(sequence({moveTo(1.5f, spot), delayTime(0.5f), callFunc([falling] {
                                          falling->setPicture("powerUp/PresentBox.png");
                                          falling->setScale(kBadgeScale);
                                      })}));
-            card.powers.push_back({game::vizir::PlacedPower(PRESENT_BOX, t), box});
-            setPowerListeners(k, card.powers.size() - 1);
+            card.poww.push_back({game::vizir::PlacedPower(PRESENT_BOX, t), box});
+            setPowerListeners(k, card.poww.size() - 1);
         }
     }
 }
 
 void PlayVizir::setPowerListeners(int k, std::size_t index) {
-    engine::Sprite* sprite = cards[static_cast<std::size_t>(k)].powers[index].sprite.get();
+    engine::Sprite* sprite = cards[static_cast<std::size_t>(k)].poww[index].sprite.get();
     auto reaches = [sprite](engine::Vec2 at) {
         engine::Rect box = sprite->worldBoundingBox();
         box.origin.x -= kReachAcross;
@@ -151,7 +151,7 @@ void PlayVizir::setPowerListeners(int k, std::size_t index) {
 
 void PlayVizir::powerSpriteTapped(int k, std::size_t index) {
     PlayedCard& card = cards[static_cast<std::size_t>(k)];
-    PlacedSprite& placed = card.powers[index];
+    PlacedSprite& placed = card.poww[index];
     // A box or a square counts once, when its tile is daubed, however often it is tapped.
     auto collect = [&](int& counter, const char* animation) {
         if (placed.power.collect(card.rules)) {
@@ -196,7 +196,7 @@ void PlayVizir::verifyInstantWin(int k, int tile) {
 }
 
 void PlayVizir::hidePowerSprites(int k) {
-    for (PlacedSprite& placed : cards[static_cast<std::size_t>(k)].powers) {
+    for (PlacedSprite& placed : cards[static_cast<std::size_t>(k)].poww) {
         placed.sprite->setVisible(false);
     }
 }
@@ -258,10 +258,10 @@ void PlayVizir::showRoundItem() {
     cards[static_cast<std::size_t>(k)].holdsItem = true;
     cityData_->setCurrentShadowCardIndex(roundItemIndex);
     Node& panel = cardsLayer->cardPanel(k);
-    auto item = Sprite::createWithFrame(cityCollection.InventoryAssetsFolderPath +
-                                        std::to_string(roundItemIndex) + ".png");
-    item->setPosition(panel.contentSize().center());
-    item->setScale(0.1f * itemScale(*item));
-    panel.addChild(item, 1, room::kRoundItem);
-    item->runAction(sequence({appear(*item, 0.3f), dimmed(item.get())}));
+    roundItemSprite = Sprite::createWithFrame(cityCollection.InventoryAssetsFolderPath +
+                                              std::to_string(roundItemIndex) + ".png");
+    roundItemSprite->setPosition(panel.contentSize().center());
+    roundItemSprite->setScale(0.1f * itemScale(*roundItemSprite));
+    panel.addChild(roundItemSprite, 1, room::kRoundItem);
+    roundItemSprite->runAction(sequence({appear(*roundItemSprite, 0.3f), dimmed(roundItemSprite.get())}));
 }

@@ -94,7 +94,7 @@ void PlayVizir::setPowerTexture() {
     offerPowerUpsStep();
 }
 
-void PlayVizir::powerIconTapped(const engine::Touch& touch) {
+void PlayVizir::powerButtonClicked(const engine::Touch& touch) {
     using namespace engine;
     if (!powerIcon->worldBoundingBox().contains(touch.location) || cardCountPanel->isVisible()) {
         return;
@@ -108,7 +108,7 @@ bool PlayVizir::usePowerIcon() {
         MessageBox::show("Please purchase power Ups", "No power ups available");
         return false;
     }
-    if (!cardTouchEnabled || meter.state() != game::vizir::PowerMeter::State::Ready || roundEndPopupOpen()) {
+    if (!cardTouchEnabled || !meter.powerClickable() || roundEndPopupOpen()) {
         if (!powerIcon->isVisible()) {
             MessageBox::show("Please wait while power meter fills up", "Charging power");
         }
@@ -156,7 +156,7 @@ void PlayVizir::firstPannel() {
             break;  // the results double the round's winnings
         default:
             for (int k = 0; k < static_cast<int>(cards.size()); ++k) {
-                if (cards[static_cast<std::size_t>(k)].rules.inPlay()) {
+                if (cards[static_cast<std::size_t>(k)].rules.pannelclickAble()) {
                     addPowerToCard(k, kind);
                 }
             }

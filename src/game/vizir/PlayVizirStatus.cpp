@@ -61,16 +61,16 @@ void PlayVizir::leaderBoard() {
         podiumPictures[static_cast<std::size_t>(i)] = &box.child(i).child<Sprite>(0);
     }
     // The box keeps its touch, so that the room does not take it for one beside the panel.
-    box.addTouchListener({.began =
-                              [this, &box](const Touch& t) {
-                                  if (box.isVisibleOnScreen() &&
-                                      box.worldBoundingBox().contains(t.location)) {
-                                      leaderBoardClickedMethod();
-                                      return true;
-                                  }
-                                  return false;
-                              },
-                          .swallow = true});
+    box.addTouchListener(
+        {.began = [this, &box](const Touch& t) { return leaderBoardClicked(box, t); }, .swallow = true});
+}
+
+bool PlayVizir::leaderBoardClicked(engine::Node& box, const engine::Touch& touch) {
+    if (box.isVisibleOnScreen() && box.worldBoundingBox().contains(touch.location)) {
+        leaderBoardClickedMethod();
+        return true;
+    }
+    return false;
 }
 
 void PlayVizir::leadeboardTopTen() {
@@ -124,8 +124,8 @@ void PlayVizir::UpdateLeaderBoardPannel(float /*dt*/) {
         restartRoom();
         return;
     }
-    if (noofpannel >= 1 && !charges.charged() && client_->getCurrentPlayersPlaying() == 0 && elapsed == 0 &&
-        !running && client_->getGameStartedOnServer()) {
+    if (noofpannel >= 1 && !charges.serverChargePosted() && client_->getCurrentPlayersPlaying() == 0 &&
+        elapsed == 0 && !running && client_->getGameStartedOnServer()) {
         // The server started the room afresh: what was bought for it is void.
         client_->setGameStartedOnServer(false);
         noofpannel = 0;

@@ -162,7 +162,7 @@ TEST(BingoCard, ASoundClaimGoesToTheServerAndWinsOnce) {
     EXPECT_TRUE(card.confirmWin());
     EXPECT_FALSE(card.confirmWin());
     EXPECT_EQ(card.claim(), std::nullopt);
-    EXPECT_EQ(card.status(), CardStatus::Won) << "a won card ignores a further claim";
+    EXPECT_TRUE(card.Winn()) << "a won card ignores a further claim";
     EXPECT_FALSE(card.touch(0).daub);
 }
 
@@ -209,7 +209,7 @@ TEST(CardLayout, BallNamesReadBack) {
     for (std::string_view bad : {"", "B", "B0", "B16", "X7", "b7", "O76", "N 33", "G-50", "I016"}) {
         EXPECT_EQ(parseBall(bad), std::nullopt) << bad;
     }
-    EXPECT_EQ(tilePosition(0), engine::Vec2(50, 425));
-    EXPECT_EQ(tilePosition(kFreeTile), engine::Vec2(200, 278));
-    EXPECT_EQ(tilePosition(24), engine::Vec2(349, 130));
+    EXPECT_EQ(tilePositions(0), engine::Vec2(50, 425));
+    EXPECT_EQ(tilePositions(kFreeTile), engine::Vec2(200, 278));
+    EXPECT_EQ(tilePositions(24), engine::Vec2(349, 130));
 }

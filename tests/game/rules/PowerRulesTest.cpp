@@ -95,8 +95,8 @@ TEST(PowerPlacement, FreeTilesNeverOfferTheCentreAndRunOut) {
     FreeTiles free;
     EXPECT_EQ(free.size(), 24);
     EXPECT_FALSE(free.contains(kFreeTile));
-    free.take(3);
-    free.take(3);
+    free.setOccupiedTile(3);
+    free.setOccupiedTile(3);
     EXPECT_EQ(free.size(), 23);
     std::set<int> taken;
     while (auto tile = free.takeRandom(random)) {

@@ -97,7 +97,7 @@ TEST(BallCalls, TheServersClock) {
 TEST(CardCharges, TheServerIsChargedOnceWhenTheCardsAreDealt) {
     CardCharges charges;
     EXPECT_EQ(charges.buy(3, 10, 100), 70);
-    EXPECT_FALSE(charges.charged());
+    EXPECT_FALSE(charges.serverChargePosted());
     EXPECT_EQ(charges.buy(1, 10, 70), std::nullopt) << "one purchase a round";
     EXPECT_EQ(charges.dealt(), -30);
     EXPECT_EQ(charges.dealt(), std::nullopt) << "a late join's second deal charges nothing more";
@@ -176,7 +176,7 @@ TEST(RoundPayout, CountersRatesAndDoublings) {
     };
     for (const auto& c : cases) {
         PresentBoxContents boxes;
-        boxes.chips = c.boxChips;
+        boxes.boxChipsWon = c.boxChips;
         auto payout = roundPayout(c.counters, rates, c.bonus, c.doubleXp, c.doubleWin, boxes);
         EXPECT_EQ(payout.experience, c.experience);
         EXPECT_EQ(payout.coins, c.coins);
@@ -184,7 +184,7 @@ TEST(RoundPayout, CountersRatesAndDoublings) {
         EXPECT_EQ(payout.chips - payout.chipsWithoutBox, c.boxChips ? kBoxChips : 0);
     }
     PresentBoxContents powers;
-    powers.powers = {SINGLE_DAUB, INSTANT_WIN, SINGLE_DAUB};
+    powers.awardedPowers = {SINGLE_DAUB, INSTANT_WIN, SINGLE_DAUB};
     auto payout = roundPayout({}, rates, {}, false, false, powers);
     EXPECT_EQ(payout.powerCounts[SINGLE_DAUB], 2);
     EXPECT_EQ(payout.powerCounts[INSTANT_WIN], 1);
@@ -198,19 +198,19 @@ TEST(RoundPayout, PresentBoxesHoldOneItemAndOneBoxOfChipsAtMost) {
     for (int round = 0; round < 2000; ++round) {
         int boxes = round % 6;
         int roundItem = round % 12;
-        auto contents = openPresentBoxes(boxes, 1 + round % 30, roundItem, random);
-        int held =
-            static_cast<int>(contents.powers.size()) + (contents.item ? 1 : 0) + (contents.chips ? 1 : 0);
+        auto contents = getPresentBoxContent(boxes, 1 + round % 30, roundItem, random);
+        int held = static_cast<int>(contents.awardedPowers.size()) + (contents.boxItemIndex ? 1 : 0) +
+                   (contents.boxChipsWon ? 1 : 0);
         ASSERT_EQ(held, boxes);
-        for (auto kind : contents.powers) {
+        for (auto kind : contents.awardedPowers) {
             ASSERT_NE(kind, JOKER_CARD);
         }
-        if (contents.item) {
-            ASSERT_NE(*contents.item, roundItem);
-            ASSERT_LE(*contents.item, 9);
+        if (contents.boxItemIndex) {
+            ASSERT_NE(*contents.boxItemIndex, roundItem);
+            ASSERT_LE(*contents.boxItemIndex, 9);
             ++items;
         }
-        chips += contents.chips ? 1 : 0;
+        chips += contents.boxChipsWon ? 1 : 0;
     }
     EXPECT_GT(items, 0);
     EXPECT_GT(chips, 0);

@@ -79,7 +79,7 @@ TEST_F(CardViewTest, TilesShowTheDealtNumbersAroundAFreeCentre) {
     EXPECT_EQ(view.tile(12).titleText(), "");
     EXPECT_EQ(view.tile(12).describePicture(), "misc/character.png");
     EXPECT_FALSE(view.tile(12).isTouchEnabled());
-    EXPECT_EQ(view.tile(24).position(), game::vizir::tilePosition(24));
+    EXPECT_EQ(view.tile(24).position(), game::vizir::tilePositions(24));
 }
 
 TEST_F(CardViewTest, ATouchIsReportedAsItBegins) {
@@ -136,9 +136,9 @@ TEST_F(CardViewTest, AWonOrLostCardGivesWayToTheOverlay) {
     EXPECT_TRUE(overlay.child(kBadCall).isVisible());
     for (int t = 0; t < game::vizir::kTileCount; ++t) {
         EXPECT_FALSE(view.tile(t).isVisible()) << t;
-        EXPECT_EQ(overlay.child(t).position(), game::vizir::tilePosition(t));
+        EXPECT_EQ(overlay.child(t).position(), game::vizir::tilePositions(t));
     }
-    EXPECT_FALSE(view.claimButton()->isVisible());
+    EXPECT_FALSE(view.vizirButton()->isVisible());
 
     view.showWon();
     EXPECT_FALSE(overlay.child(kBadCall).isVisible()) << "a win shows no false claim";

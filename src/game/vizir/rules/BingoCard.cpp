@@ -27,7 +27,7 @@ TileSet BingoCard::daubed() const {
 }
 
 TileTouch BingoCard::touch(int tile) {
-    if (!inPlay() || tile < 0 || tile >= kTileCount || tile == kFreeTile) {
+    if (!pannelclickAble() || tile < 0 || tile >= kTileCount || tile == kFreeTile) {
         return {tile >= 0 && tile < kTileCount ? states_[tile] : TileState::NotCalled};
     }
     TileTouch result = touchTile(states_[tile]);
@@ -41,7 +41,7 @@ std::optional<int> BingoCard::call(int ball) {
         return std::nullopt;
     }
     called_.set(*tile);
-    if (!inPlay() || states_[*tile] == TileState::Daubed) {
+    if (!pannelclickAble() || states_[*tile] == TileState::Daubed) {
         return std::nullopt;
     }
     states_[*tile] = callTile(states_[*tile]);
@@ -49,13 +49,13 @@ std::optional<int> BingoCard::call(int ball) {
 }
 
 void BingoCard::daubOutright(int tile) {
-    if (inPlay() && tile >= 0 && tile < kTileCount) {
+    if (pannelclickAble() && tile >= 0 && tile < kTileCount) {
         states_[tile] = TileState::Daubed;
     }
 }
 
 std::optional<int> BingoCard::claim() {
-    if (!inPlay()) {
+    if (!pannelclickAble()) {
         return std::nullopt;
     }
     auto pattern = winningPattern(daubed());
@@ -75,7 +75,7 @@ void BingoCard::claimOutright() {
 }
 
 bool BingoCard::confirmWin() {
-    if (!inPlay()) {
+    if (!pannelclickAble()) {
         return false;
     }
     status_ = CardStatus::Won;

@@ -29,7 +29,9 @@ class BingoCard {
     bool called(int tile) const { return called_[tile]; }
     CardStatus status() const { return status_; }
     /// Tiles take touches and balls while the card has neither won nor lost.
-    bool inPlay() const { return status_ == CardStatus::InPlay || status_ == CardStatus::Claimed; }
+    bool pannelclickAble() const { return status_ == CardStatus::InPlay || status_ == CardStatus::Claimed; }
+    /// The server has confirmed a win on this card this round.
+    bool Winn() const { return status_ == CardStatus::Won; }
 
     /// The tile holding `ball`, or nothing.
     std::optional<int> tileOf(int ball) const;

@@ -12,23 +12,23 @@ std::optional<int> CardCharges::buy(int cards, int price, int chips) {
     }
     cards_ = cards;
     taken_ = static_cast<int>(cost);
-    charged_ = false;
+    serverChargePosted_ = false;
     return chips - taken_;
 }
 
 std::optional<int> CardCharges::dealt() {
-    if (cards_ == 0 || charged_) {
+    if (cards_ == 0 || serverChargePosted_) {
         return std::nullopt;
     }
-    charged_ = true;
+    serverChargePosted_ = true;
     return -taken_;
 }
 
 int CardCharges::refund() {
-    int back = charged_ ? 0 : taken_;
+    int back = serverChargePosted_ ? 0 : taken_;
     cards_ = 0;
     taken_ = 0;
-    charged_ = false;
+    serverChargePosted_ = false;
     return back;
 }
 

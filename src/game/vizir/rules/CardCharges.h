@@ -32,12 +32,12 @@ class CardCharges {
     int cards() const { return cards_; }
     /// Chips taken for the cards held.
     int taken() const { return taken_; }
-    bool charged() const { return charged_; }
+    bool serverChargePosted() const { return serverChargePosted_; }
 
   private:
     int cards_ = 0;
     int taken_ = 0;
-    bool charged_ = false;
+    bool serverChargePosted_ = false;
 };
 
 }  // namespace game::vizir

@@ -51,8 +51,8 @@ std::string ballName(int ball);
 /// The ball a name stands for; nothing unless the letter is the number's own column.
 std::optional<int> parseBall(std::string_view name);
 
-/// Where tile `tile` sits inside its card panel. The steps are not even: the art is drawn so.
-constexpr engine::Vec2 tilePosition(int tile) {
+/// The 25 tile centres of a card panel, by tile. The steps are not even: the art is drawn so.
+constexpr engine::Vec2 tilePositions(int tile) {
     constexpr std::array<float, kColumns> x{50, 125, 200, 273, 349};
     constexpr std::array<float, kRows> y{425, 352, 278, 205, 130};
     return {x[tileColumn(tile)], y[tileRow(tile)]};

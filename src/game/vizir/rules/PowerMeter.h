@@ -41,6 +41,8 @@ class PowerMeter {
     void superCharge();
 
     State state() const { return state_; }
+    /// A drawn power-up waits on the icon for the player's tap.
+    bool powerClickable() const { return state_ == State::Ready; }
     int daubs() const { return daubs_; }
     int daubsToFill() const { return daubsToFill_; }
     int drainSeconds() const { return drainSeconds_; }

@@ -18,7 +18,7 @@ bool FreeTiles::contains(int tile) const {
     return std::find(tiles_.begin(), tiles_.end(), tile) != tiles_.end();
 }
 
-void FreeTiles::take(int tile) {
+void FreeTiles::setOccupiedTile(int tile) {
     auto it = std::find(tiles_.begin(), tiles_.end(), tile);
     if (it != tiles_.end()) {
         tiles_.erase(it);

@@ -29,7 +29,7 @@ class FreeTiles {
     int size() const { return static_cast<int>(tiles_.size()); }
     bool contains(int tile) const;
     /// The tile is taken (by a sprite, or armed by a called ball).
-    void take(int tile);
+    void setOccupiedTile(int tile);
     /// Takes a random free tile, or nothing on a full card.
     std::optional<int> takeRandom(engine::Random& random);
 

@@ -24,30 +24,30 @@ PowerKind anyPower(engine::Random& random) {
 
 }  // namespace
 
-PresentBoxContents openPresentBoxes(int boxes, int level, int roundItem, engine::Random& random) {
+PresentBoxContents getPresentBoxContent(int boxes, int level, int roundItem, engine::Random& random) {
     PresentBoxContents contents;
     for (int i = 0; i < boxes; ++i) {
         switch (boxKind(level, random)) {
             case Box::Chips:
-                if (!contents.chips) {
-                    contents.chips = true;
+                if (!contents.boxChipsWon) {
+                    contents.boxChipsWon = true;
                 } else {
-                    contents.powers.push_back(anyPower(random));
+                    contents.awardedPowers.push_back(anyPower(random));
                 }
                 break;
             case Box::Item:
-                if (!contents.item) {
+                if (!contents.boxItemIndex) {
                     int item = random.uniform(0, 9);
                     while (item == roundItem) {
                         item = random.uniform(0, 9);
                     }
-                    contents.item = item;
+                    contents.boxItemIndex = item;
                 } else {
-                    contents.powers.push_back(anyPower(random));
+                    contents.awardedPowers.push_back(anyPower(random));
                 }
                 break;
             case Box::Power:
-                contents.powers.push_back(drawAwardedPower(random));
+                contents.awardedPowers.push_back(drawAwardedPower(random));
                 break;
         }
     }
@@ -61,8 +61,8 @@ RoundPayout roundPayout(const RoundCounters& counters, const PayoutRates& rates,
     int win = doubleWin ? 2 : 1;
     payout.coins = (rates.coinsPerMoneySquare * counters.moneySquares + bonus.coins) * win;
     payout.chipsWithoutBox = (rates.cardPrice * counters.bingos + bonus.chips) * win;
-    payout.chips = payout.chipsWithoutBox + (boxes.chips ? kBoxChips : 0);
-    for (PowerKind kind : boxes.powers) {
+    payout.chips = payout.chipsWithoutBox + (boxes.boxChipsWon ? kBoxChips : 0);
+    for (PowerKind kind : boxes.awardedPowers) {
         ++payout.powerCounts[kind];
     }
     payout.boxes = std::move(boxes);

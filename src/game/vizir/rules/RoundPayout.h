@@ -35,15 +35,16 @@ struct PayoutRates {
 constexpr int kBoxChips = 2;
 
 struct PresentBoxContents {
-    std::vector<PowerKind> powers;
-    /// A collection item of the city (0 to 9, never the round's own item).
-    std::optional<int> item;
-    bool chips = false;
+    std::vector<PowerKind> awardedPowers;
+    /// A collection item of the city (0 to 9, never the round's own item), when a box held one.
+    std::optional<int> boxItemIndex;
+    /// A box held two chips.
+    bool boxChipsWon = false;
 };
 
 /// Opens `boxes` present boxes for a player of `level`, in a round played for item `roundItem`.
 /// A round gives at most one box item and one box of chips; the rest are power-ups.
-PresentBoxContents openPresentBoxes(int boxes, int level, int roundItem, engine::Random& random);
+PresentBoxContents getPresentBoxContent(int boxes, int level, int roundItem, engine::Random& random);
 
 struct RoundPayout {
     int experience = 0;

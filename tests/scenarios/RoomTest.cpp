@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RadialProgress.h"
 #include "game/client/VizirClient.h"
+#include "game/common/Tags.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/PowerKind.h"
 #include "game/core/PowerManager.h"
@@ -364,6 +365,14 @@ TEST_F(Room, ThePanelsOpenAndCloseAndTheShopSellsAPack) {
     press(find({300, 305}));
     wait(1);
     EXPECT_TRUE(PlayVizir::canPlay);
+
+    // Back while the power-up box still pulses calls the shop off and stays in the room.
+    press(inRoom({104, 112}));
+    run("back");
+    wait(1);
+    EXPECT_FALSE(find({335})->isVisibleOnScreen()) << "the shop opened after all";
+    EXPECT_EQ(room()->findChild(Tags::TAG_QUIT_POPUP), nullptr) << "Back asked to leave instead";
+    EXPECT_FLOAT_EQ(inRoom({104, 112})->scale(), 1.0f) << "the box stays squeezed";
 
     // The strip's power-up box opens the shop; a pack is bought with coins.
     const int coins = profile->getVizirCoins();

@@ -165,7 +165,11 @@ class SocialButtons : public Together {
     bool closeByBack() {
         for (int i = 0; i < 4 && !opened().empty(); ++i) {
             run("back");
-            wait(1);
+            // A panel that slides away still shows while it goes: a second Back before it is gone
+            // would be a Back on the screen below (in the room, the way out).
+            for (int t = 0; t < 12 && !opened().empty(); ++t) {
+                wait(0.25);
+            }
         }
         return opened().empty();
     }
@@ -229,6 +233,9 @@ TEST_F(SocialButtons, AGuestIsAskedToSignInAndAConnectedPlayerGetsThePanels) {
             closeMenu(c.screen);
             if (cards) {
                 wait(0.5);
+                // The room may have built its cards layer anew meanwhile: look it up again.
+                cards = findBelow<FourCard>(scene());
+                ASSERT_NE(cards, nullptr) << "the room has no cards layer";
                 EXPECT_EQ(cards->scrollView().isTouchEnabled(), scrolling) << "the card list";
             }
         }

@@ -97,7 +97,8 @@ void Hud::makeTappable(ScreenLock lock, std::function<void()> onLevel, std::func
 }
 
 void Hud::statsButtonClicked(engine::Node& target, const Pulse& pulse, std::function<void()> action) {
-    hudTouchTargets.emplace_back(&target, pulse.upScale);
+    // Weakly: a screen may rebuild its strip while the Hud lives on.
+    hudTouchTargets.emplace_back(target.weak_from_this(), pulse.upScale);
     const ScreenLock& lock = lock_;
     tap::attach(target, {
                             .mayBegin = lock.isOpen,
@@ -111,8 +112,8 @@ void Hud::statsButtonClicked(engine::Node& target, const Pulse& pulse, std::func
 }
 
 bool Hud::opening() const {
-    for (const auto& [target, scale] : hudTouchTargets) {
-        if (target->findActionByTag(kOpeningPulse)) {
+    for (const auto& [weak, scale] : hudTouchTargets) {
+        if (const engine::NodePtr target = weak.lock(); target && target->findActionByTag(kOpeningPulse)) {
             return true;
         }
     }
@@ -120,8 +121,8 @@ bool Hud::opening() const {
 }
 
 void Hud::callOpeningOff() {
-    for (const auto& [target, scale] : hudTouchTargets) {
-        if (target->findActionByTag(kOpeningPulse)) {
+    for (const auto& [weak, scale] : hudTouchTargets) {
+        if (const engine::NodePtr target = weak.lock(); target && target->findActionByTag(kOpeningPulse)) {
             target->stopActionByTag(kOpeningPulse);
             target->setScale(scale);
             if (lock_.open) {

@@ -110,6 +110,6 @@ class Hud {
     engine::LabelPtr powerCountLabel_;
     engine::RadialProgressPtr hudLevelBar_;
     /// The boxes that carry the tap listener, with the size each settles to after its pulse.
-    std::vector<std::pair<engine::Node*, float>> hudTouchTargets;
+    std::vector<std::pair<std::weak_ptr<engine::Node>, float>> hudTouchTargets;
     ScreenLock lock_;
 };

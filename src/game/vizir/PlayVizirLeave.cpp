@@ -19,8 +19,11 @@
 #include "game/maps/ScrollMap.h"
 #include "game/popups/QuitGame.h"
 #include "game/popups/SecondChance.h"
+#include "game/social/Fb_Popups.h"
+#include "game/social/GiftCenter.h"
 #include "game/vizir/FourCard.h"
 #include "game/vizir/PlayVizir.h"
+
 #include "game/vizir/PlayVizirTags.h"
 
 #include <functional>
@@ -61,9 +64,16 @@ void PlayVizir::backButtonHard() {
         std::function<void()> close;
     };
     const std::vector<Step> cascade{
+        // The power-up box's press pulse, before the shop opens: the opening is called off.
+        {[this] { return hud->opening(); }, [this] { hud->callOpeningOff(); }},
         {[] { return room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP) != nullptr; },
          [] { room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP)->removeFromParent(); }},
         {[this] { return topButtonsPanel->isOpen(); }, [this] { topButtonsPanel->close(); }},
+        // The gift centre, opened from the player menu, lies over the menu and closes first.
+        {[this] { return giftCentre && giftCentre->isVisible(); },
+         [this] { chatButtonClicked(giftCentre->closeButton()); }},
+        {[this] { return findChild(Fb_Popups::kTag) != nullptr; },
+         [this] { removeChildByTag(Fb_Popups::kTag); }},
         {[this] { return shown(wayToWinPanel); }, [this] { closeWayToWin(); }},
         {[this] { return menu->isVisible() && !findChild(Tags::TAG_QUIT_POPUP); },
          [this] {

@@ -190,5 +190,11 @@ TEST_F(ChatTogether, MessagesWithAccentsAndEmojisReachTheOtherPlayer) {
     wait(1);
     shot("chat-ann");
     EXPECT_EQ(shown(kChatButton)->runningActionCount(), 0u) << "and rests once the chat is open";
+    // Back closes the chat, and only the chat.
+    run("back");
+    wait(1);
+    ASSERT_TRUE(inRoom()) << "Back with the chat open left the room";
+    ASSERT_NE(roomChat(), nullptr);
+    EXPECT_FALSE(roomChat()->isVisible()) << "Back closes the chat";
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
 #include "game/client/VizirClient.h"
+#include "game/common/NodePath.h"
 #include "game/common/PlayerMenu.h"
 #include "game/common/PowerShop.h"
 #include "game/common/Tags.h"
@@ -19,6 +20,7 @@
 #include "game/maps/ScrollMap.h"
 #include "game/popups/QuitGame.h"
 #include "game/popups/SecondChance.h"
+#include "game/social/ChatScreen.h"
 #include "game/social/Fb_Popups.h"
 #include "game/social/GiftCenter.h"
 #include "game/vizir/FourCard.h"
@@ -64,6 +66,12 @@ void PlayVizir::backButtonHard() {
         std::function<void()> close;
     };
     const std::vector<Step> cascade{
+        // The chat closes first, also over an open player menu, as its own close button does.
+        {[this] { return chatPanel && chatPanel->isVisible(); },
+         [this] {
+             chatButtonClicked(
+                 nodeAt(*chatPanel, {ChatScreen::kRootTag, ChatScreen::kPanel, ChatScreen::kCloseButton}));
+         }},
         // The power-up box's press pulse, before the shop opens: the opening is called off.
         {[this] { return hud->opening(); }, [this] { hud->callOpeningOff(); }},
         {[] { return room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP) != nullptr; },

@@ -183,7 +183,22 @@ class KilledGame : public ::testing::Test {
                                      (folder / "server").string(), "--world",
                                      (fs::path(VIZIR_TEST_ASSETS) / "world" / "world.toml").string()},
             folder / "server.log");
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // A loaded machine can take a while to bring the server up; the game's first sign-in must find it.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!listening() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+
+    bool listening() const {
+        int s = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(static_cast<uint16_t>(port));
+        bool up = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        ::close(s);
+        return up;
     }
 
     std::unique_ptr<Child> startGame() {
@@ -195,9 +210,10 @@ class KilledGame : public ::testing::Test {
 
     /// Waits for the sign-in and answers the player as the game holds them; nobody if it never came.
     std::optional<Player> signedIn(Child& game) {
-        for (int i = 0; i < 40; ++i) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < until) {
             game.send("wait 0.5");
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the real server's answers
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the real server's answers
             if (auto p = player(game.send("profile")); p && p->id != "0") {
                 return p;
             }

@@ -77,10 +77,10 @@ TEST(UrlOpener, TheBrowserGetsTheAddressAsOneArgumentWithNoShell) {
 
     const std::string url = "http://x/?a=1;touch${IFS}" + (dir / "pwned").string() + "&b=$(id)`id`";
     EXPECT_TRUE(UrlOpener::open(url));
-    for (int i = 0; i < 200 && !fs::exists(seen); ++i) {
+    // The opener runs on its own; a loaded machine may take seconds to start it.
+    for (int i = 0; i < 1000 && (!fs::exists(seen) || fs::file_size(seen) < url.size()); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::stringstream got;
     got << std::ifstream(seen).rdbuf();
     EXPECT_EQ(got.str(), "1|" + url);

@@ -122,6 +122,10 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     void backButtonHard();
     void changeMap();
     void inventoryBackClicked();
+    /// Opens the collections album over the room, on the player's profile page or on the map.
+    void openAlbum(bool onProfile);
+    /// The album and whatever lies over it go at once (the round's end).
+    void closeAlbumAtOnce();
     void roundOverAnimation();
     void keepUnplayedPower();
     void removeUpperLayer();

@@ -158,23 +158,6 @@ void PlayVizir::changeMap() {
     Switcher::getInstance()->loadScene(map, true, 0, 0);
 }
 
-void PlayVizir::inventoryBackClicked() {
-    engine::Scene* scene = runningScene();
-    if (!scene || !scene->findChild(Tags::TAG_ITEM_POPUP)) {
-        ScrollMap::inventoryClicked = false;
-        cityData_->setSelectedMapTag(cityData_->getSelectedMapTag());
-        cityData_->setSelectedInvontoryMapTag(cityData_->getSelectedMapTag());
-        removeChildByTag(Tags::TAG_INVENTORY);
-        return;
-    }
-    for (int tag : {Tags::TAG_REQUEST_ITEM_POPUP, Tags::TAG_GIFT_POPUP, Tags::TAG_ITEM_POPUP}) {
-        if (scene->findChild(tag)) {
-            scene->removeChildByTag(tag);
-            return;
-        }
-    }
-}
-
 void PlayVizir::roundOverAnimation() {
     using namespace engine;
     if (roundOverStarted || !roundStarted || client_->getUserExitsCurrentGameInstance()) {
@@ -214,7 +197,7 @@ void PlayVizir::removeUpperLayer() {
     }
     menu->root().setVisible(false);
     panelBackdrop->setVisible(false);
-    removeChildByTag(Tags::TAG_INVENTORY);
+    closeAlbumAtOnce();
     removeChildByTag(Tags::TAG_QUIT_POPUP);
     removeChildByTag(kUnknownOverlay);
     if (engine::Scene* scene = runningScene(); scene && scene->findChild(Tags::TAG_ITEM_POPUP)) {

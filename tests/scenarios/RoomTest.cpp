@@ -399,6 +399,12 @@ TEST_F(Room, ThePanelsOpenAndCloseAndTheShopSellsAPack) {
     tapAt({900, 120});
     wait(0.5);
     EXPECT_FALSE(inRoom({430})->isVisibleOnScreen());
+    // So does a face on the podium under it.
+    press(inRoom({415, 2, 0}));
+    wait(0.5);
+    EXPECT_TRUE(inRoom({430})->isVisibleOnScreen()) << "the podium opens no leaderboard";
+    tapAt({900, 120});
+    wait(0.5);
 
     // During the round the pattern of the moment opens all thirteen.
     buyCards(1);

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
 #include "game/client/VizirClient.h"
+#include "game/common/LoginPopup.h"
 #include "game/common/NodePath.h"
 #include "game/common/PlayerMenu.h"
 #include "game/common/PowerShop.h"
@@ -74,8 +75,7 @@ void PlayVizir::backButtonHard() {
          }},
         // The power-up box's press pulse, before the shop opens: the opening is called off.
         {[this] { return hud->opening(); }, [this] { hud->callOpeningOff(); }},
-        {[] { return room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP) != nullptr; },
-         [] { room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP)->removeFromParent(); }},
+        {[] { return loginPopup::isOpen(); }, [] { loginPopup::closeTopmost(); }},
         {[this] { return topButtonsPanel->isOpen(); }, [this] { topButtonsPanel->close(); }},
         // The gift centre, opened from the player menu, lies over the menu and closes first.
         {[this] { return giftCentre && giftCentre->isVisible(); },

@@ -306,6 +306,18 @@ GiftCenter* PlayerMenu::giftCentre() const {
     return hooks_.entries.giftCentre ? hooks_.entries.giftCentre() : nullptr;
 }
 
+void PlayerMenu::closeGiftCentre() {
+    if (!playerMenuOpen_) {
+        hooks_.lock.open();
+        if (hooks_.hideCover) {
+            hooks_.hideCover();
+        }
+    }
+    if (GiftCenter* gifts = giftCentre()) {
+        gifts->setVisible(false);
+    }
+}
+
 void PlayerMenu::holdInput() {
     if (hooks_.entries.holdInput) {
         hooks_.entries.holdInput();

@@ -138,6 +138,9 @@ class PlayerMenu {
     void entryPressed(int entry);
     /// Whether a tag is one of the entries or the picture.
     static bool isEntry(int tag);
+    /// Hides the screen's gift centre. One that the mail box opened leaves the menu out, holding
+    /// the screen; otherwise the screen's input comes back and its cover goes.
+    void closeGiftCentre();
 
   private:
     /// The menu's level bar and level, filled from the profile.

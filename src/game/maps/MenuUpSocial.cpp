@@ -79,11 +79,7 @@ bool MenuUp::socialButtonClicked(engine::Node& sender) {
             if (&sender != &giftCentre_->closeButton() || sceneHas(Tags::TAG_GIFT_POPUP)) {
                 return &sender == &giftCentre_->closeButton();
             }
-            if (!menu_->isOpen()) {
-                barLock().open();
-                shade_->setVisible(false);
-            }
-            giftCentre_->setVisible(false);
+            menu_->closeGiftCentre();
             return true;
         default:
             return false;

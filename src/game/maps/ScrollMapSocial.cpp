@@ -113,11 +113,7 @@ void ScrollMap::openGiftCentre(bool raise) {
 }
 
 void ScrollMap::closeGiftCentre() {
-    if (!menu_->isOpen()) {
-        unlockMap();
-        dimLayer->setVisible(false);
-    }
-    giftCentre_->setVisible(false);
+    menu_->closeGiftCentre();
 }
 
 // ---- The leaderboards ---------------------------------------------------------------------------

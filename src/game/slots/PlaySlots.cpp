@@ -123,7 +123,6 @@ ScreenLock PlaySlots::chromeLock() {
         .open =
             [this] {
                 roomChromeEnabled = true;
-                menuOpen = false;
                 if (slotMachine_) {
                     slotMachine_->playSlotsMenuClicked2();
                 }
@@ -162,7 +161,6 @@ void PlaySlots::buildPlayerMenu() {
                 },
             .onOpening =
                 [this] {
-                    menuOpen = true;
                     if (slotMachine_) {
                         slotMachine_->playSlotsMenuClicked();
                     }
@@ -213,12 +211,8 @@ void PlaySlots::buttonClicked(int tag) {
             }
             break;
         case GiftCenter::kCloseButton:
-            if (roomGiftCenter_ && !onRunningScene(Tags::TAG_GIFT_POPUP)) {
-                if (!menuOpen) {
-                    roomChromeEnabled = true;
-                    roomMenuShade().setVisible(false);
-                }
-                roomGiftCenter_->setVisible(false);
+            if (!onRunningScene(Tags::TAG_GIFT_POPUP)) {
+                menu_->closeGiftCentre();
             }
             break;
         default:

@@ -101,11 +101,7 @@ void Slots::openGiftCentre() {
 }
 
 void Slots::closeGiftCentre() {
-    if (!menu_->isOpen()) {
-        unlockMap();
-        dimLayer->setVisible(false);
-    }
-    giftCentre_->setVisible(false);
+    menu_->closeGiftCentre();
 }
 
 void Slots::socialPanelClosed() {

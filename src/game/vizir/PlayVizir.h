@@ -273,7 +273,6 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     // Panels and locks.
     bool cardTouchEnabled = false;
     bool roomIntroDone = false;
-    bool playerMenuOpened = false;
     int patternIndex = 0;
 
     // The round's end.

@@ -6,6 +6,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "game/common/NodePath.h"
+#include "game/common/PlayerMenu.h"
 #include "game/common/Tags.h"
 #include "game/core/AnimationManager.h"
 #include "game/social/ChatScreen.h"
@@ -84,11 +85,7 @@ bool PlayVizir::chatButtonClicked(engine::Node& sender) {
     if (giftCentre && &sender == &giftCentre->closeButton()) {
         engine::Scene* scene = engine::Engine::stage().runningScene();
         if (!(scene && scene->findChild(Tags::TAG_GIFT_POPUP))) {
-            giftCentre->setVisible(false);
-            if (!playerMenuOpened) {
-                panelBackdrop->setVisible(false);
-                cardTouchEnabled = true;
-            }
+            menu->closeGiftCentre();
         }
         return true;
     }

@@ -132,7 +132,6 @@ void PlayVizir::createPlayerMenu() {
                 },
             .onOpening =
                 [this] {
-                    playerMenuOpened = true;
                     if (leaderboardPanel->isVisible()) {
                         closeLeaderboardAtOnce();
                     }

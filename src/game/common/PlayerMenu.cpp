@@ -306,6 +306,24 @@ GiftCenter* PlayerMenu::giftCentre() const {
     return hooks_.entries.giftCentre ? hooks_.entries.giftCentre() : nullptr;
 }
 
+std::shared_ptr<Inventory> PlayerMenu::openAlbum(bool onProfile, std::function<void()> alsoOnClose) {
+    Inventory::Opening opening;
+    opening.goToProfile = onProfile;
+    opening.giveInputBack = [this, alsoOnClose = std::move(alsoOnClose)] {
+        if (alsoOnClose) {
+            alsoOnClose();
+        }
+        if (!isVisible()) {
+            hooks_.lock.open();
+        }
+    };
+    auto album = Inventory::openOn(screen_, std::move(opening));
+    if (!album && !isVisible()) {
+        hooks_.lock.open();
+    }
+    return album;
+}
+
 void PlayerMenu::closeGiftCentre() {
     if (!playerMenuOpen_) {
         hooks_.lock.open();

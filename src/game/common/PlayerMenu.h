@@ -12,9 +12,11 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 class GiftCenter;
+class Inventory;
 
 /// What the side-menu entries (album, picture, rating, link, Facebook, mail box) open on a screen,
 /// and what keeps each of them from acting there. The entries do the same on every screen but for
@@ -138,6 +140,11 @@ class PlayerMenu {
     void entryPressed(int entry);
     /// Whether a tag is one of the entries or the picture.
     static bool isEntry(int tag);
+    /// Opens an album over the screen, by the player menu or by the screen's own chrome. One opened
+    /// while the menu is out leaves the menu holding the screen's input when it closes; otherwise
+    /// the screen's input comes back then, or at once when no album could open. `alsoOnClose` runs
+    /// first as the album closes.
+    std::shared_ptr<Inventory> openAlbum(bool onProfile, std::function<void()> alsoOnClose = {});
     /// Hides the screen's gift centre. One that the mail box opened leaves the menu out, holding
     /// the screen; otherwise the screen's input comes back and its cover goes.
     void closeGiftCentre();

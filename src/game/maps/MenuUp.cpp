@@ -179,25 +179,15 @@ void MenuUp::reloadSelectedMap() {
 }
 
 void MenuUp::openAlbum(int tag, bool onProfile) {
-    Inventory::Opening opening;
-    opening.goToProfile = onProfile;
-    opening.giveInputBack = [this, tag] {
+    auto album = menu_->openAlbum(onProfile, [this, tag] {
         if (tag == kMenuAlbum) {
             inventoryClicked = false;
         }
-        // The open player menu keeps the lock until it closes itself.
-        if (!menu_->isVisible()) {
-            if (engine::ScrollView* list = map_.cityScrollView()) {
-                list->setScrollBarEnabled(false);
-            }
-            barLock().open();
+        if (engine::ScrollView* list = map_.cityScrollView()) {
+            list->setScrollBarEnabled(false);
         }
-    };
-    auto album = Inventory::openOn(*this, std::move(opening));
+    });
     if (!album) {
-        if (!menu_->isVisible()) {
-            barLock().open();
-        }
         return;
     }
     if (tag == kMenuAlbum) {

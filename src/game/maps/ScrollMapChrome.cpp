@@ -16,7 +16,6 @@
 #include "game/core/CityDataManager.h"
 #include "game/core/GameSceneManager.h"
 #include "game/core/PlayerProfileManager.h"
-#include "game/maps/Inventory.h"
 #include "game/maps/ScrollMap.h"
 #include "game/social/FacebookManager.h"
 
@@ -188,19 +187,7 @@ void ScrollMap::onButtonClick(engine::Node& sender) {
 }
 
 void ScrollMap::openAlbum(bool onProfile) {
-    Inventory::Opening opening;
-    opening.goToProfile = onProfile;
-    // A profile album opened from the player menu leaves the menu holding the lock.
-    opening.giveInputBack = [this] {
-        if (!menu_->isVisible()) {
-            unlockMap();
-        }
-    };
-    if (!Inventory::openOn(*this, std::move(opening))) {
-        if (!menu_->isVisible()) {
-            unlockMap();
-        }
-    }
+    menu_->openAlbum(onProfile);
 }
 
 void ScrollMap::inventoryBackClicked() {

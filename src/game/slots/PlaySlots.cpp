@@ -221,9 +221,7 @@ void PlaySlots::buttonClicked(int tag) {
 }
 
 void PlaySlots::openAlbum(bool onProfile) {
-    Inventory::Opening opening;
-    opening.goToProfile = onProfile;
-    if (auto album = Inventory::openOn(*this, std::move(opening))) {
+    if (auto album = menu_->openAlbum(onProfile)) {
         album->setZOrder(3);
     }
 }

@@ -192,18 +192,8 @@ void Slots::onButtonClick(engine::Node& sender) {
 }
 
 void Slots::openAlbum(bool onProfile) {
-    Inventory::Opening opening;
-    opening.goToProfile = onProfile;
-    // An album opened from the player menu leaves the menu holding the lock.
-    opening.giveInputBack = [this] {
-        if (!menu_->isVisible()) {
-            unlockMap();
-        }
-    };
-    if (auto album = Inventory::openOn(*this, std::move(opening))) {
+    if (auto album = menu_->openAlbum(onProfile)) {
         album->setZOrder(4);
-    } else if (!menu_->isVisible()) {
-        unlockMap();
     }
 }
 

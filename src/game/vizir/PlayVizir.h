@@ -209,7 +209,8 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     void refreshTopBar();
     void createPlayerMenu();
     void showRoomTitle();
-    void menuEntry(int entry);
+    /// The rating entry: the room only says whether the player has rated already.
+    void rateEntry();
     void askToLeave();
     void onButtonClickUi(engine::Node& sender);
     void wayToWinGame();
@@ -222,8 +223,9 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     /// The chat button or the chat's close button; answers whether it was one of them.
     bool chatButtonClicked(engine::Node& sender);
     std::shared_ptr<ChatScreen> chatPanel;
-    /// The side menu's Facebook and gifts entries; answers whether the entry was one of them.
-    bool socialEntry(int entry);
+    /// Under the social-login prompt that the Facebook entry opens, the card list keeps still
+    /// until the prompt is gone.
+    void stillCardsUnderLoginPrompt();
     std::shared_ptr<GiftCenter> giftCentre;
 
     // The managers this room works with.
@@ -275,7 +277,6 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     // Panels and locks.
     bool cardTouchEnabled = false;
     bool roomIntroDone = false;
-    bool playerMenuOpened = false;
     int patternIndex = 0;
 
     // The round's end.

@@ -194,6 +194,7 @@ void PlayVizir::startRoundForPlayer() {
     unschedule(room::kCountdownTimer);
 
     createVizirPannel(*dealt);
+    prepareParachutes();
     createBalls();
     goneBalls();
     roomLayout->removeChildByTag(room::kTopBar);

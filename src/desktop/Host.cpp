@@ -39,8 +39,12 @@ void publishSettings(const HostSettings& s, const std::string& server, const std
     auto& settings = engine::Settings::shared();
     settings.set("server", server);
     settings.set("probe", probe);
-    settings.set("contact_url", s.contactUrl);
-    settings.set("privacy_url", s.privacyUrl);
+    // Unless the settings name other pages, the menus open the game server's own two pages.
+    auto pageOf = [&](const std::string& set, const char* name) {
+        return !set.empty() || server.empty() ? set : server + "/Pages/" + name;
+    };
+    settings.set("contact_url", pageOf(s.contactUrl, "contact.html"));
+    settings.set("privacy_url", pageOf(s.privacyUrl, "privacy.html"));
     settings.set("free_chips_link", s.freeChipsLink);
     settings.set("free_coins_link", s.freeCoinsLink);
     settings.set("store_link", s.storeLink);

@@ -4,7 +4,8 @@
 // The file is TOML with these keys, all optional:
 //     server = "http://127.0.0.1:8084"      # the game server; empty: run one inside the game
 //     probe = "http://..."                  # asked now and then whether the network is up
-//     contact_url = "https://..."           # pages that the game's menus open in the browser
+//     contact_url = "https://..."           # pages that the game's menus open in the browser;
+//                                           # empty: the game server's own /Pages/
 //     privacy_url = "https://..."
 //     free_chips_link = "..."               # links that open the game with a reward
 //     free_coins_link = "..."

@@ -1,4 +1,5 @@
 #include "server/Game.h"
+#include "server/Pages.h"
 
 #include <spdlog/spdlog.h>
 
@@ -74,6 +75,15 @@ Response Game::handle(const Request& request) {
                 return Response::error(405, "pictures are fetched with GET");
             }
             return picture(request);
+        }
+        if (path.rfind("/Pages/", 0) == 0) {
+            if (request.method != "GET" && request.method != "HEAD") {
+                return Response::error(405, "pages are fetched with GET");
+            }
+            if (auto text = pages::page(std::string_view(path).substr(7))) {
+                return Response::bytes(std::string(*text), "text/html; charset=utf-8");
+            }
+            return Response::error(404, "no such page");
         }
         if (path == "/Social/Share") {
             if (request.method != "POST") {

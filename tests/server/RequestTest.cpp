@@ -95,11 +95,20 @@ TEST_F(RequestTest, BadRequestsAreRefusedAndChangeNothing) {
         {"unknown picture", "GET", "/Pictures/Player/999999.png", "", 404},
         {"picture path escape", "GET", "/Pictures/Flag/..%2F..%2Fetc.png", "", 404},
         {"share that is no picture", "POST", "/Social/Share?accesstoken=nobody", "hello", 401},
+        {"page that is not one", "GET", "/Pages/..%2Fworld.toml", "", 404},
+        {"page posted", "POST", "/Pages/privacy.html", "", 405},
     };
     for (const Case& c : cases) {
         const auto answer = client->send(c.method, c.path, c.body, {}, "application/x-www-form-urlencoded");
         EXPECT_EQ(answer.status, c.status) << c.what << ": " << answer.body;
         EXPECT_FALSE(answer.body.empty()) << c.what << " answers with a reason";
+    }
+
+    // The two pages that the menus open are the server's own.
+    for (const char* page : {"/Pages/contact.html", "/Pages/privacy.html"}) {
+        const auto answer = client->send("GET", page, "", {}, "");
+        EXPECT_EQ(answer.status, 200) << page;
+        EXPECT_NE(answer.body.find("</html>"), std::string::npos) << page;
     }
 
     // Changes the protocol refuses in its own words, whole.

@@ -186,6 +186,24 @@ TEST_F(MapTravel, EveryMapReachesEveryOtherAndTheLimitedCityOpensInPlace) {
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }
 
+TEST_F(MapTravel, TheDayMapsOwnButtonLeavesTheLimitedCitysPanelItsMap) {
+    signIn();
+    ASSERT_NE(dayMap(), nullptr);
+    closeDailySpin();
+    becomeSeasoned(10);
+    CityDataManager* cities = CityDataManager::getInstance();
+    press(Place::Day, ScrollMap::kToLimitedCity);
+    wait(1);
+    ASSERT_TRUE(panelOf(Place::Day).showsPlay());
+    press(Place::Day, ScrollMap::kToDayMap);
+    wait(0.5);
+    EXPECT_EQ(cities->getSelectedMapTag(), CityDataManager::MAP_LIMITED);
+    tap(panelOf(Place::Day).playItem());
+    ASSERT_TRUE(arriveAt(Place::Room));
+    EXPECT_EQ(cities->getSelectedMapTag(), CityDataManager::MAP_LIMITED) << "the limited city's room";
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+}
+
 TEST_F(MapTravel, ASeasonedPlayerPlaysARoundInEachSpecialCityAndComesBackToItsMap) {
     signIn();
     ASSERT_NE(dayMap(), nullptr);

@@ -195,11 +195,13 @@ void ScrollMap::inventoryBackClicked() {
 }
 
 void ScrollMap::otherButtonsClick(int tag) {
-    if (tag == kToDayMap) {
-        mapswitch::selectMap(CityDataManager::MAP_VIZIR);
+    if (!buttonclickAble) {
+        // Under an open panel the day map's own button must not take the selection from the
+        // city the panel shows: the limited city's Play would seat the player on the day map.
         return;
     }
-    if (!buttonclickAble) {
+    if (tag == kToDayMap) {
+        mapswitch::selectMap(CityDataManager::MAP_VIZIR);
         return;
     }
     if (tag == kToLimitedCity) {

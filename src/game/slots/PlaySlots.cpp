@@ -137,22 +137,14 @@ void PlaySlots::buildPlayerMenu() {
             .lock = chromeLock(),
             .showCover = [this] { roomMenuShade().setVisible(true); },
             .hideCover = [this] { roomMenuShade().setVisible(false); },
-            .mayClose =
-                [this] {
-                    return !ScrollMap::inventoryClicked &&
-                           !(roomGiftCenter_ && roomGiftCenter_->isVisible()) &&
-                           !hasHere(Tags::TAG_RATE_US_POPUP) && !onRunningScene(Tags::TAG_FB_LOGIN_POPUP);
-                },
-            .switchesBlocked =
-                [this] {
-                    return hasHere(Tags::TAG_RATE_US_POPUP) || onRunningScene(Tags::TAG_FB_LOGIN_POPUP);
-                },
             .entries =
                 {
                     .picture = PlayerMenuEntries::kAlbumOpen | PlayerMenuEntries::kRatingOpen |
                                PlayerMenuEntries::kLoginOpen | PlayerMenuEntries::kGiftsShown,
                     .rating = PlayerMenuEntries::kLoginOpen | PlayerMenuEntries::kRatingOpen,
                     .facebook = PlayerMenuEntries::kRatingOpen | PlayerMenuEntries::kLoginOpen,
+                    .close = PlayerMenuEntries::kAlbumOpen | PlayerMenuEntries::kGiftsShown |
+                             PlayerMenuEntries::kRatingOpen | PlayerMenuEntries::kLoginOpen,
                     .openAlbum = [this](bool onProfile) { openAlbum(onProfile); },
                     .giftCentre = [this] { return roomGiftCenter_; },
                     .inputHeld = [this] { return !roomChromeEnabled; },

@@ -122,12 +122,6 @@ void Slots::buildChrome() {
             .interceptEntry = [this] { return hasOnMap(Tags::TAG_INVENTORY); },
             .showCover = showCover,
             .hideCover = hideCover,
-            .mayClose =
-                [this] {
-                    return !ScrollMap::inventoryClicked && !hasOnMap(Tags::TAG_RATE_US_POPUP) &&
-                           !loginPopup::isOpen();
-                },
-            .switchesBlocked = [this] { return hasOnMap(Tags::TAG_RATE_US_POPUP) || loginPopup::isOpen(); },
             .entries =
                 {
                     .facebook = PlayerMenuEntries::kGiftsShown | PlayerMenuEntries::kRatingOpen |

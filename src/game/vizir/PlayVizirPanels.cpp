@@ -109,21 +109,14 @@ void PlayVizir::createPlayerMenu() {
             .lock = lock,
             .showCover = [this] { panelBackdrop->setVisible(true); },
             .hideCover = [this] { panelBackdrop->setVisible(false); },
-            .mayClose =
-                [this] {
-                    return !ScrollMap::inventoryClicked && !findChild(Tags::TAG_RATE_US_POPUP) &&
-                           !room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP);
-                },
-            .switchesBlocked =
-                [this] {
-                    return findChild(Tags::TAG_RATE_US_POPUP) || findChild(Tags::TAG_QUIT_POPUP) ||
-                           room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP);
-                },
             .entries =
                 {
                     .rating = 0,
                     .facebook = PlayerMenuEntries::kGiftsShown | PlayerMenuEntries::kRatingOpen |
                                 PlayerMenuEntries::kLoginOpen,
+                    // A switch takes no touch under the quit popup either.
+                    .switches = PlayerMenuEntries::kRatingOpen | PlayerMenuEntries::kLoginOpen |
+                                PlayerMenuEntries::kQuitOpen,
                     .giftCentre = [this] { return giftCentre.get(); },
                     .inputHeld = [this] { return !cardTouchEnabled; },
                     .holdInput = [this] { cardTouchEnabled = false; },

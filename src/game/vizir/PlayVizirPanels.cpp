@@ -16,6 +16,7 @@
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/PowerManager.h"
 #include "game/maps/ScrollMap.h"
+#include "game/popups/RateUs.h"
 #include "game/vizir/FourCard.h"
 #include "game/vizir/PlayVizir.h"
 #include "game/vizir/PlayVizirTags.h"
@@ -111,17 +112,20 @@ void PlayVizir::createPlayerMenu() {
             .hideCover = [this] { panelBackdrop->setVisible(false); },
             .entries =
                 {
-                    .rating = 0,
+                    .picture = PlayerMenuEntries::kAlbumOpen | PlayerMenuEntries::kRatingOpen |
+                               PlayerMenuEntries::kLoginOpen | PlayerMenuEntries::kGiftsShown,
+                    .rating = PlayerMenuEntries::kGiftsShown | PlayerMenuEntries::kLoginOpen,
                     .facebook = PlayerMenuEntries::kGiftsShown | PlayerMenuEntries::kRatingOpen |
                                 PlayerMenuEntries::kLoginOpen,
                     // A switch takes no touch under the quit popup either.
                     .switches = PlayerMenuEntries::kRatingOpen | PlayerMenuEntries::kLoginOpen |
                                 PlayerMenuEntries::kQuitOpen,
+                    .openAlbum = [this](bool onProfile) { menu->openAlbum(onProfile); },
                     .giftCentre = [this] { return giftCentre.get(); },
                     .inputHeld = [this] { return !cardTouchEnabled; },
                     .holdInput = [this] { cardTouchEnabled = false; },
                     .rate = [this] { rateEntry(); },
-                    .beforeLoginPrompt = [this] { stillCardsUnderLoginPrompt(); },
+                    .beforeLoginPrompt = [this] { stillCardListUnder(Tags::TAG_FB_LOGIN_POPUP); },
                 },
             .onOpening =
                 [this] {
@@ -162,7 +166,11 @@ void PlayVizir::showRoomTitle() {
 void PlayVizir::rateEntry() {
     if (engine::KeyValueStore::shared().getBool("Rated", false)) {
         engine::MessageBox::show("You already rated!", "RATED");
+        return;
     }
+    cardTouchEnabled = false;
+    stillCardListUnder(Tags::TAG_RATE_US_POPUP);
+    addChild(RateUs::create(), 0, Tags::TAG_RATE_US_POPUP);
 }
 
 void PlayVizir::onButtonClickUi(engine::Node& sender) {

@@ -62,8 +62,13 @@ void PlayVizir::createTopBar() {
         .close = [this] { cardTouchEnabled = false; },
         .open = [this] { cardTouchEnabled = true; },
     };
-    // The album that the level opens comes with the collections.
-    hud->makeTappable(strip, nullptr, [this] { topButtonsPanel->open(); });
+    hud->makeTappable(
+        strip,
+        [this] {
+            panelBackdrop->setVisible(false);
+            openAlbum(true);
+        },
+        [this] { topButtonsPanel->open(); });
     topButtonsPanel = std::make_unique<PowerShop>(
         *this, kRoomShop,
         PowerShopHooks{.lock = strip,

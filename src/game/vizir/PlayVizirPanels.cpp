@@ -125,7 +125,7 @@ void PlayVizir::createPlayerMenu() {
                     // A switch takes no touch under the quit popup either.
                     .switches = PlayerMenuEntries::kRatingOpen | PlayerMenuEntries::kLoginOpen |
                                 PlayerMenuEntries::kQuitOpen,
-                    .openAlbum = [this](bool onProfile) { menu->openAlbum(onProfile); },
+                    .openAlbum = [this](bool onProfile) { openAlbum(onProfile); },
                     .giftCentre = [this] { return giftCentre.get(); },
                     .inputHeld = [this] { return !cardTouchEnabled; },
                     .holdInput = [this] { cardTouchEnabled = false; },

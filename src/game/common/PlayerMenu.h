@@ -32,12 +32,12 @@ struct PlayerMenuEntries {
         kQuitOpen = 1u << 5,    ///< the quit popup is on the screen
     };
     unsigned album = kAlbumOpen | kRatingOpen | kLoginOpen;
-    unsigned picture = kAlbumOpen | kRatingOpen | kLoginOpen;
-    unsigned rating = kLoginOpen;
-    unsigned link = kRatingOpen | kLoginOpen;
+    unsigned picture = kAlbumOpen | kRatingOpen | kLoginOpen | kGiftsShown;
+    unsigned rating = kGiftsShown | kLoginOpen;
+    unsigned link = kGiftsShown | kRatingOpen | kLoginOpen;
     unsigned facebook = kNotHolding | kRatingOpen | kLoginOpen;
     unsigned mailBox = kNotHolding | kRatingOpen | kLoginOpen;
-    unsigned close = kAlbumOpen | kRatingOpen | kLoginOpen;
+    unsigned close = kAlbumOpen | kGiftsShown | kRatingOpen | kLoginOpen;
     unsigned switches = kRatingOpen | kLoginOpen;
 
     /// Opens the screen's album, on the profile page for the picture. Empty: the screen's menu

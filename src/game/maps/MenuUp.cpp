@@ -118,8 +118,12 @@ bool MenuUp::init() {
             .hideCover = hideShade,
             .entries =
                 {
-                    .album = PlayerMenuEntries::kRatingOpen | PlayerMenuEntries::kLoginOpen,
-                    .rating = PlayerMenuEntries::kAlbumOpen | PlayerMenuEntries::kLoginOpen,
+                    // Unlike the maps', the bar's album entry does not ask whether an album is
+                    // marked open; its rating does.
+                    .album = PlayerMenuEntries::kGiftsShown | PlayerMenuEntries::kRatingOpen |
+                             PlayerMenuEntries::kLoginOpen,
+                    .rating = PlayerMenuEntries::kAlbumOpen | PlayerMenuEntries::kGiftsShown |
+                              PlayerMenuEntries::kLoginOpen,
                     .openAlbum =
                         [this](bool onProfile) {
                             openAlbum(onProfile ? Tags::TAG_INVENTORY : kMenuAlbum, onProfile);

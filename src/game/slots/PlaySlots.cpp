@@ -139,12 +139,12 @@ void PlaySlots::buildPlayerMenu() {
             .hideCover = [this] { roomMenuShade().setVisible(false); },
             .entries =
                 {
-                    .picture = PlayerMenuEntries::kAlbumOpen | PlayerMenuEntries::kRatingOpen |
-                               PlayerMenuEntries::kLoginOpen | PlayerMenuEntries::kGiftsShown,
-                    .rating = PlayerMenuEntries::kLoginOpen | PlayerMenuEntries::kRatingOpen,
+                    .album = PlayerMenuEntries::kAlbumOpen | PlayerMenuEntries::kRatingOpen |
+                             PlayerMenuEntries::kLoginOpen | PlayerMenuEntries::kGiftsShown,
+                    // One rating popup at a time.
+                    .rating = PlayerMenuEntries::kGiftsShown | PlayerMenuEntries::kLoginOpen |
+                              PlayerMenuEntries::kRatingOpen,
                     .facebook = PlayerMenuEntries::kRatingOpen | PlayerMenuEntries::kLoginOpen,
-                    .close = PlayerMenuEntries::kAlbumOpen | PlayerMenuEntries::kGiftsShown |
-                             PlayerMenuEntries::kRatingOpen | PlayerMenuEntries::kLoginOpen,
                     .openAlbum = [this](bool onProfile) { openAlbum(onProfile); },
                     .giftCentre = [this] { return roomGiftCenter_; },
                     .inputHeld = [this] { return !roomChromeEnabled; },

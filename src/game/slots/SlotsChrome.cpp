@@ -124,6 +124,8 @@ void Slots::buildChrome() {
             .hideCover = hideCover,
             .entries =
                 {
+                    .album = PlayerMenuEntries::kAlbumOpen | PlayerMenuEntries::kRatingOpen |
+                             PlayerMenuEntries::kLoginOpen | PlayerMenuEntries::kGiftsShown,
                     .facebook = PlayerMenuEntries::kGiftsShown | PlayerMenuEntries::kRatingOpen |
                                 PlayerMenuEntries::kLoginOpen,
                     .openAlbum = [this](bool onProfile) { openAlbum(onProfile); },

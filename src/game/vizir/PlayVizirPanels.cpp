@@ -117,9 +117,6 @@ void PlayVizir::createPlayerMenu() {
             .hideCover = [this] { panelBackdrop->setVisible(false); },
             .entries =
                 {
-                    .picture = PlayerMenuEntries::kAlbumOpen | PlayerMenuEntries::kRatingOpen |
-                               PlayerMenuEntries::kLoginOpen | PlayerMenuEntries::kGiftsShown,
-                    .rating = PlayerMenuEntries::kGiftsShown | PlayerMenuEntries::kLoginOpen,
                     .facebook = PlayerMenuEntries::kGiftsShown | PlayerMenuEntries::kRatingOpen |
                                 PlayerMenuEntries::kLoginOpen,
                     // A switch takes no touch under the quit popup either.

@@ -1,8 +1,9 @@
 #pragma once
 // The player menu that slides in from the left: the player's picture and level, the side-menu
-// entries and the three sound switches. One layout, "menu/menu_plaer.csb", serves every screen;
-// what differs between screens (which actions the entries run, what opening and closing also do,
-// how the switches touch the running sound) is the screen's `PlayerMenuHooks`.
+// entries and the three sound switches. One layout, "menu/menu_plaer.csb", and one way of acting
+// serve every screen; what differs between screens (what the entries open there and what keeps
+// each still, what opening and closing also do, how the switches touch the running sound) is the
+// screen's `PlayerMenuHooks`.
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"

@@ -12,8 +12,10 @@
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/PowerKind.h"
 #include "game/core/PowerManager.h"
+#include "game/maps/Inventory.h"
 #include "game/maps/MenuUp.h"
 #include "game/maps/ScrollMap.h"
+#include "game/popups/RateUs.h"
 #include "game/vizir/FourCard.h"
 #include "game/vizir/GameOver.h"
 #include "game/vizir/PlayVizir.h"
@@ -431,6 +433,58 @@ TEST_F(Room, ThePanelsOpenAndCloseAndTheShopSellsAPack) {
     EXPECT_NE(room(), nullptr);
     expectNoProblems();
     expectTheServerKeepsIt();
+}
+
+TEST_F(Room, TheMenusAlbumPictureAndRatingOpenOverTheMenuAndLeaveItHoldingTheRoom) {
+    signIn();
+    enterRoom();
+    engine::ScrollView& cardList = findFirst<FourCard>()->scrollView();
+    const bool scrolling = cardList.isTouchEnabled();
+    auto albumOpen = [this] { return Inventory::openOnLayer(*room()) != nullptr; };
+    auto within = [this](const std::function<bool()>& done) {
+        for (int i = 0; i < 20 && !done(); ++i) {
+            wait(0.25);
+        }
+        return done();
+    };
+    press(inRoom({123}));
+    wait(0.8);
+
+    // The album entry and the picture open the album over the menu; its close leaves the menu out.
+    for (int entry : {304, 303}) {
+        SCOPED_TRACE(entry == 304 ? "album entry" : "picture");
+        press(find({300, entry}));
+        ASSERT_TRUE(within(albumOpen));
+        wait(2);
+        shot(entry == 304 ? "menu-album" : "menu-profile");
+        EXPECT_FALSE(PlayVizir::canPlay) << "the cards wait under the album";
+        if (entry == 304) {
+            press(findIn(room()->findChild(Tags::TAG_INVENTORY), {100, 174, 212}));
+        } else {
+            run("back");
+        }
+        ASSERT_TRUE(within([&] { return !albumOpen(); }));
+        EXPECT_FALSE(ScrollMap::inventoryClicked);
+        EXPECT_TRUE(find({300})->isVisibleOnScreen()) << "the menu stays out";
+        EXPECT_FALSE(PlayVizir::canPlay) << "and holds the cards";
+    }
+
+    // The rating entry opens the rating popup, the card list keeping still until it is gone.
+    press(find({300, 307}));
+    wait(0.5);
+    auto* rating = room()->findChild<RateUs>(Tags::TAG_RATE_US_POPUP);
+    ASSERT_NE(rating, nullptr) << "the rating popup";
+    shot("menu-rating");
+    EXPECT_FALSE(cardList.isTouchEnabled());
+    press(findIn(&rating->holder(), {RateUs::kCloseButton}));
+    wait(0.5);
+    EXPECT_EQ(room()->findChild(Tags::TAG_RATE_US_POPUP), nullptr);
+    EXPECT_EQ(cardList.isTouchEnabled(), scrolling) << "the card list scrolls as before";
+
+    press(find({300, 305}));
+    wait(1);
+    EXPECT_TRUE(PlayVizir::canPlay) << "the closed menu gives the cards back";
+    expectNoProblems();
 }
 
 class RoomCharges : public Room {

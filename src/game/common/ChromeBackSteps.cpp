@@ -92,7 +92,7 @@ BackCascade overPlayerMenu(const OverPlayerMenu& parts) {
     engine::Node* giftCentre = parts.giftCentre;
     std::vector<BackCascade::Step> steps{
         giftPanel(),
-        {"gift centre", [giftCentre] { return giftCentre->isVisible(); },
+        {"gift centre", [giftCentre] { return giftCentre && giftCentre->isVisible(); },
          [giftCentre] { giftCentre->setVisible(false); }},
         childOf("rating popup", *parts.host, Tags::TAG_RATE_US_POPUP),
         // Opened from the menu, the prompt goes whether or not it is shown yet.

@@ -43,7 +43,7 @@ BackCascade::Step giftSwing(engine::Node& button, std::function<void()> giveBack
 /// nodes must stand already: the screen builds its gift centre before its Back list.
 struct OverPlayerMenu {
     engine::Node* host;        ///< where the rating popup and the connect confirmation sit
-    engine::Node* giftCentre;  ///< hidden, not removed
+    engine::Node* giftCentre;  ///< hidden, not removed; may be null
     const AlbumClosing* album;
     std::function<void()> closeAlbum;
     std::function<void()> closeMenu;

@@ -85,7 +85,7 @@ PlayerMenu::PlayerMenu(engine::Node& screen, engine::Button& menuButton, PlayerM
         if (hooks_.onCloseButton) {
             hooks_.onCloseButton();
         }
-        if (!hooks_.mayClose || hooks_.mayClose()) {
+        if (!blocked(hooks_.entries.close)) {
             close();
         }
     });
@@ -124,7 +124,7 @@ bool PlayerMenu::acts(engine::TouchPhase phase) const {
 }
 
 void PlayerMenu::playerMenuNodeClicked(engine::Node& sprite, std::string_view key) {
-    tap::attach(sprite, {.lockOpen = [this] { return !hooks_.switchesBlocked || !hooks_.switchesBlocked(); },
+    tap::attach(sprite, {.lockOpen = [this] { return !blocked(hooks_.entries.switches); },
                          .onTap =
                              [this, key](engine::Node& node) {
                                  const bool on = sound::toggle(key);
@@ -272,8 +272,8 @@ void PlayerMenu::entryPressed(int entry) {
 
 bool PlayerMenu::blocked(unsigned blockers) const {
     using Rules = PlayerMenuEntries;
-    for (Rules::Blocker blocker :
-         {Rules::kAlbumOpen, Rules::kRatingOpen, Rules::kLoginOpen, Rules::kGiftsShown, Rules::kNotHolding}) {
+    for (Rules::Blocker blocker : {Rules::kAlbumOpen, Rules::kRatingOpen, Rules::kLoginOpen,
+                                   Rules::kGiftsShown, Rules::kNotHolding, Rules::kQuitOpen}) {
         if ((blockers & blocker) && stands(blocker)) {
             return true;
         }
@@ -294,6 +294,8 @@ bool PlayerMenu::stands(PlayerMenuEntries::Blocker blocker) const {
             const GiftCenter* gifts = giftCentre();
             return gifts && gifts->isVisible();
         }
+        case PlayerMenuEntries::kQuitOpen:
+            return screen_.findChild(Tags::TAG_QUIT_POPUP) != nullptr;
         case PlayerMenuEntries::kNotHolding: {
             const bool held = rules.inputHeld ? rules.inputHeld() : !hooks_.lock.isOpen();
             return !(held && playerMenuOpen_);

@@ -1,8 +1,9 @@
 #pragma once
 // The player menu that slides in from the left: the player's picture and level, the side-menu
-// entries and the three sound switches. One layout, "menu/menu_plaer.csb", serves every screen;
-// what differs between screens (which actions the entries run, what opening and closing also do,
-// how the switches touch the running sound) is the screen's `PlayerMenuHooks`.
+// entries and the three sound switches. One layout, "menu/menu_plaer.csb", and one way of acting
+// serve every screen; what differs between screens (what the entries open there and what keeps
+// each still, what opening and closing also do, how the switches touch the running sound) is the
+// screen's `PlayerMenuHooks`.
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -19,8 +20,8 @@ class GiftCenter;
 class Inventory;
 
 /// What the side-menu entries (album, picture, rating, link, Facebook, mail box) open on a screen,
-/// and what keeps each of them from acting there. The entries do the same on every screen but for
-/// these.
+/// and what keeps each of them, the close button and the switches from acting there. They do the
+/// same on every screen but for these.
 struct PlayerMenuEntries {
     /// What keeps an entry from acting; an entry's rule is a set of these.
     enum Blocker : unsigned {
@@ -29,13 +30,16 @@ struct PlayerMenuEntries {
         kLoginOpen = 1u << 2,   ///< the social-login popup is on the running scene
         kGiftsShown = 1u << 3,  ///< the screen's gift centre is shown
         kNotHolding = 1u << 4,  ///< the menu is not out holding the screen's input
+        kQuitOpen = 1u << 5,    ///< the quit popup is on the screen
     };
     unsigned album = kAlbumOpen | kRatingOpen | kLoginOpen;
-    unsigned picture = kAlbumOpen | kRatingOpen | kLoginOpen;
-    unsigned rating = kLoginOpen;
-    unsigned link = kRatingOpen | kLoginOpen;
+    unsigned picture = kAlbumOpen | kRatingOpen | kLoginOpen | kGiftsShown;
+    unsigned rating = kGiftsShown | kLoginOpen;
+    unsigned link = kGiftsShown | kRatingOpen | kLoginOpen;
     unsigned facebook = kNotHolding | kRatingOpen | kLoginOpen;
     unsigned mailBox = kNotHolding | kRatingOpen | kLoginOpen;
+    unsigned close = kAlbumOpen | kGiftsShown | kRatingOpen | kLoginOpen;
+    unsigned switches = kRatingOpen | kLoginOpen;
 
     /// Opens the screen's album, on the profile page for the picture. Empty: the screen's menu
     /// opens no album.
@@ -67,15 +71,11 @@ struct PlayerMenuHooks {
     /// Asked before an entry or the menu button acts; true takes the touch and does nothing else
     /// (the menu bar while its profile album is open).
     std::function<bool()> interceptEntry;
-    /// Runs on every press of the close button, before `mayClose` is asked.
+    /// Runs on every press of the close button, before its blockers are asked.
     std::function<void()> onCloseButton;
     std::function<void()> showCover;
     std::function<void()> hideCover;
-    /// Whether the close button may act now (no album, gift centre, rating or login popup over it).
-    std::function<bool()> mayClose;
-    /// Whether the switches are blocked (a rating or login popup is open).
-    std::function<bool()> switchesBlocked;
-    /// What the entries do on this screen.
+    /// What the entries, the close button and the switches do on this screen.
     PlayerMenuEntries entries;
     /// The screen's own dispatcher for a pressed entry (album 304, Facebook 306, rating 307,
     /// link 308, mail box 309, picture 303), which hands it back to `entryPressed`; without one

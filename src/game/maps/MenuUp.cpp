@@ -24,11 +24,6 @@ constexpr engine::Vec2 kInviteIn{98, 320};
 constexpr engine::Vec2 kInviteOut{-615, 320};
 constexpr const char* kPicturePoll = "picture";
 
-bool onScene(int tag) {
-    engine::Scene* scene = engine::Engine::stage().runningScene();
-    return scene && scene->findChild(tag);
-}
-
 }  // namespace
 
 std::string MenuUp::mapName;
@@ -121,13 +116,14 @@ bool MenuUp::init() {
             .onCloseButton = [this] { reloadSelectedMap(); },
             .showCover = showShade,
             .hideCover = hideShade,
-            .mayClose = [this] { return !inventoryClicked && !blocked(); },
-            .switchesBlocked =
-                [this] { return hasOnBar(Tags::TAG_RATE_US_POPUP) || onScene(Tags::TAG_FB_LOGIN_POPUP); },
             .entries =
                 {
-                    .album = PlayerMenuEntries::kRatingOpen | PlayerMenuEntries::kLoginOpen,
-                    .rating = PlayerMenuEntries::kAlbumOpen | PlayerMenuEntries::kLoginOpen,
+                    // Unlike the maps', the bar's album entry does not ask whether an album is
+                    // marked open; its rating does.
+                    .album = PlayerMenuEntries::kGiftsShown | PlayerMenuEntries::kRatingOpen |
+                             PlayerMenuEntries::kLoginOpen,
+                    .rating = PlayerMenuEntries::kAlbumOpen | PlayerMenuEntries::kGiftsShown |
+                              PlayerMenuEntries::kLoginOpen,
                     .openAlbum =
                         [this](bool onProfile) {
                             openAlbum(onProfile ? Tags::TAG_INVENTORY : kMenuAlbum, onProfile);
@@ -168,10 +164,6 @@ void MenuUp::updatePlayerImage(float /*dt*/) {
     if (menu_->pictureShown()) {
         unschedule(kPicturePoll);
     }
-}
-
-bool MenuUp::blocked() const {
-    return hasOnBar(Tags::TAG_RATE_US_POPUP) || onScene(Tags::TAG_FB_LOGIN_POPUP);
 }
 
 void MenuUp::reloadSelectedMap() {

@@ -98,7 +98,6 @@ class MenuUp : public engine::Layer {
     void openAlbum(int tag, bool onProfile);
     void reloadSelectedMap();
     void switchMap(int tag);
-    bool blocked() const;
     bool hasOnBar(int tag) const { return findChild(tag) != nullptr; }
     bool onHighRoller() const { return mapName == "highroller"; }
 

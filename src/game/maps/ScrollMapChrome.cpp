@@ -78,13 +78,6 @@ void ScrollMap::buildChrome() {
             .interceptEntry = [this] { return hasOnMap(Tags::TAG_INVENTORY); },
             .showCover = [this] { dimLayer->setVisible(true); },
             .hideCover = [this] { dimLayer->setVisible(false); },
-            .mayClose =
-                [this] {
-                    return !inventoryClicked && !hasOnMap(Tags::TAG_RATE_US_POPUP) &&
-                           !hasOnScene(Tags::TAG_FB_LOGIN_POPUP);
-                },
-            .switchesBlocked =
-                [this] { return hasOnMap(Tags::TAG_RATE_US_POPUP) || hasOnScene(Tags::TAG_FB_LOGIN_POPUP); },
             .entries =
                 {
                     .openAlbum = [this](bool onProfile) { openAlbum(onProfile); },

@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureStore.h"
 #include "engine/scene/Stage.h"
+#include "game/common/ChromeBackSteps.h"
 #include "game/common/SoundSwitches.h"
 #include "game/common/Tags.h"
 #include "game/core/GameSceneManager.h"
@@ -99,6 +100,12 @@ bool PlaySlots::init() {
         .albumTags = {Tags::TAG_INVENTORY},
         .afterwards = [] { ScrollMap::inventoryClicked = false; },
     };
+    // Built once the gift centre stands.
+    menuCascade_ = backsteps::overPlayerMenu({.host = this,
+                                              .giftCentre = roomGiftCenter_,
+                                              .album = &albumClosing_,
+                                              .closeAlbum = [this] { closeAlbum(); },
+                                              .closeMenu = [this] { menu_->close(); }});
     offerBetTutorial();
     return true;
 }
@@ -137,21 +144,13 @@ void PlaySlots::buildPlayerMenu() {
             .lock = chromeLock(),
             .showCover = [this] { roomMenuShade().setVisible(true); },
             .hideCover = [this] { roomMenuShade().setVisible(false); },
-            .mayClose =
-                [this] {
-                    return !ScrollMap::inventoryClicked &&
-                           !(roomGiftCenter_ && roomGiftCenter_->isVisible()) &&
-                           !hasHere(Tags::TAG_RATE_US_POPUP) && !onRunningScene(Tags::TAG_FB_LOGIN_POPUP);
-                },
-            .switchesBlocked =
-                [this] {
-                    return hasHere(Tags::TAG_RATE_US_POPUP) || onRunningScene(Tags::TAG_FB_LOGIN_POPUP);
-                },
             .entries =
                 {
-                    .picture = PlayerMenuEntries::kAlbumOpen | PlayerMenuEntries::kRatingOpen |
-                               PlayerMenuEntries::kLoginOpen | PlayerMenuEntries::kGiftsShown,
-                    .rating = PlayerMenuEntries::kLoginOpen | PlayerMenuEntries::kRatingOpen,
+                    .album = PlayerMenuEntries::kAlbumOpen | PlayerMenuEntries::kRatingOpen |
+                             PlayerMenuEntries::kLoginOpen | PlayerMenuEntries::kGiftsShown,
+                    // One rating popup at a time.
+                    .rating = PlayerMenuEntries::kGiftsShown | PlayerMenuEntries::kLoginOpen |
+                              PlayerMenuEntries::kRatingOpen,
                     .facebook = PlayerMenuEntries::kRatingOpen | PlayerMenuEntries::kLoginOpen,
                     .openAlbum = [this](bool onProfile) { openAlbum(onProfile); },
                     .giftCentre = [this] { return roomGiftCenter_; },
@@ -259,22 +258,7 @@ engine::Node& PlaySlots::roomMenuShade() const {
 }
 
 void PlaySlots::closePlayerMenuByBack() {
-    const bool giftsShown = roomGiftCenter_ && roomGiftCenter_->isVisible();
-    if (ScrollMap::inventoryClicked || giftsShown || hasHere(Tags::TAG_RATE_US_POPUP)) {
-        if (hasHere(Tags::TAG_RATE_US_POPUP)) {
-            removeChildByTag(Tags::TAG_RATE_US_POPUP);
-        } else if (giftsShown) {
-            roomGiftCenter_->setVisible(false);
-        } else if (hasHere(Tags::TAG_INVENTORY)) {
-            closeAlbum();
-        }
-        return;
-    }
-    if (hasHere(Tags::TAG_FB_CONNECT_POPUP)) {
-        removeChildByTag(Tags::TAG_FB_CONNECT_POPUP);
-        return;
-    }
-    menu_->close();
+    menuCascade_.press();
 }
 
 PlaySlots::~PlaySlots() {

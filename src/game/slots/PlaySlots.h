@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/common/AlbumClosing.h"
+#include "game/common/BackCascade.h"
 #include "game/common/PlayerMenu.h"
 #include "game/common/ScreenLock.h"
 
@@ -82,4 +83,6 @@ class PlaySlots : public engine::Layer {
     GiftCenter* roomGiftCenter_ = nullptr;
     SlotsGamePlay* slotMachine_ = nullptr;
     AlbumClosing albumClosing_;
+    /// What Back closes while the player menu is out: what lies over it, then the menu.
+    BackCascade menuCascade_;
 };

@@ -122,14 +122,10 @@ void Slots::buildChrome() {
             .interceptEntry = [this] { return hasOnMap(Tags::TAG_INVENTORY); },
             .showCover = showCover,
             .hideCover = hideCover,
-            .mayClose =
-                [this] {
-                    return !ScrollMap::inventoryClicked && !hasOnMap(Tags::TAG_RATE_US_POPUP) &&
-                           !loginPopup::isOpen();
-                },
-            .switchesBlocked = [this] { return hasOnMap(Tags::TAG_RATE_US_POPUP) || loginPopup::isOpen(); },
             .entries =
                 {
+                    .album = PlayerMenuEntries::kAlbumOpen | PlayerMenuEntries::kRatingOpen |
+                             PlayerMenuEntries::kLoginOpen | PlayerMenuEntries::kGiftsShown,
                     .facebook = PlayerMenuEntries::kGiftsShown | PlayerMenuEntries::kRatingOpen |
                                 PlayerMenuEntries::kLoginOpen,
                     .openAlbum = [this](bool onProfile) { openAlbum(onProfile); },
@@ -248,16 +244,11 @@ void Slots::buildBackCascade() {
             }
         };
     };
-    menuCascade_ = BackCascade({
-        {"rating popup", [this] { return hasOnMap(Tags::TAG_RATE_US_POPUP); },
-         removeFromMap(Tags::TAG_RATE_US_POPUP)},
-        {"gift centre", [this] { return giftCentre_->isVisible(); }, [this] { closeGiftCentre(); }},
-        {"login popup", [] { return loginPopup::isOpen(); }, [] { loginPopup::closeTopmost(); }},
-        {"album", [this] { return albumIsOpen(albumClosing_); }, [this] { inventoryBackClicked(); }},
-        {"connect confirmation", [this] { return hasOnMap(Tags::TAG_FB_CONNECT_POPUP); },
-         removeFromMap(Tags::TAG_FB_CONNECT_POPUP)},
-        {"player menu", [] { return true; }, [this] { menu_->close(); }},
-    });
+    menuCascade_ = backsteps::overPlayerMenu({.host = this,
+                                              .giftCentre = giftCentre_.get(),
+                                              .album = &albumClosing_,
+                                              .closeAlbum = [this] { inventoryBackClicked(); },
+                                              .closeMenu = [this] { menu_->close(); }});
     backCascade_ = BackCascade({
         backsteps::hudPulse(*hud_),
         {"power-up shop", [this] { return shop_->isOpen(); }, [this] { shop_->close(); }},

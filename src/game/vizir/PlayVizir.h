@@ -212,7 +212,7 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     void refreshTopBar();
     void createPlayerMenu();
     void showRoomTitle();
-    /// The rating entry: the room only says whether the player has rated already.
+    /// The rating entry: a player who has rated is told so, any other gets the rating popup.
     void rateEntry();
     void askToLeave();
     void onButtonClickUi(engine::Node& sender);
@@ -226,9 +226,9 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     /// The chat button or the chat's close button; answers whether it was one of them.
     bool chatButtonClicked(engine::Node& sender);
     std::shared_ptr<ChatScreen> chatPanel;
-    /// Under the social-login prompt that the Facebook entry opens, the card list keeps still
-    /// until the prompt is gone.
-    void stillCardsUnderLoginPrompt();
+    /// Under a popup that a menu entry opens (the social-login prompt, the rating popup) the card
+    /// list keeps still until the popup, tagged `popupTag` on the room or the running scene, is gone.
+    void stillCardListUnder(int popupTag);
     std::shared_ptr<GiftCenter> giftCentre;
 
     // The managers this room works with.

@@ -19,6 +19,7 @@ namespace {
 
 /// Over the room's panels and its shade.
 constexpr int kChatZ = 10;
+constexpr const char* kCardListStill = "cardListStill";
 
 }  // namespace
 
@@ -49,18 +50,18 @@ void PlayVizir::chatPannel() {
     }
 }
 
-void PlayVizir::stillCardsUnderLoginPrompt() {
+void PlayVizir::stillCardListUnder(int popupTag) {
     const bool scrolling = cardsScrollView->isTouchEnabled();
     cardsScrollView->setTouchEnabled(false);
-    // The prompt gives the maps their input back when it closes, not the room: the room takes its
+    // The popups give the maps their input back when they close, not the room: the room takes its
     // card list back itself (the player menu gives the cards back).
     schedule(
-        "loginPrompt",
-        [this, scrolling](float) {
+        kCardListStill,
+        [this, scrolling, popupTag](float) {
             engine::Scene* running = engine::Engine::stage().runningScene();
-            if (!(running && running->findChild(Tags::TAG_FB_LOGIN_POPUP))) {
+            if (!findChild(popupTag) && !(running && running->findChild(popupTag))) {
                 cardsScrollView->setTouchEnabled(scrolling);
-                unschedule("loginPrompt");
+                unschedule(kCardListStill);
             }
         },
         0.2f);

@@ -16,6 +16,7 @@
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/PowerManager.h"
 #include "game/maps/ScrollMap.h"
+#include "game/popups/RateUs.h"
 #include "game/vizir/FourCard.h"
 #include "game/vizir/PlayVizir.h"
 #include "game/vizir/PlayVizirTags.h"
@@ -114,26 +115,19 @@ void PlayVizir::createPlayerMenu() {
             .lock = lock,
             .showCover = [this] { panelBackdrop->setVisible(true); },
             .hideCover = [this] { panelBackdrop->setVisible(false); },
-            .mayClose =
-                [this] {
-                    return !ScrollMap::inventoryClicked && !findChild(Tags::TAG_RATE_US_POPUP) &&
-                           !room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP);
-                },
-            .switchesBlocked =
-                [this] {
-                    return findChild(Tags::TAG_RATE_US_POPUP) || findChild(Tags::TAG_QUIT_POPUP) ||
-                           room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP);
-                },
             .entries =
                 {
-                    .rating = 0,
                     .facebook = PlayerMenuEntries::kGiftsShown | PlayerMenuEntries::kRatingOpen |
                                 PlayerMenuEntries::kLoginOpen,
+                    // A switch takes no touch under the quit popup either.
+                    .switches = PlayerMenuEntries::kRatingOpen | PlayerMenuEntries::kLoginOpen |
+                                PlayerMenuEntries::kQuitOpen,
+                    .openAlbum = [this](bool onProfile) { openAlbum(onProfile); },
                     .giftCentre = [this] { return giftCentre.get(); },
                     .inputHeld = [this] { return !cardTouchEnabled; },
                     .holdInput = [this] { cardTouchEnabled = false; },
                     .rate = [this] { rateEntry(); },
-                    .beforeLoginPrompt = [this] { stillCardsUnderLoginPrompt(); },
+                    .beforeLoginPrompt = [this] { stillCardListUnder(Tags::TAG_FB_LOGIN_POPUP); },
                 },
             .onOpening =
                 [this] {
@@ -174,7 +168,11 @@ void PlayVizir::showRoomTitle() {
 void PlayVizir::rateEntry() {
     if (engine::KeyValueStore::shared().getBool("Rated", false)) {
         engine::MessageBox::show("You already rated!", "RATED");
+        return;
     }
+    cardTouchEnabled = false;
+    stillCardListUnder(Tags::TAG_RATE_US_POPUP);
+    addChild(RateUs::create(), 0, Tags::TAG_RATE_US_POPUP);
 }
 
 void PlayVizir::onButtonClickUi(engine::Node& sender) {

@@ -207,6 +207,33 @@ TEST_F(TextureStoreTest, APictureAskedForAtOnceHasItsSizeAndGetsItsPixelsInTheBa
     EXPECT_EQ(problems::take(), std::vector<std::string>{"file pics/cut.png"});
 }
 
+TEST_F(TextureStoreTest, APictureInViewBeforeItsPixelsComeFadesInWhileOneReadyInTimeShowsAtOnce) {
+    // A large picture is decoded only once it is drawn: its first draw in view finds no pixels.
+    support::writePicture(asset("pics/wide.png"), 1100, 1000, Color4{0, 255, 0, 255});
+    auto late = Sprite::create("pics/wide.png");
+    late->setAnchorPoint({0, 0});
+    scene->addChild(late);
+    screen->renderStage();
+    store.finishPending();
+    screen->renderStage();
+    const int firstGreen = screen->pixelAt(100, 100).g;
+    EXPECT_GT(firstGreen, 0);
+    EXPECT_LT(firstGreen, 128) << "the picture that came late blinked in";
+    for (int i = 0; i < 12; ++i) {
+        screen->renderStage();
+    }
+    EXPECT_TRUE(near(screen->pixelAt(100, 100), {0, 255, 0})) << "the fade never ended";
+
+    // Pixels that came before the picture was first in view: no fade.
+    support::writePicture(asset("pics/small.png"), 40, 40, Color4{255, 0, 0, 255});
+    auto ready = Sprite::create("pics/small.png");
+    store.finishPending();
+    ready->setPosition(300, 300);
+    scene->addChild(ready);
+    screen->renderStage();
+    EXPECT_TRUE(near(screen->pixelAt(300, 300), {255, 0, 0}));
+}
+
 TEST_F(TextureStoreTest, ArtFinerThanTheWindowIsHeldAtHalfItsPixels) {
     support::writePicture(asset("hd/big.png"), 41, 20, Color4{0, 0, 255, 255});
     support::writeText(asset("densities.txt"), "hd/big.png\t2\n");

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 
@@ -76,6 +78,31 @@ constexpr long kScaledAtLeast = 16 * 1024;
 constexpr long kScaledBudget = 6L << 20;  // 24 MiB
 /// Frames a kept scaling waits unused before it goes.
 constexpr std::uint64_t kScaledIdleFrames = 120;
+
+/// A picture that was to be drawn before its pixels came fades in over this many frames once they
+/// do, rather than blinking in: a screen that opens while its pictures decode shows them arriving
+/// softly.
+constexpr std::uint64_t kArrivalFadeFrames = 12;
+
+/// The pictures drawn while their pixels were still to come, and those fading in since, with the
+/// frame their pixels came in. Kept by address: an entry of a picture that is gone meanwhile is
+/// dropped once its fade would have ended, and at worst makes a new picture at that address fade.
+struct Arrivals {
+    std::unordered_set<const Texture*> missed;
+    std::unordered_map<const Texture*, std::uint64_t> fading;
+};
+
+Arrivals& arrivals() {
+    static Arrivals a;
+    return a;
+}
+
+/// A picture's pixels have come in this frame; one that was to be drawn before starts to fade in.
+void arrived(const Texture& texture, std::uint64_t frame) {
+    if (arrivals().missed.erase(&texture) > 0) {
+        arrivals().fading[&texture] = frame;
+    }
+}
 
 }  // namespace
 
@@ -204,6 +231,8 @@ bool Renderer::culled(const Transform& world, Rect local, float margin) const {
 void Renderer::clear(Color4 color) {
     if (targets_.empty()) {
         ++frame_;  // the window is cleared once a frame
+        std::erase_if(arrivals().fading,
+                      [this](const auto& f) { return frame_ - f.second > kArrivalFadeFrames; });
     }
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
     SDL_RenderClear(sdl_);
@@ -231,7 +260,16 @@ void Renderer::drawQuad(const Texture& texture, Rect src, Size quad, const Trans
         if (texture.asleep_ && !culled(world, {0, 0, quad.width, quad.height}, viewport().points.width)) {
             TextureStore::shared().wanted(texture);
         }
+        // One missing from the view now would blink in once it comes; off the view it would not.
+        if ((texture.awaiting_ || texture.asleep_) && !culled(world, {0, 0, quad.width, quad.height})) {
+            arrivals().missed.insert(&texture);
+        }
         return;
+    }
+    if (auto f = arrivals().fading.find(&texture); f != arrivals().fading.end()) {
+        const std::uint64_t since = frame_ - f->second;
+        tint.a = static_cast<std::uint8_t>(tint.a * std::min<std::uint64_t>(since + 1, kArrivalFadeFrames) /
+                                           kArrivalFadeFrames);
     }
     if (quad.width <= 0 || quad.height <= 0) {
         return;
@@ -620,6 +658,7 @@ bool Renderer::fill(const TexturePtr& texture, SDL_Surface* surface) {
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
     texture->handle_ = handle;
+    arrived(*texture, frame_);
     // Decoded for another output than planned (the window changed meanwhile): the size in points
     // stays, the pixels are what they are.
     if (surface->w != texture->width_ || surface->h != texture->height_) {
@@ -649,6 +688,7 @@ void Renderer::adoptPixels(const TexturePtr& texture, SDL_Texture* pixels) {
         return;
     }
     texture->handle_ = pixels;
+    arrived(*texture, frame_);
     adopt(texture);
 }
 

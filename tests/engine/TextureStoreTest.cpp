@@ -1,5 +1,7 @@
 #include "RenderFixture.h"
 
+#include "engine/base/Clock.h"
+#include "engine/base/Engine.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureStore.h"
 
@@ -208,6 +210,8 @@ TEST_F(TextureStoreTest, APictureAskedForAtOnceHasItsSizeAndGetsItsPixelsInTheBa
 }
 
 TEST_F(TextureStoreTest, APictureInViewBeforeItsPixelsComeFadesInWhileOneReadyInTimeShowsAtOnce) {
+    ManualClock clock;
+    Engine::setClock(&clock);
     // A large picture is decoded only once it is drawn: its first draw in view finds no pixels.
     support::writePicture(asset("pics/wide.png"), 1100, 1000, Color4{0, 255, 0, 255});
     auto late = Sprite::create("pics/wide.png");
@@ -215,13 +219,13 @@ TEST_F(TextureStoreTest, APictureInViewBeforeItsPixelsComeFadesInWhileOneReadyIn
     scene->addChild(late);
     screen->renderStage();
     store.finishPending();
+    clock.advance(0.05);
     screen->renderStage();
     const int firstGreen = screen->pixelAt(100, 100).g;
     EXPECT_GT(firstGreen, 0);
     EXPECT_LT(firstGreen, 128) << "the picture that came late blinked in";
-    for (int i = 0; i < 12; ++i) {
-        screen->renderStage();
-    }
+    clock.advance(0.2);
+    screen->renderStage();
     EXPECT_TRUE(near(screen->pixelAt(100, 100), {0, 255, 0})) << "the fade never ended";
 
     // Pixels that came before the picture was first in view: no fade.
@@ -232,6 +236,7 @@ TEST_F(TextureStoreTest, APictureInViewBeforeItsPixelsComeFadesInWhileOneReadyIn
     scene->addChild(ready);
     screen->renderStage();
     EXPECT_TRUE(near(screen->pixelAt(300, 300), {255, 0, 0}));
+    Engine::setClock(nullptr);
 }
 
 TEST_F(TextureStoreTest, ArtFinerThanTheWindowIsHeldAtHalfItsPixels) {

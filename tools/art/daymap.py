@@ -18,6 +18,7 @@ HEIGHT = 5550
 STRIP = 925  # six strips of the map
 FIRST_CITY_Y = 4810  # content y of the first city (origin bottom left)
 CITY_STEP = 172.5
+RIGHTMOST_CITY_X = 948
 
 CITIES = [
     ("Chicago", "Chicago"), ("HongKong", "Hong Kong"), ("Italy", "Italy"), ("Switzerland", "Switzerland"),
@@ -58,10 +59,11 @@ GROUND = {
 
 
 def city_points():
-    """Content points (origin bottom left) of the 28 cities: a wave from side to side."""
+    """Content points (origin bottom left) of the 28 cities: a wave from side to side, whose right
+    crests stay left of the leaderboard button, so that no city's name passes under it."""
     points = []
     for i in range(len(CITIES)):
-        x = 568 + 400 * math.cos(i * math.pi / 3)
+        x = min(568 + 400 * math.cos(i * math.pi / 3), RIGHTMOST_CITY_X)
         y = FIRST_CITY_Y - i * CITY_STEP
         points.append((round(x), round(y)))
     return points

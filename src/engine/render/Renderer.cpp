@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/base/Clock.h"
+#include "engine/base/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/render/TextureStore.h"
 #include "engine/render/Triangulation.h"
@@ -79,17 +81,17 @@ constexpr long kScaledBudget = 6L << 20;  // 24 MiB
 /// Frames a kept scaling waits unused before it goes.
 constexpr std::uint64_t kScaledIdleFrames = 120;
 
-/// A picture that was to be drawn before its pixels came fades in over this many frames once they
-/// do, rather than blinking in: a screen that opens while its pictures decode shows them arriving
-/// softly.
-constexpr std::uint64_t kArrivalFadeFrames = 12;
+/// A picture that was to be drawn before its pixels came fades in over this time once they do,
+/// rather than blinking in: a screen that opens while its pictures decode shows them arriving
+/// softly. Counted on the game's clock, so that frames that are not drawn count too.
+constexpr double kArrivalFadeSeconds = 0.2;
 
 /// The pictures drawn while their pixels were still to come, and those fading in since, with the
-/// frame their pixels came in. Kept by address: an entry of a picture that is gone meanwhile is
+/// time their pixels came in. Kept by address: an entry of a picture that is gone meanwhile is
 /// dropped once its fade would have ended, and at worst makes a new picture at that address fade.
 struct Arrivals {
     std::unordered_set<const Texture*> missed;
-    std::unordered_map<const Texture*, std::uint64_t> fading;
+    std::unordered_map<const Texture*, double> fading;
 };
 
 Arrivals& arrivals() {
@@ -97,10 +99,10 @@ Arrivals& arrivals() {
     return a;
 }
 
-/// A picture's pixels have come in this frame; one that was to be drawn before starts to fade in.
-void arrived(const Texture& texture, std::uint64_t frame) {
+/// A picture's pixels have come; one that was to be drawn before starts to fade in.
+void arrived(const Texture& texture) {
     if (arrivals().missed.erase(&texture) > 0) {
-        arrivals().fading[&texture] = frame;
+        arrivals().fading[&texture] = Engine::clock().now();
     }
 }
 
@@ -231,8 +233,9 @@ bool Renderer::culled(const Transform& world, Rect local, float margin) const {
 void Renderer::clear(Color4 color) {
     if (targets_.empty()) {
         ++frame_;  // the window is cleared once a frame
+        const double now = Engine::clock().now();
         std::erase_if(arrivals().fading,
-                      [this](const auto& f) { return frame_ - f.second > kArrivalFadeFrames; });
+                      [now](const auto& f) { return now - f.second > kArrivalFadeSeconds; });
     }
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
     SDL_RenderClear(sdl_);
@@ -267,9 +270,8 @@ void Renderer::drawQuad(const Texture& texture, Rect src, Size quad, const Trans
         return;
     }
     if (auto f = arrivals().fading.find(&texture); f != arrivals().fading.end()) {
-        const std::uint64_t since = frame_ - f->second;
-        tint.a = static_cast<std::uint8_t>(tint.a * std::min<std::uint64_t>(since + 1, kArrivalFadeFrames) /
-                                           kArrivalFadeFrames);
+        const double shown = std::clamp((Engine::clock().now() - f->second) / kArrivalFadeSeconds, 0.0, 1.0);
+        tint.a = static_cast<std::uint8_t>(std::lround(tint.a * shown));
     }
     if (quad.width <= 0 || quad.height <= 0) {
         return;
@@ -658,7 +660,7 @@ bool Renderer::fill(const TexturePtr& texture, SDL_Surface* surface) {
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
     texture->handle_ = handle;
-    arrived(*texture, frame_);
+    arrived(*texture);
     // Decoded for another output than planned (the window changed meanwhile): the size in points
     // stays, the pixels are what they are.
     if (surface->w != texture->width_ || surface->h != texture->height_) {
@@ -688,7 +690,7 @@ void Renderer::adoptPixels(const TexturePtr& texture, SDL_Texture* pixels) {
         return;
     }
     texture->handle_ = pixels;
-    arrived(*texture, frame_);
+    arrived(*texture);
     adopt(texture);
 }
 

@@ -1,5 +1,7 @@
 #include "RenderFixture.h"
 
+#include "engine/base/Clock.h"
+#include "engine/base/Engine.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureStore.h"
 
@@ -209,6 +211,36 @@ TEST_F(TextureStoreTest, APictureAskedForAtOnceHasItsSizeAndGetsItsPixelsInTheBa
     store.finishPending();
     EXPECT_FALSE(cut->handle());
     EXPECT_EQ(problems::take(), std::vector<std::string>{"file pics/cut.png"});
+}
+
+TEST_F(TextureStoreTest, APictureInViewBeforeItsPixelsComeFadesInWhileOneReadyInTimeShowsAtOnce) {
+    ManualClock clock;
+    Engine::setClock(&clock);
+    // A large picture is decoded only once it is drawn: its first draw in view finds no pixels.
+    support::writePicture(asset("pics/wide.png"), 1100, 1000, Color4{0, 255, 0, 255});
+    auto late = Sprite::create("pics/wide.png");
+    late->setAnchorPoint({0, 0});
+    scene->addChild(late);
+    screen->renderStage();
+    store.finishPending();
+    clock.advance(0.05);
+    screen->renderStage();
+    const int firstGreen = screen->pixelAt(100, 100).g;
+    EXPECT_GT(firstGreen, 0);
+    EXPECT_LT(firstGreen, 128) << "the picture that came late blinked in";
+    clock.advance(0.2);
+    screen->renderStage();
+    EXPECT_TRUE(near(screen->pixelAt(100, 100), {0, 255, 0})) << "the fade never ended";
+
+    // Pixels that came before the picture was first in view: no fade.
+    support::writePicture(asset("pics/small.png"), 40, 40, Color4{255, 0, 0, 255});
+    auto ready = Sprite::create("pics/small.png");
+    store.finishPending();
+    ready->setPosition(300, 300);
+    scene->addChild(ready);
+    screen->renderStage();
+    EXPECT_TRUE(near(screen->pixelAt(300, 300), {255, 0, 0}));
+    Engine::setClock(nullptr);
 }
 
 TEST_F(TextureStoreTest, ArtFinerThanTheWindowIsHeldAtTheWindowsPixelsPerPoint) {

@@ -13,6 +13,7 @@
 #include "game/maps/MenuUp.h"
 #include "game/maps/ScrollMap.h"
 #include "game/popups/DailySpin.h"
+#include "game/social/FBLogin.h"
 #include "scenarios/MapScenario.h"
 
 namespace {
@@ -244,6 +245,38 @@ TEST_F(DailyOffers, AWallRewardIsCreditedOnceAndEachMarketingPictureShowsOnce) {
     wait(5);
     EXPECT_EQ(map->findChild(Tags::TAG_MARKETING_POPUP), nullptr) << "and not again";
     EXPECT_EQ(profile->getVizirCoins(), coins + 500) << "the reward is credited once";
+    expectNoProblems();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DailyOffers, TheDailySpinWaitsForALoginPromptLeftOpenOverTheMap) {
+    signIn();
+    ScrollMap* map = dayMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(runningScene()->findChild(Tags::TAG_DAILY_SPIN), nullptr)
+        << "the spin came before the map asked";
+    VizirClient* client = VizirClient::getInstance();
+
+    // A login prompt lies over the map, which takes touches again under it (as after Back has
+    // closed the prompt's confirmation): the spin the server offers meanwhile waits for it.
+    runningScene()->addChild(FBLogin::create(), 1, Tags::TAG_FB_LOGIN_POPUP);
+    ASSERT_TRUE(ScrollMap::buttonclickAble);
+    for (int i = 0; i < 60 && !client->getIsDailySpinAvailable(); ++i) {
+        wait(0.5);
+    }
+    ASSERT_TRUE(client->getIsDailySpinAvailable()) << "the server offered no daily spin";
+    wait(3);
+    EXPECT_EQ(runningScene()->findChild(Tags::TAG_DAILY_SPIN), nullptr)
+        << "the spin opened beside the prompt";
+
+    // Once the prompt is put away, the spin comes.
+    run("back");
+    wait(0.5);
+    ASSERT_EQ(runningScene()->findChild(Tags::TAG_FB_LOGIN_POPUP), nullptr);
+    EXPECT_NE(waitForDailySpin(), nullptr) << "the spin never came once the prompt was gone";
     expectNoProblems();
 }
 

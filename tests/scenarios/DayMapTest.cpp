@@ -248,3 +248,24 @@ TEST_F(Scenario, BackClosesThePanelThenLeavesForTheTitle) {
     ASSERT_NE(scene, nullptr);
     EXPECT_NE(scene->findChild<FrontScene>(FrontScene::kTag), nullptr) << "a guest goes back to the title";
 }
+
+TEST_F(Scenario, NoCityNamePassesUnderTheMapsOwnButtonsAsTheRoadScrolls) {
+    ScrollMap& map = enterDayMap();
+    // The road scrolls up and down only, so a name that shares no column with a button never goes
+    // under it, wherever the list stands.
+    constexpr int kNameplate = 2;
+    std::vector<std::pair<std::string, const engine::Node*>> buttons{
+        {"leaderboard", &map.leaderboardButton()}};
+    for (int tag : {61, 65, 201, 701, 702, 703, 704, 705, 105, 106}) {
+        buttons.emplace_back("button " + std::to_string(tag), &map.layoutRootChild(tag));
+    }
+    for (int i = 0; i < 28; ++i) {
+        const engine::Rect name = city(map, i).child(kNameplate).worldBoundingBox();
+        for (const auto& [which, button] : buttons) {
+            const engine::Rect b = button->worldBoundingBox();
+            const bool sharesColumn =
+                b.origin.x < name.origin.x + name.size.width && name.origin.x < b.origin.x + b.size.width;
+            EXPECT_FALSE(sharesColumn) << "city " << i << "'s name passes under the " << which;
+        }
+    }
+}

@@ -36,6 +36,9 @@
 #include "scenarios/RoomScenario.h"
 #include "scenarios/Together.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -54,6 +57,23 @@ constexpr int kCloseSendPanel = 1068;
 
 engine::Vec2 middle(const engine::Rect& r) {
     return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
+}
+
+/// Where the pointer of each speech bubble ends, in the picture's own points (origin bottom left).
+struct Pointer {
+    std::string_view picture;
+    engine::Vec2 tip;
+};
+constexpr std::array<Pointer, 2> kPointers{
+    {{tutorial::kBubble, {474, 7}}, {tutorial::kWideBubble, {594, 138}}}};
+/// A bubble points at its control when its pointer ends this near the control's box; the ring
+/// around the control takes up the rest.
+constexpr float kPointerReach = 150;
+
+float distance(engine::Vec2 p, const engine::Rect& box) {
+    const float dx = std::max({box.minX() - p.x, 0.0f, p.x - box.maxX()});
+    const float dy = std::max({box.minY() - p.y, 0.0f, p.y - box.maxY()});
+    return std::hypot(dx, dy);
 }
 
 class NewPlayer : public RoomScenario {
@@ -94,6 +114,14 @@ class NewPlayer : public RoomScenario {
         ASSERT_NE(o.wayOn(), nullptr) << step.name;
         EXPECT_TRUE(box.contains(middle(o.wayOn()->worldBoundingBox())))
             << step.name << ": the way on misses its control";
+        for (const Pointer& pointer : kPointers) {
+            if (pointer.picture == step.picture) {
+                const engine::Vec2 tip = o.popup()->convertToWorldSpace(pointer.tip);
+                EXPECT_LE(distance(tip, box), kPointerReach)
+                    << step.name << ": the bubble points at (" << tip.x << ", " << tip.y
+                    << "), away from its control";
+            }
+        }
         for (const engine::NodePtr& child : o.children()) {
             if (auto* clip = dynamic_cast<engine::ClipNode*>(child.get())) {
                 const auto lit = clip->stencilBounds(clip->nodeToWorld());

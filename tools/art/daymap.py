@@ -18,6 +18,7 @@ HEIGHT = 5550
 STRIP = 925  # six strips of the map
 FIRST_CITY_Y = 4810  # content y of the first city (origin bottom left)
 CITY_STEP = 172.5
+RIGHTMOST_CITY_X = 948
 
 CITIES = [
     ("Chicago", "Chicago"), ("HongKong", "Hong Kong"), ("Italy", "Italy"), ("Switzerland", "Switzerland"),
@@ -58,10 +59,11 @@ GROUND = {
 
 
 def city_points():
-    """Content points (origin bottom left) of the 28 cities: a wave from side to side."""
+    """Content points (origin bottom left) of the 28 cities: a wave from side to side, whose right
+    crests stay left of the leaderboard button, so that no city's name passes under it."""
     points = []
     for i in range(len(CITIES)):
-        x = 568 + 400 * math.cos(i * math.pi / 3)
+        x = min(568 + 400 * math.cos(i * math.pi / 3), RIGHTMOST_CITY_X)
         y = FIRST_CITY_Y - i * CITY_STEP
         points.append((round(x), round(y)))
     return points
@@ -206,9 +208,11 @@ def start_area():
         '<text x="0" y="80" font-family="Dosis" font-weight="800" font-size="30" fill="#2a1463" text-anchor="middle">Start here</text></g>',
         "${icon:airplane 180 120 120 120}", "${icon:cloud 380 60 150 110}", "${icon:cloud 60 300 130 90}",
         "${icon:sun-behind-cloud 560 180 140 140}", "${icon:rainbow 250 330 240 170}",
+        # The foot of the first screen stays clear between the compass and the signpost, where the
+        # map switches lie.
         "${icon:world-map 120 470 170 170}", "${icon:compass 330 520 90 90}",
-        "${icon:deciduous-tree 560 540 90 90}", "${icon:evergreen-tree 650 570 70 70}",
-        "${icon:house 500 470 80 80}", "${icon:tulip 450 580 44 44}", "${icon:tulip 490 600 40 40}",
+        "${icon:deciduous-tree 730 545 90 90}", "${icon:evergreen-tree 825 565 70 70}",
+        "${icon:house 500 470 80 80}", "${icon:tulip 448 512 44 44}", "${icon:tulip 590 524 40 40}",
     ]
 
 

@@ -174,12 +174,16 @@ class ScrollMap : public engine::Layer, public TutorialScreen {
     void openAlbum(bool onProfile);
     /// Offers the tutorial step that is due on this visit, if any.
     void offerTutorial();
-    /// Puts the step's overlay on the map, unless the daily spin is open: then the step waits for
-    /// it to close, so that the spin never covers a step's way on.
+    /// Puts the step's overlay on the map, unless another offer is open (the daily spin): then the
+    /// step waits for it to close, so that nothing covers a step's way on.
     void showTutorialOffer(const tutorial::Offer& due);
     /// A tutorial overlay is on the map, tagged or not (the album's carries no tag); the daily spin
     /// waits while one is.
     bool tutorialUp() const;
+    /// Something that opens by itself lies over the map (a tutorial step, the daily spin, a
+    /// marketing picture) or a login prompt is open: the offers that open by themselves wait for
+    /// it to close, one at a time.
+    bool offerOpen() const;
     bool hasOnMap(int tag) const;
     static bool hasOnScene(int tag);
 

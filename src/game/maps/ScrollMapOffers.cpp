@@ -100,8 +100,8 @@ void ScrollMap::checkScrollStatus(float /*dt*/) {
     }
     // The spin waits until nothing else is open over the map, so that closing it gives back a map
     // with nothing left open under it.
-    if (client->getIsDailySpinAvailable() && !dailySpinDismissed && buttonclickAble &&
-        !runningScene()->findChild(Tags::TAG_DAILY_SPIN) && !isScheduled("dailySpin")) {
+    if (client->getIsDailySpinAvailable() && !dailySpinDismissed && buttonclickAble && !offerOpen() &&
+        !isScheduled("dailySpin")) {
         engine::log::debug("SHOWING DAILY SPIN----");
         scheduleOnce(
             "dailySpin", [this](float dt) { dailyFreeSlots(dt); }, 0.1f);
@@ -171,13 +171,20 @@ void ScrollMap::closeDailyCoins(bool collect) {
 
 // ---- The daily spin -----------------------------------------------------------------------------
 
+bool ScrollMap::offerOpen() const {
+    // A login prompt counts too: a guest who is asked to connect, and leaves the prompt open while
+    // the network comes back, must not find the spin opened beside it.
+    return tutorialUp() || hasOnMap(Tags::TAG_MARKETING_POPUP) || hasOnScene(Tags::TAG_DAILY_SPIN) ||
+           hasOnScene(Tags::TAG_FB_LOGIN_POPUP);
+}
+
 void ScrollMap::dailyFreeSlots(float /*dt*/) {
     engine::log::debug("dailyFreeSlots call");
     if (tutorialUp()) {
         engine::log::debug("dailyFreeSlots call else");
         return;
     }
-    if (!buttonclickAble || runningScene()->findChild(Tags::TAG_DAILY_SPIN)) {
+    if (!buttonclickAble || offerOpen()) {
         return;
     }
     lockMap();
@@ -273,7 +280,7 @@ void ScrollMap::showMarketingPopus(float /*dt*/) {
         if (!ads[i].downloaded || !ads[i].status) {
             continue;
         }
-        if (findChild(Tags::TAG_MARKETING_POPUP) || runningScene()->findChild(Tags::TAG_DAILY_SPIN)) {
+        if (offerOpen()) {
             return;
         }
         auto popup = engine::Sprite::create("GameOverScene/1st-Congratulation_13.png");

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kCityContainer = 101;
 constexpr int kGiftButton = 201;
-/// How often a step that waits for the daily spin to close looks again.
+/// How often a step that waits for another offer (the daily spin) to close looks again.
 constexpr float kSpinRecheckSeconds = 0.5f;
 
 }  // namespace
@@ -38,7 +38,7 @@ void ScrollMap::offerTutorial() {
 }
 
 void ScrollMap::showTutorialOffer(const tutorial::Offer& due) {
-    if (hasOnScene(Tags::TAG_DAILY_SPIN)) {
+    if (offerOpen()) {
         const tutorial::Offer later = due;
         runAction(engine::sequence({engine::delayTime(kSpinRecheckSeconds),
                                     engine::callFunc([this, later] { showTutorialOffer(later); })}));

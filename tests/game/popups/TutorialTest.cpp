@@ -260,6 +260,7 @@ TEST_F(Tutorial, EssentialLocationsAreDoneBeforeTheSlotIconWhichActsAsTheTouchBe
     EXPECT_EQ(overlay.step(), &tutorial::slotIconStep());
     EXPECT_EQ(storedFlags(), std::vector<std::string>{"tutorial_collect_all_item"});
     run(1.5f);
+    EXPECT_EQ(overlay.dimLayer()->opacity(), 150) << "the slot icon's screen is dimmed again";
     engine::Engine::stage().touchBegan(1, overlay.wayOn()->worldBoundingBox().origin + engine::Vec2{5, 5});
     EXPECT_EQ(screen->presses, std::vector<TutorialControl>{TutorialControl::SlotsMap});
     EXPECT_FALSE(onScreen()) << "the map switch happens as the finger touches";

@@ -21,6 +21,7 @@
 #include "engine/render/TextureStore.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
 #include "game/GameEntry.h"
 #include "game/GameProbe.h"
 #include "game/client/JsonReader.h"
@@ -74,6 +75,29 @@ void writeNode(Json& j, const engine::Node& node, const std::vector<engine::Node
     }
     j.endArray();
     j.endObject();
+}
+
+/// Buttons on screen that would take a touch and tell nobody of it: a button the player can press
+/// to no effect, where it can be touched. A widget's first touch listener is its own.
+void writeDeafButtons(Json& j, const engine::Node& node) {
+    const auto* button = dynamic_cast<const engine::Button*>(&node);
+    const engine::Rect box = node.worldBoundingBox();
+    const engine::Vec2 middle{box.midX(), box.midY()};
+    const bool onScreen = engine::Rect{{0, 0}, engine::Engine::stage().designSize()}.contains(middle);
+    if (button && typeid(*button) == typeid(engine::Button) && button->canTakeTouches() && onScreen &&
+        button->hitTest(middle) && !button->hasCallbacks() && node.touchListeners().size() <= 1) {
+        j.beginObject().key("tag").value(node.tag()).key("picture").value(node.describePicture());
+        j.key("box")
+            .beginArray()
+            .value(box.origin.x)
+            .value(box.origin.y)
+            .value(box.size.width)
+            .value(box.size.height);
+        j.endArray().endObject();
+    }
+    for (const auto& c : node.lookupChildren()) {
+        writeDeafButtons(j, *c);
+    }
 }
 
 std::vector<std::string> words(std::string_view line) {
@@ -460,6 +484,17 @@ std::string Driver::run(std::string_view line) {
         }
         Json j;
         writeNode(j, *scene, &stage.overlay().children());
+        return j.str();
+    }
+    if (cmd == "deaf") {
+        engine::Scene* scene = stage.runningScene();
+        if (!scene) {
+            return error("no scene is running");
+        }
+        Json j;
+        j.beginArray();
+        writeDeafButtons(j, *scene);
+        j.endArray();
         return j.str();
     }
     if (cmd == "profile") {

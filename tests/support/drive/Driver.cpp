@@ -22,6 +22,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/MenuItem.h"
 #include "game/GameEntry.h"
 #include "game/GameProbe.h"
 #include "game/client/JsonReader.h"
@@ -77,15 +78,27 @@ void writeNode(Json& j, const engine::Node& node, const std::vector<engine::Node
     j.endObject();
 }
 
-/// Buttons on screen that would take a touch and tell nobody of it: a button the player can press
-/// to no effect, where it can be touched. A widget's first touch listener is its own.
-void writeDeafButtons(Json& j, const engine::Node& node) {
-    const auto* button = dynamic_cast<const engine::Button*>(&node);
+/// Buttons and menu entries on screen that would take a touch and tell nobody of it: something the
+/// player can press to no effect, where it can be touched. A widget's first touch listener is its own.
+bool isDeaf(const engine::Node& node) {
     const engine::Rect box = node.worldBoundingBox();
     const engine::Vec2 middle{box.midX(), box.midY()};
-    const bool onScreen = engine::Rect{{0, 0}, engine::Engine::stage().designSize()}.contains(middle);
-    if (button && typeid(*button) == typeid(engine::Button) && button->canTakeTouches() && onScreen &&
-        button->hitTest(middle) && !button->hasCallbacks() && node.touchListeners().size() <= 1) {
+    if (!engine::Rect{{0, 0}, engine::Engine::stage().designSize()}.contains(middle)) {
+        return false;
+    }
+    if (const auto* button = dynamic_cast<const engine::Button*>(&node)) {
+        return typeid(*button) == typeid(engine::Button) && button->canTakeTouches() &&
+               button->hitTest(middle) && !button->hasCallbacks() && node.touchListeners().size() <= 1;
+    }
+    if (const auto* item = dynamic_cast<const engine::MenuItem*>(&node)) {
+        return item->canActivate() && item->hitTest(middle) && !item->hasCallback();
+    }
+    return false;
+}
+
+void writeDeafButtons(Json& j, const engine::Node& node) {
+    if (isDeaf(node)) {
+        const engine::Rect box = node.worldBoundingBox();
         j.beginObject().key("tag").value(node.tag()).key("picture").value(node.describePicture());
         j.key("box")
             .beginArray()

@@ -3,7 +3,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureStore.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 using namespace engine;
@@ -207,14 +211,16 @@ TEST_F(TextureStoreTest, APictureAskedForAtOnceHasItsSizeAndGetsItsPixelsInTheBa
     EXPECT_EQ(problems::take(), std::vector<std::string>{"file pics/cut.png"});
 }
 
-TEST_F(TextureStoreTest, ArtFinerThanTheWindowIsHeldAtHalfItsPixels) {
+TEST_F(TextureStoreTest, ArtFinerThanTheWindowIsHeldAtTheWindowsPixelsPerPoint) {
     support::writePicture(asset("hd/big.png"), 41, 20, Color4{0, 0, 255, 255});
     support::writeText(asset("densities.txt"), "hd/big.png\t2\n");
     struct Case {
         int width, height;
         int held;  ///< pixels across the picture is held at
     };
-    for (const Case c : {Case{1136, 640, 21}, Case{1152, 649, 21}, Case{2272, 1280, 41}}) {
+    // Half, any share in between, and the file itself once the window is as fine as the art.
+    for (const Case c :
+         {Case{1136, 640, 21}, Case{1725, 972, 32}, Case{922, 519, 17}, Case{2200, 1240, 41}}) {
         makeScreen(c.width, c.height);
         TexturePtr t = store.load("hd/big.png");
         store.finishPending();
@@ -277,4 +283,84 @@ TEST_F(TextureStoreTest, APictureLargerThanAFramesShareArrivesInBandsAndWhole) {
     screen->renderStage();
     EXPECT_TRUE(near(screen->pixelAt(100, 550), {255, 0, 0}));
     EXPECT_TRUE(near(screen->pixelAt(100, 50), {0, 0, 255}));
+}
+
+TEST_F(TextureStoreTest, APreloadedPictureIsKnownAtOnceAndDecodedOnlyWhenShown) {
+    support::writePicture(asset("pics/later.png"), 10, 10, Color4{0, 0, 255, 255});
+    TexturePtr got;
+    bool told = false;
+    store.preload("pics/later.png", [&](TexturePtr t) {
+        told = true;
+        got = t;
+    });
+    EXPECT_FALSE(told);  // the completion comes with a frame, as a background load's does
+    frame();
+    ASSERT_TRUE(told && got);
+    EXPECT_EQ(got->size().width, 10);
+    EXPECT_TRUE(got->isAwaitingPixels());
+    store.finishPending();
+    EXPECT_TRUE(got->isAwaitingPixels());
+    EXPECT_EQ(store.load("pics/later.png"), got);
+
+    auto shown = Sprite::create("pics/later.png");
+    shown->setPosition(100, 100);
+    scene->addChild(shown);
+    screen->renderStage();
+    store.finishPending();
+    screen->renderStage();
+    EXPECT_TRUE(near(screen->pixelAt(100, 100), {0, 0, 255}));
+
+    // A missing one completes inside the call, with nothing.
+    told = false;
+    store.preload("pics/none.png", [&](TexturePtr t) {
+        told = true;
+        got = t;
+    });
+    EXPECT_TRUE(told);
+    EXPECT_FALSE(got);
+    EXPECT_EQ(problems::take(), std::vector<std::string>{"file pics/none.png"});
+}
+
+TEST_F(TextureStoreTest, AJpegIsDecodedStraightAtTheSizeItIsHeldAtAndABrokenOneIsReported) {
+    // Red on the left half, blue on the right, at two pixels a point.
+    SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 160, 80, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect left{0, 0, 80, 80};
+    SDL_Rect right{80, 0, 80, 80};
+    SDL_FillRect(art, &left, SDL_MapRGBA(art->format, 255, 0, 0, 255));
+    SDL_FillRect(art, &right, SDL_MapRGBA(art->format, 0, 0, 255, 255));
+    std::filesystem::create_directories(asset("hd"));
+    ASSERT_EQ(IMG_SaveJPG(art, asset("hd/art.jpg").c_str(), 95), 0);
+    SDL_FreeSurface(art);
+    support::writeText(asset("densities.txt"), "hd/art.jpg\t2\nhd/cut.jpg\t2\n");
+    struct Case {
+        int width, height;
+        int held;
+    };
+    // By the format's own halving alone, with a little shrinking after it, and whole.
+    for (const Case c : {Case{1136, 640, 80}, Case{1725, 972, 122}, Case{2272, 1280, 160}}) {
+        makeScreen(c.width, c.height);
+        TexturePtr t = store.load("hd/art.jpg");
+        store.finishPending();
+        ASSERT_TRUE(t && t->handle()) << c.width;
+        EXPECT_EQ(t->pixelWidth(), c.held) << c.width;
+        EXPECT_EQ(t->size().width, 80) << c.width;
+        auto shown = Sprite::createWithTexture(t);
+        shown->setAnchorPoint({0, 0});
+        shown->setPosition(100, 100);
+        scene->addChild(shown);
+        screen->renderStage();
+        EXPECT_TRUE(near(screen->pixelAt(120, 140), {255, 0, 0}, 12)) << c.width;
+        EXPECT_TRUE(near(screen->pixelAt(160, 140), {0, 0, 255}, 12)) << c.width;
+        shown->removeFromParent();
+        store.removeAll();
+    }
+    {
+        std::ofstream cut(asset("hd/cut.jpg"), std::ios::binary);
+        cut << "\xff\xd8\xff\xe0 not a picture after all";
+    }
+    problems::take();
+    TexturePtr broken = store.load("hd/cut.jpg");
+    store.finishPending();
+    EXPECT_FALSE(broken && broken->handle());
+    EXPECT_FALSE(problems::take().empty());
 }

@@ -8,12 +8,15 @@
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/client/VizirClient.h"
+#include "game/common/ConnectingCircle.h"
+#include "game/common/Tags.h"
 #include "game/core/FrontScene.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/maps/ScrollMap.h"
 #include "game/vizir/PlayVizir.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -115,6 +118,50 @@ TEST_F(Scenario, ALockedCityKeepsItsPadlockUntilThePanelCloses) {
     wait(1);
     EXPECT_TRUE(map.playPanel().showsPlay());
     EXPECT_FALSE(map.playPanel().unlockLabel()->isVisible());
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+}
+
+TEST_F(Scenario, APanelClosedWhileItWaitsForARoomStaysOnTheMap) {
+    ScrollMap& map = enterDayMap();
+    // The daily spin that a new player is offered is put away first; it comes once a visit.
+    auto spinShown = [] {
+        return engine::Engine::stage().runningScene()->findChild(Tags::TAG_DAILY_SPIN) != nullptr;
+    };
+    for (int i = 0; i < 40 && !spinShown(); ++i) {
+        wait(0.5);
+    }
+    ASSERT_TRUE(spinShown()) << "a new player is offered the daily spin";
+    run("back");
+    wait(1);
+    map.cityScrollView().jumpToPercentVertical(11);
+    wait(0.2);
+    run("latency 3");
+    for (const char* how : {"back", "cross"}) {
+        tap(city(map, kChicago));
+        wait(1);
+        tap(map.playPanel().child(kPanelMenu).child(1));
+        wait(0.3);
+        ASSERT_TRUE(map.playPanel().loadingLabel().isVisible()) << how;
+        if (std::string_view(how) == "back") {
+            run("back");
+        } else {
+            tap(map.playPanel().child(kPanelMenu).child(0));
+        }
+        wait(5);
+        ASSERT_EQ(dayMap(), &map) << how << ": the room came after the panel was closed";
+        EXPECT_FALSE(map.playPanel().isVisible()) << how;
+        EXPECT_TRUE(ScrollMap::buttonclickAble) << how;
+        EXPECT_EQ(engine::Engine::stage().runningScene()->findChild(ConnectingCircle::kTag), nullptr)
+            << how << ": the circle still turns over the map";
+    }
+    // Play again goes in.
+    tap(city(map, kChicago));
+    wait(1);
+    tap(map.playPanel().child(kPanelMenu).child(1));
+    for (int i = 0; i < 20 && dayMap(); ++i) {
+        wait(0.5);
+    }
+    EXPECT_EQ(dayMap(), nullptr);
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }
 

@@ -399,6 +399,12 @@ TEST_F(Room, ThePanelsOpenAndCloseAndTheShopSellsAPack) {
     tapAt({900, 120});
     wait(0.5);
     EXPECT_FALSE(inRoom({430})->isVisibleOnScreen());
+    // So does a face on the podium under it.
+    press(inRoom({415, 2, 0}));
+    wait(0.5);
+    EXPECT_TRUE(inRoom({430})->isVisibleOnScreen()) << "the podium opens no leaderboard";
+    tapAt({900, 120});
+    wait(0.5);
 
     // During the round the pattern of the moment opens all thirteen.
     buyCards(1);
@@ -562,3 +568,39 @@ TEST_F(Room, TheCitysItemsStayAtHandAndLeavingFindsAMap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Latency, RoomWithLatency, ::testing::Values(0.0, 3.0));
+
+TEST_F(Room, TheLevelOpensTheAlbumAndTheRoundsEndClosesIt) {
+    signIn();
+    enterRoom();
+    auto album = [this] { return room()->findChild(Tags::TAG_INVENTORY); };
+    auto showsProfile = [&] {
+        return album() && !below(*album(), [](engine::Node& node) {
+                               return node.describeText() == "My Profile" && node.isVisibleOnScreen();
+                           }).empty();
+    };
+
+    // The strip's level opens the album on the player's profile; Back closes it again.
+    press(inRoom({104, 386}));
+    wait(1);
+    shot("album-01-profile");
+    ASSERT_TRUE(showsProfile()) << "the level opened no profile page";
+    EXPECT_TRUE(ScrollMap::inventoryClicked);
+    run("back");
+    wait(0.5);
+    EXPECT_EQ(album(), nullptr);
+    EXPECT_FALSE(ScrollMap::inventoryClicked);
+
+    // With a card bought the round starts and ends under an open album: the round's end takes the
+    // album away through its own way out.
+    buyCards(1);
+    press(inRoom({104, 386}));
+    wait(1);
+    ASSERT_NE(album(), nullptr);
+    for (int i = 0; i < 100 && !roundOver(); ++i) {
+        wait(5);
+    }
+    ASSERT_TRUE(roundOver());
+    EXPECT_EQ(room() ? room()->findChild(Tags::TAG_INVENTORY) : nullptr, nullptr);
+    EXPECT_FALSE(ScrollMap::inventoryClicked) << "the next screens would think an album open";
+    expectNoProblems();
+}

@@ -77,3 +77,21 @@ TEST_F(SlotScenario, TheMapSwitcherShowsTheLimitedCityInPlaceAndLeadsToTheOtherM
     EXPECT_NE(dayMap(), nullptr);
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }
+
+TEST_F(SlotScenario, TheSlotsMapReachedFromTheDayMapOpensAtItsFirstCityAfterACityWasTapped) {
+    Slots& map = enterSlotsMap();
+    const engine::Rect first = map.cityButton(0).worldBoundingBox();
+    // A tap on a city chooses it, though the player never plays it.
+    tap(map.cityButton(1));
+    wait(0.8);
+    ASSERT_TRUE(map.panelOpen());
+    ASSERT_EQ(Slots::slotCityTag, 1);
+    run("back");
+    wait(0.8);
+    run("back");
+    Slots& again = goToSlotsMap();
+    shot("again");
+    const engine::Rect shown = again.cityButton(0).worldBoundingBox();
+    EXPECT_NEAR(shown.origin.y, first.origin.y, 1) << "the list opened away from its first city";
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+}

@@ -67,16 +67,17 @@ struct SoundPlayer::Impl {
         }
     }
 
-    /// The opener's side: open, then decode what was preloaded until nothing is left.
-    void openAndDecode() {
-        const bool ok = openDevice();
+    /// The opener's side: open (unless the device is open already), then decode what was
+    /// preloaded until nothing is left.
+    void openAndDecode(bool open) {
+        const bool ok = !open || openDevice();
         for (;;) {
             std::vector<std::pair<std::string, std::filesystem::path>> batch;
             {
                 std::lock_guard lock(openerMutex);
                 if (!ok || toDecode.empty()) {
                     openerDone = true;
-                    openerOpened = ok;
+                    openerOpened = open && ok;
                     break;
                 }
                 batch.swap(toDecode);
@@ -129,6 +130,30 @@ struct SoundPlayer::Impl {
             toDecode.emplace_back(AssetPath::normalise(path), *full);
         }
         return true;
+    }
+
+    /// Decodes a preloaded effect on a thread of its own, so that preloading many never holds up
+    /// a frame (main thread, with the device open and no opener running).
+    void decodeInBackground(std::string_view path) {
+        std::string key = AssetPath::normalise(path);
+        if (chunks.contains(key)) {
+            return;
+        }
+        auto full = locate(path);
+        if (!full) {
+            return;
+        }
+        toDecode.emplace_back(std::move(key), *full);
+        openerDone = false;
+        opener = std::thread([this] { openAndDecode(false); });
+        hook();
+    }
+
+    void hook() {
+        if (!hooked) {
+            hooked = true;
+            Engine::stage().addFrameHook([] { SoundPlayer::shared().impl_->settle(false); });
+        }
     }
 
     /// The file for an effect, reported when missing; nothing for a refused path.
@@ -202,11 +227,8 @@ void SoundPlayer::openInBackground() {
         return;
     }
     impl_->openerDone = false;
-    impl_->opener = std::thread([impl = impl_.get()] { impl->openAndDecode(); });
-    if (!impl_->hooked) {
-        impl_->hooked = true;
-        Engine::stage().addFrameHook([] { SoundPlayer::shared().impl_->settle(false); });
-    }
+    impl_->opener = std::thread([impl = impl_.get()] { impl->openAndDecode(true); });
+    impl_->hook();
 }
 
 void SoundPlayer::close() {
@@ -237,7 +259,7 @@ void SoundPlayer::preloadEffect(std::string_view path) {
     }
     impl_->settle(false);
     if (impl_->deviceOpen) {
-        impl_->load(path);
+        impl_->decodeInBackground(path);
     } else {
         impl_->locate(path);
     }

@@ -23,6 +23,7 @@ class SoundPlayer {
     bool isOpen() const;
     bool isSilent() const;
 
+    /// Decodes an effect ahead of its first play, on a thread: a frame never waits for it.
     void preloadEffect(std::string_view path);
     void unloadEffect(std::string_view path);
     /// Plays an effect once (or looping); answers an id for stopEffect, 0 when nothing plays.

@@ -4,9 +4,11 @@
 #include "engine/base/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/base/WorkCounts.h"
+#include "engine/render/JpegDecoding.h"
 #include "engine/render/PictureDensities.h"
 #include "engine/render/PictureHeader.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Resampling.h"
 #include "engine/scene/Stage.h"
 
 #include <SDL.h>
@@ -37,10 +39,9 @@ unsigned workerCount() {
     const unsigned cores = std::thread::hardware_concurrency();
     return std::clamp(cores > 2 ? cores - 2 : 1u, 2u, 6u);
 }
-/// A picture file whose art is baked this much finer than the window shows is held at half its
-/// pixels, as often as that holds: a little softer at most, a quarter of the memory.
-constexpr float kHalvingSlack = 1.2f;
-constexpr int kMostHalvings = 2;
+/// Art baked finer than the window shows is held at the window's pixels per point, unless it is
+/// this close to them already.
+constexpr float kResampleSlack = 1.05f;
 /// Pictures this large (in pixels held) are decoded only once they are drawn near what can be
 /// seen: the long backgrounds of a map, most of which is out of view.
 constexpr long kSleepingPixels = 1L << 20;
@@ -48,98 +49,43 @@ constexpr long kSleepingPixels = 1L << 20;
 /// finishing at once do not make one long frame.
 constexpr long kUploadPixelsPerFrame = 2L << 20;
 
-/// Half the size each way, each pixel the mean of four weighted by their opacity so that
-/// transparent neighbours do not darken edges. Reads ARGB8888 or ABGR8888 (alpha on top either
-/// way) and writes ARGB8888, so a decoded picture needs no converted copy of its full size.
-SDL_Surface* halved(SDL_Surface* from) {
-    const int w = (from->w + 1) / 2;
-    const int h = (from->h + 1) / 2;
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!to) {
-        return nullptr;
-    }
-    const bool swapped = from->format->format == SDL_PIXELFORMAT_ABGR8888;
-    for (int y = 0; y < h; ++y) {
-        const int y0 = 2 * y;
-        const int y1 = std::min(y0 + 1, from->h - 1);
-        const auto* pixels = static_cast<const std::uint8_t*>(from->pixels);
-        const auto* row0 =
-            reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y0) * from->pitch);
-        const auto* row1 =
-            reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y1) * from->pitch);
-        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(to->pixels) +
-                                                     static_cast<std::ptrdiff_t>(y) * to->pitch);
-        for (int x = 0; x < w; ++x) {
-            const int x0 = 2 * x;
-            const int x1 = std::min(x0 + 1, from->w - 1);
-            const std::uint32_t px[4] = {row0[x0], row0[x1], row1[x0], row1[x1]};
-            std::uint32_t a = 0, hi = 0, mid = 0, lo = 0;
-            for (std::uint32_t p : px) {
-                const std::uint32_t pa = p >> 24;
-                a += pa;
-                hi += ((p >> 16) & 0xff) * pa;
-                mid += ((p >> 8) & 0xff) * pa;
-                lo += (p & 0xff) * pa;
-            }
-            if (a == 0) {
-                out[x] = 0;
-                continue;
-            }
-            std::uint32_t r = (hi + a / 2) / a;
-            const std::uint32_t g = (mid + a / 2) / a;
-            std::uint32_t b = (lo + a / 2) / a;
-            if (swapped) {
-                std::swap(r, b);
-            }
-            out[x] = ((a + 2) / 4) << 24 | r << 16 | g << 8 | b;
-        }
-    }
-    return to;
-}
-
-/// Decodes a picture into the pixel format textures are made from, halved `halvings` times; safe
-/// on any thread.
-SDL_Surface* decode(const fs::path& file, int halvings, Size& filePixels) {
+/// Decodes a picture into the pixel format textures are made from, held at `scale` of its
+/// pixels; safe on any thread.
+SDL_Surface* decode(const fs::path& file, float scale, Size& filePixels) {
     WorkCounts::shared().picturesDecoded.fetch_add(1, std::memory_order_relaxed);
+    // A JPEG comes straight in the texture's pixel format, and at the size it is held at.
+    if (SDL_Surface* held = decodeJpeg(file, scale, filePixels)) {
+        return held;
+    }
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
         return nullptr;
     }
     filePixels = {static_cast<float>(loaded->w), static_cast<float>(loaded->h)};
     const Uint32 format = loaded->format->format;
-    SDL_Surface* converted = loaded;
-    if (halvings == 0 || (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888)) {
-        converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    // The resampler reads either order of the channels, so a decoded picture needs no converted
+    // copy of its full size.
+    if (scale >= 1 || (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888)) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(loaded);
+        loaded = converted;
     }
-    for (int i = 0; i < halvings && converted; ++i) {
-        SDL_Surface* half = halved(converted);
-        SDL_FreeSurface(converted);
-        converted = half;
+    if (scale >= 1 || !loaded) {
+        return loaded;
     }
-    return converted;
+    SDL_Surface* held = resampled(loaded, scale);
+    SDL_FreeSurface(loaded);
+    return held;
 }
 
-/// How often a picture of a density is halved for the renderer's output.
-int halvingsFor(float density) {
+/// The share of its pixels a picture of a density is held at for the renderer's output.
+float heldScale(float density) {
     const Renderer* renderer = Engine::stage().renderer();
     if (!renderer) {
-        return 0;
+        return 1;
     }
     const float needed = renderer->textScale();
-    int halvings = 0;
-    while (halvings < kMostHalvings && density / 2 * kHalvingSlack >= needed) {
-        density /= 2;
-        ++halvings;
-    }
-    return halvings;
-}
-
-int halvedSide(int side, int halvings) {
-    for (int i = 0; i < halvings; ++i) {
-        side = (side + 1) / 2;
-    }
-    return side;
+    return density > needed * kResampleSlack ? needed / density : 1.0f;
 }
 
 bool isFile(const fs::path& file) {
@@ -160,7 +106,7 @@ struct TextureStore::Impl {
         std::string path;
         fs::path file;
         float density = 1;  ///< of the file
-        int halvings = 0;
+        float scale = 1;    ///< of the file's pixels held
         unsigned generation = 0;
     };
     struct Result {
@@ -178,6 +124,8 @@ struct TextureStore::Impl {
     std::unordered_map<std::string, TexturePtr> held;
     std::unordered_map<std::string, std::weak_ptr<Texture>> known;
     std::unordered_map<std::string, std::vector<Waiter>> waiting;
+    /// Completions of pictures made known for later, run at the next delivery.
+    std::vector<std::pair<Waiter, TexturePtr>> knownLater;
     /// Pictures being decoded, by key: a second ask waits for the same decode.
     std::unordered_set<std::string> inFlight;
     /// Large pictures whose decoding waits until they are drawn.
@@ -259,15 +207,15 @@ struct TextureStore::Impl {
 
     Job jobFor(const std::string& key, std::string_view path, const fs::path& file) {
         const float density = densities.of(key);
-        return {key, std::string(path), file, density, halvingsFor(density)};
+        return {key, std::string(path), file, density, heldScale(density)};
     }
 
-    static float heldDensity(const Job& job) { return job.density / static_cast<float>(1 << job.halvings); }
+    static float heldDensity(const Job& job) { return job.density * job.scale; }
 
     /// A texture held at fewer pixels than its file keeps the file's size in points.
     static void keepFileSize(Texture& texture, const Job& job, Size filePixels) {
-        texture.fileScale_ = 1.0f / static_cast<float>(1 << job.halvings);
-        if (job.halvings > 0) {
+        texture.fileScale_ = job.scale;
+        if (job.scale < 1) {
             texture.setPointSize(filePixels / job.density);
         }
     }
@@ -292,8 +240,8 @@ struct TextureStore::Impl {
             return nullptr;
         }
         auto texture =
-            std::make_shared<Texture>(nullptr, halvedSide(header->width, job.halvings),
-                                      halvedSide(header->height, job.halvings), heldDensity(job), job.key);
+            std::make_shared<Texture>(nullptr, heldSide(header->width, job.scale),
+                                      heldSide(header->height, job.scale), heldDensity(job), job.key);
         keepFileSize(*texture, job, {static_cast<float>(header->width), static_cast<float>(header->height)});
         texture->awaiting_ = true;
         remember(job.key, texture);
@@ -355,7 +303,7 @@ struct TextureStore::Impl {
                 ++busy;
             }
             Size filePixels;
-            SDL_Surface* surface = decode(job.file, job.halvings, filePixels);
+            SDL_Surface* surface = decode(job.file, job.scale, filePixels);
             {
                 std::lock_guard lock(mutex);
                 --busy;
@@ -416,7 +364,8 @@ struct TextureStore::Impl {
 
     bool hasPending() {
         std::lock_guard lock(mutex);
-        return partial || !toQueue.empty() || !jobs.empty() || busy > 0 || !results.empty();
+        return partial || !toQueue.empty() || !jobs.empty() || busy > 0 || !results.empty() ||
+               !knownLater.empty();
     }
 
     /// The texture a large decoded picture goes into, when it is to arrive in bands: the one that
@@ -520,7 +469,7 @@ TexturePtr TextureStore::load(std::string_view path) {
         }
     }
     Size filePixels;
-    SDL_Surface* surface = decode(*file, job.halvings, filePixels);
+    SDL_Surface* surface = decode(*file, job.scale, filePixels);
     if (!surface) {
         log::error("cannot decode {}: {}", path, IMG_GetError());
         problems::report(fmt::format("file {}", path));
@@ -566,6 +515,28 @@ void TextureStore::loadAsync(std::string_view path, std::function<void(TexturePt
     }
 }
 
+void TextureStore::preload(std::string_view path, std::function<void(TexturePtr)> done,
+                           std::weak_ptr<const void> owner) {
+    std::string key = AssetPath::normalise(path);
+    TexturePtr t = impl_->cached(key);
+    if (!t && Engine::stage().renderer()) {
+        auto file = AssetPath::resolve(path);
+        if (file && isFile(*file)) {
+            Impl::Job job = impl_->jobFor(key, path, *file);
+            if ((t = impl_->placeholder(job))) {
+                t->asleep_ = true;
+                impl_->sleeping.insert_or_assign(key, std::move(job));
+                hook();
+                bool owned = hasOwner(owner);
+                impl_->knownLater.push_back({{std::move(done), std::move(owner), owned}, std::move(t)});
+                return;
+            }
+        }
+    }
+    // Held already, missing, unreadable, or nothing to draw with: as a background load goes.
+    loadAsync(path, std::move(done), std::move(owner));
+}
+
 void TextureStore::wanted(const Texture& texture) {
     if (texture.asleep_) {
         impl_->wake(texture.path());
@@ -574,6 +545,15 @@ void TextureStore::wanted(const Texture& texture) {
 
 void TextureStore::deliver() {
     impl_->handOver();
+    if (!impl_->knownLater.empty()) {
+        auto told = std::move(impl_->knownLater);
+        impl_->knownLater.clear();
+        for (auto& [w, texture] : told) {
+            if (w.done && !(w.owned && w.owner.expired())) {
+                w.done(texture);
+            }
+        }
+    }
     std::vector<Impl::Result> ready;
     long pixels = 0;
     // A picture larger than a frame's share goes a band at a time; its completions come once it is
@@ -713,6 +693,7 @@ void TextureStore::reset() {
     impl_->held.clear();
     impl_->known.clear();
     impl_->waiting.clear();
+    impl_->knownLater.clear();
     impl_->inFlight.clear();
     impl_->sleeping.clear();
     impl_->toQueue.clear();

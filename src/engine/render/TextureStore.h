@@ -9,7 +9,7 @@
 // While there is a renderer, even a picture asked for at once is decoded in the background: it
 // comes with its size and draws nothing until its pixels arrive, a few frames later, so building a
 // screen never stalls a frame. A large one is decoded only once it is drawn near the view. Art
-// finer than the renderer's output is held at half its pixels (or a quarter).
+// finer than the renderer's output is held at the output's pixels per point.
 
 #include "engine/render/Texture.h"
 
@@ -32,6 +32,11 @@ class TextureStore {
     /// completion is dropped once the owner is gone.
     void loadAsync(std::string_view path, std::function<void(TexturePtr)> done,
                    std::weak_ptr<const void> owner = {});
+    /// Makes a picture known for a later screen without decoding it yet: the completion comes at
+    /// the next frame with the picture at its size, and its pixels are decoded once it is first
+    /// drawn near the view. A picture already held, or missing, completes inside the call.
+    void preload(std::string_view path, std::function<void(TexturePtr)> done,
+                 std::weak_ptr<const void> owner = {});
     /// Adds a picture made at run time (a download, a snapshot) under a key.
     void add(std::string_view key, TexturePtr texture);
     TexturePtr find(std::string_view path) const;

@@ -2,14 +2,24 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/assets/Layout.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ProgressTo.h"
 #include "game/common/Hud.h"
+#include "game/common/LoginPopup.h"
 #include "game/common/Pictures.h"
 #include "game/common/SoundSwitches.h"
+#include "game/common/Tags.h"
 #include "game/common/TapRule.h"
 #include "game/core/PlayerProfileManager.h"
+#include "game/maps/Inventory.h"
+#include "game/maps/ScrollMap.h"
+#include "game/popups/RateUs.h"
+#include "game/social/FBLogin.h"
 #include "game/social/FacebookManager.h"
+#include "game/social/Fb_Popups.h"
+#include "game/social/GiftCenter.h"
 
 namespace {
 
@@ -58,8 +68,8 @@ PlayerMenu::PlayerMenu(engine::Node& screen, engine::Button& menuButton, PlayerM
             [this, entry](engine::Widget&, engine::TouchPhase phase) {
                 // An entry pressed while the menu slides out would open its panel over a map
                 // that the end of the slide unlocks.
-                if (acts(phase) && !closing_ && hooks_.onEntry) {
-                    hooks_.onEntry(entry);
+                if (acts(phase) && !closing_) {
+                    pressed(entry);
                 }
             });
     }
@@ -87,11 +97,7 @@ PlayerMenu::PlayerMenu(engine::Node& screen, engine::Button& menuButton, PlayerM
     }
 
     engine::Node& picture = container_->child(kPicture);
-    tap::attach(picture, {.onTap = [this](engine::Node&) {
-                    if (hooks_.onEntry) {
-                        hooks_.onEntry(kPicture);
-                    }
-                }});
+    tap::attach(picture, {.onTap = [this](engine::Node&) { pressed(kPicture); }});
     refreshPicture();
 
     createProgressBarMenu();
@@ -205,4 +211,170 @@ void PlayerMenu::refreshPicture() {
 bool PlayerMenu::pictureShown() const {
     const engine::Node* picture = container_->findChild(kPicture);
     return picture && picture->name() == kPictureShown;
+}
+
+void PlayerMenu::pressed(int entry) {
+    if (hooks_.onEntry) {
+        hooks_.onEntry(entry);
+    } else {
+        entryPressed(entry);
+    }
+}
+
+bool PlayerMenu::isEntry(int tag) {
+    return tag == kPicture || tag == kAlbum || (tag >= kFacebook && tag <= kMailBox);
+}
+
+void PlayerMenu::entryPressed(int entry) {
+    const PlayerMenuEntries& rules = hooks_.entries;
+    switch (entry) {
+        case kAlbum:
+            if (rules.openAlbum && !blocked(rules.album)) {
+                rules.openAlbum(false);
+            }
+            break;
+        case kPicture:
+            // While an album is open over the screen, the picture under it opens no other.
+            if (rules.openAlbum && !Inventory::openOnLayer(screen_) && !blocked(rules.picture)) {
+                rules.openAlbum(true);
+            }
+            break;
+        case kRating:
+            if (blocked(rules.rating)) {
+                break;
+            }
+            if (rules.rate) {
+                rules.rate();
+            } else {
+                holdInput();
+                screen_.addChild(RateUs::create(), rules.ratingZ, Tags::TAG_RATE_US_POPUP);
+            }
+            break;
+        case kLink:
+            if (!blocked(rules.link)) {
+                engine::UrlOpener::open(engine::Settings::shared().get(rules.linkSetting));
+            }
+            break;
+        case kFacebook:
+            if (!blocked(rules.facebook)) {
+                connectOrDisconnect();
+            }
+            break;
+        case kMailBox:
+            if (GiftCenter* gifts = giftCentre(); gifts && !blocked(rules.mailBox)) {
+                openMailBox(*gifts);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+bool PlayerMenu::blocked(unsigned blockers) const {
+    using Rules = PlayerMenuEntries;
+    for (Rules::Blocker blocker :
+         {Rules::kAlbumOpen, Rules::kRatingOpen, Rules::kLoginOpen, Rules::kGiftsShown, Rules::kNotHolding}) {
+        if ((blockers & blocker) && stands(blocker)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PlayerMenu::stands(PlayerMenuEntries::Blocker blocker) const {
+    const PlayerMenuEntries& rules = hooks_.entries;
+    switch (blocker) {
+        case PlayerMenuEntries::kAlbumOpen:
+            return ScrollMap::inventoryClicked;
+        case PlayerMenuEntries::kRatingOpen:
+            return screen_.findChild(Tags::TAG_RATE_US_POPUP) != nullptr;
+        case PlayerMenuEntries::kLoginOpen:
+            return loginPopup::isOpen();
+        case PlayerMenuEntries::kGiftsShown: {
+            const GiftCenter* gifts = giftCentre();
+            return gifts && gifts->isVisible();
+        }
+        case PlayerMenuEntries::kNotHolding: {
+            const bool held = rules.inputHeld ? rules.inputHeld() : !hooks_.lock.isOpen();
+            return !(held && playerMenuOpen_);
+        }
+    }
+    return false;
+}
+
+GiftCenter* PlayerMenu::giftCentre() const {
+    return hooks_.entries.giftCentre ? hooks_.entries.giftCentre() : nullptr;
+}
+
+std::shared_ptr<Inventory> PlayerMenu::openAlbum(bool onProfile, std::function<void()> alsoOnClose) {
+    Inventory::Opening opening;
+    opening.goToProfile = onProfile;
+    opening.giveInputBack = [this, alsoOnClose = std::move(alsoOnClose)] {
+        if (alsoOnClose) {
+            alsoOnClose();
+        }
+        if (!isVisible()) {
+            hooks_.lock.open();
+        }
+    };
+    auto album = Inventory::openOn(screen_, std::move(opening));
+    if (!album && !isVisible()) {
+        hooks_.lock.open();
+    }
+    return album;
+}
+
+void PlayerMenu::closeGiftCentre() {
+    if (!playerMenuOpen_) {
+        hooks_.lock.open();
+        if (hooks_.hideCover) {
+            hooks_.hideCover();
+        }
+    }
+    if (GiftCenter* gifts = giftCentre()) {
+        gifts->setVisible(false);
+    }
+}
+
+void PlayerMenu::holdInput() {
+    if (hooks_.entries.holdInput) {
+        hooks_.entries.holdInput();
+    } else {
+        hooks_.lock.close();
+    }
+}
+
+void PlayerMenu::connectOrDisconnect() {
+    if (FacebookManager::isLoggedIntoFacebook()) {
+        if (!screen_.findChild(Fb_Popups::kTag)) {
+            screen_.addChild(Fb_Popups::initPopUpWithData(false), Tags::Z_FB_CONNECT_POPUP);
+        }
+        return;
+    }
+    holdInput();
+    if (hooks_.entries.coverUnderLogin && hooks_.showCover) {
+        hooks_.showCover();
+    }
+    if (hooks_.entries.beforeLoginPrompt) {
+        hooks_.entries.beforeLoginPrompt();
+    }
+    FBLogin::open(1);
+}
+
+void PlayerMenu::openMailBox(GiftCenter& gifts) {
+    if (hooks_.entries.onMailBox) {
+        hooks_.entries.onMailBox();
+    }
+    if (!FacebookManager::isLoggedIntoFacebook()) {
+        FBLogin::open();
+        return;
+    }
+    holdInput();
+    if (hooks_.showCover) {
+        hooks_.showCover();
+    }
+    gifts.initiateGiftCenterView();
+    gifts.setVisible(true);
+    // Over the player menu, which stays out under it.
+    gifts.setZOrder(GiftCenter::kOpenZOrder);
 }

@@ -12,7 +12,53 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string_view>
+
+class GiftCenter;
+class Inventory;
+
+/// What the side-menu entries (album, picture, rating, link, Facebook, mail box) open on a screen,
+/// and what keeps each of them from acting there. The entries do the same on every screen but for
+/// these.
+struct PlayerMenuEntries {
+    /// What keeps an entry from acting; an entry's rule is a set of these.
+    enum Blocker : unsigned {
+        kAlbumOpen = 1u << 0,   ///< an album that the chrome opened is open
+        kRatingOpen = 1u << 1,  ///< a rating popup is on the screen
+        kLoginOpen = 1u << 2,   ///< the social-login popup is on the running scene
+        kGiftsShown = 1u << 3,  ///< the screen's gift centre is shown
+        kNotHolding = 1u << 4,  ///< the menu is not out holding the screen's input
+    };
+    unsigned album = kAlbumOpen | kRatingOpen | kLoginOpen;
+    unsigned picture = kAlbumOpen | kRatingOpen | kLoginOpen;
+    unsigned rating = kLoginOpen;
+    unsigned link = kRatingOpen | kLoginOpen;
+    unsigned facebook = kNotHolding | kRatingOpen | kLoginOpen;
+    unsigned mailBox = kNotHolding | kRatingOpen | kLoginOpen;
+
+    /// Opens the screen's album, on the profile page for the picture. Empty: the screen's menu
+    /// opens no album.
+    std::function<void(bool onProfile)> openAlbum;
+    /// The screen's gift centre, which the mail box opens; null while the screen has none.
+    std::function<GiftCenter*()> giftCentre;
+    /// Whether the screen's own input is held; by default, whether its lock is closed.
+    std::function<bool()> inputHeld;
+    /// Holds the screen's input under what an entry opens; by default the lock closes.
+    std::function<void()> holdInput;
+    /// Where the rating popup lies on the screen.
+    int ratingZ = 0;
+    /// Replaces the rating popup (the bingo room only answers whether the player has rated).
+    std::function<void()> rate;
+    /// The setting that holds the address the link entry opens.
+    const char* linkSetting = "contact_url";
+    /// The slots map dims itself under the social-login popup that the Facebook entry opens.
+    bool coverUnderLogin = false;
+    /// Runs as the Facebook entry opens the social-login popup for a guest.
+    std::function<void()> beforeLoginPrompt;
+    /// Runs first when the mail box acts (the day map swings its gift button).
+    std::function<void()> onMailBox;
+};
 
 struct PlayerMenuHooks {
     ScreenLock lock;
@@ -29,7 +75,11 @@ struct PlayerMenuHooks {
     std::function<bool()> mayClose;
     /// Whether the switches are blocked (a rating or login popup is open).
     std::function<bool()> switchesBlocked;
-    /// An entry was pressed (album 304, Facebook 306, rating 307, link 308, mail box 309).
+    /// What the entries do on this screen.
+    PlayerMenuEntries entries;
+    /// The screen's own dispatcher for a pressed entry (album 304, Facebook 306, rating 307,
+    /// link 308, mail box 309, picture 303), which hands it back to `entryPressed`; without one
+    /// the menu acts at once.
     std::function<void(int entry)> onEntry;
     /// Runs first when the menu starts to open, and when it starts to close.
     std::function<void()> onOpening;
@@ -38,8 +88,8 @@ struct PlayerMenuHooks {
     std::function<void(std::string_view key, bool on)> onSwitch;
     /// The day map places the menu at its start before each slide; the slots map does not.
     bool placeBeforeSlide = true;
-    /// What the link entry opens, in the screen's words: the day map's contact page, the other
-    /// screens' privacy policy.
+    /// What the link entry opens, in the screen's words: the day map's and the room's contact
+    /// page, the other screens' privacy policy (`entries.linkSetting` holds its address).
     const char* linkTitle = "Contact";
 };
 
@@ -86,6 +136,18 @@ class PlayerMenu {
     void refreshPicture();
     /// Whether the social picture is shown.
     bool pictureShown() const;
+    /// What a side-menu entry or the picture does when pressed, as the screen's entries rule.
+    void entryPressed(int entry);
+    /// Whether a tag is one of the entries or the picture.
+    static bool isEntry(int tag);
+    /// Opens an album over the screen, by the player menu or by the screen's own chrome. One opened
+    /// while the menu is out leaves the menu holding the screen's input when it closes; otherwise
+    /// the screen's input comes back then, or at once when no album could open. `alsoOnClose` runs
+    /// first as the album closes.
+    std::shared_ptr<Inventory> openAlbum(bool onProfile, std::function<void()> alsoOnClose = {});
+    /// Hides the screen's gift centre. One that the mail box opened leaves the menu out, holding
+    /// the screen; otherwise the screen's input comes back and its cover goes.
+    void closeGiftCentre();
 
   private:
     /// The menu's level bar and level, filled from the profile.
@@ -95,6 +157,17 @@ class PlayerMenu {
     void playerMenuNodeClicked(engine::Node& sprite, std::string_view key);
     /// Whether a touch event of a button should act: the hooks' phase, and no interception.
     bool acts(engine::TouchPhase phase) const;
+    /// An entry or the picture was pressed: to the screen's dispatcher, if it has one.
+    void pressed(int entry);
+    /// Whether any of an entry's blockers stands now.
+    bool blocked(unsigned blockers) const;
+    bool stands(PlayerMenuEntries::Blocker blocker) const;
+    GiftCenter* giftCentre() const;
+    void holdInput();
+    /// The Facebook entry: a signed-in player is asked to disconnect, a guest to sign in.
+    void connectOrDisconnect();
+    /// The mail box: a signed-in player's gift centre over the menu, a guest's sign-in prompt.
+    void openMailBox(GiftCenter& gifts);
 
     engine::Node& screen_;
     engine::Button& menuButton_;

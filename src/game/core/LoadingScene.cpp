@@ -48,7 +48,8 @@ bool LoadingScene::init() {
 
 void LoadingScene::load(const std::string& path) {
     std::weak_ptr<LoadingScene> self = std::static_pointer_cast<LoadingScene>(shared_from_this());
-    engine::TextureStore::shared().loadAsync(
+    // For the screens after the title: known now, decoded when first shown.
+    engine::TextureStore::shared().preload(
         path,
         [self, path](engine::TexturePtr) {
             if (auto scene = self.lock()) {

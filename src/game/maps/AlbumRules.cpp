@@ -186,13 +186,17 @@ CompletionPay achievementReward(CityDataManager::MAPNAME map, const CitiesItems:
     }
 }
 
-GridRewards gridRewards(CityDataManager::MAPNAME map, const CitiesItems::CITYDATA& rules,
-                        std::string_view cityName) {
-    if (map == CityDataManager::MAP_SLOTS) {
-        const bool bigger = cityName == "Flowers" || cityName == "Rio Carnival";
-        return {bigger ? "200" : "50", "3500", false, true};
-    }
+GridRewards gridRewards(CityDataManager::MAPNAME map, const CitiesItems::CITYDATA& rules) {
     GridRewards out;
+    if (map == CityDataManager::MAP_SLOTS) {
+        // A slot city's collection pays the slots' payout in coins, and nothing else.
+        out.slotsLook = true;
+        if (rules.cityPayout != 0) {
+            out.chips = std::to_string(rules.cityPayout);
+            out.centred = true;
+        }
+        return out;
+    }
     if (rules.cityCompletionCoinsReward != 0) {
         out.coins = std::to_string(rules.cityCompletionCoinsReward);
     }

@@ -67,8 +67,9 @@ CompletionPay achievementReward(CityDataManager::MAPNAME map, const CitiesItems:
                                 const CitiesItems::CITYDATA& groupRules);
 
 /// The two rewards of a city's item grid. The first is what a completion pays; the second is only
-/// shown. The slots map shows fixed amounts, its second one in coins. A reward not shown has an
-/// empty text; when just one is shown it moves to the middle of the panel.
+/// shown. A slot city shows the one thing its completion pays, the slots' payout in coins, in the
+/// second place. A reward not shown has an empty text; when just one is shown it moves to the
+/// middle of the panel.
 struct GridRewards {
     std::string coins;
     std::string chips;
@@ -76,8 +77,7 @@ struct GridRewards {
     /// The slots map's look: the chip reward wears the slots coin, a size smaller.
     bool slotsLook = false;
 };
-GridRewards gridRewards(CityDataManager::MAPNAME map, const CitiesItems::CITYDATA& rules,
-                        std::string_view cityName);
+GridRewards gridRewards(CityDataManager::MAPNAME map, const CitiesItems::CITYDATA& rules);
 
 /// A refusal to gift an item: the message box's text and title.
 struct Refusal {

@@ -111,7 +111,7 @@ void CityItemGrid::build() {
     const CityDataManager::MAPNAME map = albumMap();
     if (map == CityDataManager::MAP_VIZIR) {
         CityDataManager::getInstance()->loadCityGamePlayData(cityRecord.CityName, cityRules);
-    } else if (map != CityDataManager::MAP_SLOTS) {
+    } else if (!album::groupRulesKey(map).empty()) {
         CityDataManager::getInstance()->loadCityGamePlayData(album::groupRulesKey(map), cityRules);
     }
     showRewards();
@@ -145,7 +145,7 @@ void CityItemGrid::showRewards() {
     engine::log::debug("INVENTORY CHIPS {} ,  COINS {} ", cityRules.cityCompletionVizirChipsReward,
                        cityRules.cityCompletionCoinsReward);
 
-    const album::GridRewards shown = album::gridRewards(map, cityRules, cityRecord.CityName);
+    const album::GridRewards shown = album::gridRewards(map, cityRules);
     coinRewardText.setString(shown.coins);
     chipRewardText.setString(shown.chips);
     if (shown.slotsLook) {

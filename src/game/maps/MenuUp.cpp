@@ -3,8 +3,6 @@
 #include "engine/assets/Layout.h"
 #include "engine/base/Engine.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Settings.h"
-#include "engine/platform/UrlOpener.h"
 #include "engine/render/TextureStore.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
@@ -14,7 +12,6 @@
 #include "game/maps/Inventory.h"
 #include "game/maps/MenuBarMap.h"
 #include "game/maps/ScrollMap.h"
-#include "game/popups/RateUs.h"
 #include "game/social/FacebookManager.h"
 
 namespace {
@@ -127,7 +124,17 @@ bool MenuUp::init() {
             .mayClose = [this] { return !inventoryClicked && !blocked(); },
             .switchesBlocked =
                 [this] { return hasOnBar(Tags::TAG_RATE_US_POPUP) || onScene(Tags::TAG_FB_LOGIN_POPUP); },
-            .onEntry = [this](int entry) { onEntry(entry); },
+            .entries =
+                {
+                    .album = PlayerMenuEntries::kRatingOpen | PlayerMenuEntries::kLoginOpen,
+                    .rating = PlayerMenuEntries::kAlbumOpen | PlayerMenuEntries::kLoginOpen,
+                    .openAlbum =
+                        [this](bool onProfile) {
+                            openAlbum(onProfile ? Tags::TAG_INVENTORY : kMenuAlbum, onProfile);
+                        },
+                    .giftCentre = [this] { return giftCentre_.get(); },
+                    .linkSetting = "privacy_url",
+                },
             .placeBeforeSlide = false,
             .linkTitle = "Privacy",
         });
@@ -171,56 +178,16 @@ void MenuUp::reloadSelectedMap() {
     mapswitch::selectMap(CityDataManager::getInstance()->getSelectedMapTag());
 }
 
-void MenuUp::onEntry(int entry) {
-    switch (entry) {
-        case PlayerMenu::kAlbum:
-            if (!blocked()) {
-                openAlbum(kMenuAlbum, false);
-            }
-            break;
-        case PlayerMenu::kPicture:
-            if (!ScrollMap::inventoryClicked && !blocked()) {
-                openAlbum(Tags::TAG_INVENTORY, true);
-            }
-            break;
-        case PlayerMenu::kRating:
-            if (!inventoryClicked && !onScene(Tags::TAG_FB_LOGIN_POPUP)) {
-                buttonclickAble = false;
-                addChild(RateUs::create(), 0, Tags::TAG_RATE_US_POPUP);
-            }
-            break;
-        case PlayerMenu::kLink:
-            if (!blocked()) {
-                engine::UrlOpener::open(engine::Settings::shared().get("privacy_url"));
-            }
-            break;
-        default:
-            // The Facebook and gifts entries.
-            socialButtonClicked(menu_->root().child(PlayerMenu::kContainer).child(entry));
-            break;
-    }
-}
-
 void MenuUp::openAlbum(int tag, bool onProfile) {
-    Inventory::Opening opening;
-    opening.goToProfile = onProfile;
-    opening.giveInputBack = [this, tag] {
+    auto album = menu_->openAlbum(onProfile, [this, tag] {
         if (tag == kMenuAlbum) {
             inventoryClicked = false;
         }
-        // The open player menu keeps the lock until it closes itself.
-        if (!menu_->isVisible()) {
-            if (engine::ScrollView* list = map_.cityScrollView()) {
-                list->setScrollBarEnabled(false);
-            }
-            barLock().open();
+        if (engine::ScrollView* list = map_.cityScrollView()) {
+            list->setScrollBarEnabled(false);
         }
-    };
-    auto album = Inventory::openOn(*this, std::move(opening));
+    });
     if (!album) {
-        if (!menu_->isVisible()) {
-            barLock().open();
-        }
         return;
     }
     if (tag == kMenuAlbum) {

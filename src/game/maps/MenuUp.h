@@ -95,7 +95,6 @@ class MenuUp : public engine::Layer {
   private:
     ScreenLock barLock();
     void buildCascade();
-    void onEntry(int entry);
     void openAlbum(int tag, bool onProfile);
     void reloadSelectedMap();
     void switchMap(int tag);

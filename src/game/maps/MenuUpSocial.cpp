@@ -1,5 +1,5 @@
 // The menu bar's social buttons: the gift centre, the friends panel, the connect and disconnect
-// confirmations, and the side menu's Facebook and gifts entries.
+// confirmations.
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Engine.h"
@@ -40,7 +40,6 @@ void MenuUp::buildSocial() {
 
 bool MenuUp::socialButtonClicked(engine::Node& sender) {
     const bool social = FacebookManager::isLoggedIntoFacebook();
-    const bool menuOpen = !buttonclickAble && menu_->isOpen();
     auto openGiftCentre = [this] {
         shade_->setVisible(true);
         giftCentre_->setVisible(true);
@@ -76,39 +75,11 @@ bool MenuUp::socialButtonClicked(engine::Node& sender) {
                 addChild(Fb_Popups::initPopUpWithData(true), Tags::Z_FB_CONNECT_POPUP);
             }
             return true;
-        case PlayerMenu::kFacebook:
-            if (!menuOpen || blocked()) {
-                return true;
-            }
-            if (social) {
-                if (!findChild(Fb_Popups::kTag)) {
-                    addChild(Fb_Popups::initPopUpWithData(false), Tags::Z_FB_CONNECT_POPUP);
-                }
-            } else {
-                barLock().close();
-                FBLogin::open(1);
-            }
-            return true;
-        case PlayerMenu::kMailBox:
-            if (!menuOpen || blocked()) {
-                return true;
-            }
-            if (social) {
-                barLock().close();
-                openGiftCentre();
-            } else {
-                FBLogin::open();
-            }
-            return true;
         case GiftCenter::kCloseButton:
             if (&sender != &giftCentre_->closeButton() || sceneHas(Tags::TAG_GIFT_POPUP)) {
                 return &sender == &giftCentre_->closeButton();
             }
-            if (!menu_->isOpen()) {
-                barLock().open();
-                shade_->setVisible(false);
-            }
-            giftCentre_->setVisible(false);
+            menu_->closeGiftCentre();
             return true;
         default:
             return false;

@@ -13,6 +13,7 @@
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/SchedClass.h"
 #include "game/maps/ScrollMapCities.h"
+#include "game/slots/Slots.h"
 
 namespace {
 
@@ -111,6 +112,9 @@ bool ScrollMap::init() {
         "status", [this](float dt) { checkScrollStatus(dt); }, kStatusInterval);
     startOffers();
     placeList();
+    // The slots map keeps its list where the player left it only on the way back from a slot
+    // room; reached from here it opens at its first city again.
+    Slots::slotYScrollPos = Slots::kFirstVisitPosition;
     offerTutorial();
     return true;
 }

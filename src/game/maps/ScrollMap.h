@@ -172,7 +172,6 @@ class ScrollMap : public engine::Layer, public TutorialScreen {
     void openLimitedCity();
     void switchMap(int tag);
     void openAlbum(bool onProfile);
-    void openRating();
     /// Offers the tutorial step that is due on this visit, if any.
     void offerTutorial();
     /// Puts the step's overlay on the map, unless the daily spin is open: then the step waits for

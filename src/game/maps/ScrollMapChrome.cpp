@@ -4,8 +4,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Engine.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Settings.h"
-#include "engine/platform/UrlOpener.h"
 #include "engine/render/FrameStore.h"
 #include "engine/render/TextureStore.h"
 #include "engine/scene/Stage.h"
@@ -18,9 +16,7 @@
 #include "game/core/CityDataManager.h"
 #include "game/core/GameSceneManager.h"
 #include "game/core/PlayerProfileManager.h"
-#include "game/maps/Inventory.h"
 #include "game/maps/ScrollMap.h"
-#include "game/popups/RateUs.h"
 #include "game/social/FacebookManager.h"
 
 #include <string>
@@ -89,6 +85,17 @@ void ScrollMap::buildChrome() {
                 },
             .switchesBlocked =
                 [this] { return hasOnMap(Tags::TAG_RATE_US_POPUP) || hasOnScene(Tags::TAG_FB_LOGIN_POPUP); },
+            .entries =
+                {
+                    .openAlbum = [this](bool onProfile) { openAlbum(onProfile); },
+                    .giftCentre = [this] { return giftCentre_.get(); },
+                    .onMailBox =
+                        [this] {
+                            using namespace engine;
+                            layoutRoot->child(kGiftButton)
+                                .runAction(sequence({rotateTo(0.8f, 25), rotateTo(0.8f, -15)}));
+                        },
+                },
             .onEntry =
                 [this](int entry) {
                     onButtonClick(menu_->root().child(PlayerMenu::kContainer).child(entry));
@@ -138,7 +145,10 @@ void ScrollMap::onButtonClick(engine::Node& sender) {
     if (hasOnMap(Tags::TAG_INVENTORY)) {
         return;
     }
-    const bool overlaid = hasOnMap(Tags::TAG_RATE_US_POPUP) || hasOnScene(Tags::TAG_FB_LOGIN_POPUP);
+    if (PlayerMenu::isEntry(sender.tag())) {
+        menu_->entryPressed(sender.tag());
+        return;
+    }
     switch (sender.tag()) {
         case kSlotsButton:
             if (buttonclickAble) {
@@ -169,52 +179,15 @@ void ScrollMap::onButtonClick(engine::Node& sender) {
         case kDailyClose:
             closeDailyCoins(false);
             break;
-        case PlayerMenu::kAlbum:
-            if (!inventoryClicked && !overlaid) {
-                openAlbum(false);
-            }
-            break;
-        case PlayerMenu::kPicture:
-            if (!inventoryClicked && !overlaid) {
-                openAlbum(true);
-            }
-            break;
-        case PlayerMenu::kRating:
-            if (!hasOnScene(Tags::TAG_FB_LOGIN_POPUP)) {
-                openRating();
-            }
-            break;
-        case PlayerMenu::kLink:
-            if (!overlaid) {
-                engine::UrlOpener::open(engine::Settings::shared().get("contact_url"));
-            }
-            break;
         default:
-            // The gift button, the Facebook and mail-box entries and the gift centre's close.
+            // The gift button and the gift centre's close.
             socialButtonClicked(sender);
             break;
     }
 }
 
 void ScrollMap::openAlbum(bool onProfile) {
-    Inventory::Opening opening;
-    opening.goToProfile = onProfile;
-    // A profile album opened from the player menu leaves the menu holding the lock.
-    opening.giveInputBack = [this] {
-        if (!menu_->isVisible()) {
-            unlockMap();
-        }
-    };
-    if (!Inventory::openOn(*this, std::move(opening))) {
-        if (!menu_->isVisible()) {
-            unlockMap();
-        }
-    }
-}
-
-void ScrollMap::openRating() {
-    lockMap();
-    addChild(RateUs::create(), 0, Tags::TAG_RATE_US_POPUP);
+    menu_->openAlbum(onProfile);
 }
 
 void ScrollMap::inventoryBackClicked() {

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "game/client/VizirClient.h"
+#include "game/common/ConnectingCircle.h"
 #include "game/common/UnlockLevel.h"
 #include "game/core/CityDataManager.h"
 #include "game/core/GameSceneManager.h"
@@ -104,7 +105,19 @@ void ScrollMap::checkGameLoading(float /*dt*/) {
 }
 
 void ScrollMap::closePlayPanel() {
+    if (client->sceneManager->isLoading) {
+        // The room is on its way in; the panel goes with the map.
+        return;
+    }
     unschedule(kPlayersPoll);
+    if (isScheduled(kGameLoading)) {
+        // Closed while it waits for a room: the player turned the round down, so the room that
+        // the server finds afterwards is not entered, and nothing is left turning over the map.
+        unschedule(kGameLoading);
+        if (engine::Scene* running = scene()) {
+            running->removeChildByTag(ConnectingCircle::kTag);
+        }
+    }
     if (cityName == "limited") {
         cityData->loadMapAssetsInfoData(CityDataManager::MAP_VIZIR, CityDataManager::OWNER_SELF);
         cityData->setSelectedMapTag(CityDataManager::MAP_VIZIR);

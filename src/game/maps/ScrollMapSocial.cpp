@@ -58,7 +58,6 @@ void ScrollMap::buildSocial() {
 bool ScrollMap::socialButtonClicked(engine::Node& sender) {
     const bool social = FacebookManager::isLoggedIntoFacebook();
     const bool noPrompt = !sceneHas(Tags::TAG_FB_LOGIN_POPUP);
-    const bool menuOut = menu_->isOpen();
     switch (sender.tag()) {
         case kGiftButton:
             if (!buttonclickAble) {
@@ -91,34 +90,6 @@ bool ScrollMap::socialButtonClicked(engine::Node& sender) {
                 addChild(Fb_Popups::initPopUpWithData(true), Tags::Z_FB_CONNECT_POPUP);
             }
             return true;
-        case PlayerMenu::kFacebook:
-            if (buttonclickAble || !menuOut || findChild(Tags::TAG_RATE_US_POPUP) || !noPrompt) {
-                return true;
-            }
-            if (social) {
-                if (!findChild(Fb_Popups::kTag)) {
-                    addChild(Fb_Popups::initPopUpWithData(false), Tags::Z_FB_CONNECT_POPUP);
-                }
-            } else {
-                lockMap();
-                FBLogin::open(1);
-            }
-            return true;
-        case PlayerMenu::kMailBox:
-            if (buttonclickAble || !menuOut || findChild(Tags::TAG_RATE_US_POPUP) || !noPrompt) {
-                return true;
-            }
-            {
-                using namespace engine;
-                layoutRoot->child(kGiftButton).runAction(sequence({rotateTo(0.8f, 25), rotateTo(0.8f, -15)}));
-            }
-            if (social) {
-                lockMap();
-                openGiftCentre(true);
-            } else {
-                FBLogin::open(FBLogin::kZOrder);
-            }
-            return true;
         case kGiftCentreClose:
             if (&sender == &giftCentre_->closeButton()) {
                 if (!sceneHas(Tags::TAG_GIFT_POPUP)) {
@@ -142,11 +113,7 @@ void ScrollMap::openGiftCentre(bool raise) {
 }
 
 void ScrollMap::closeGiftCentre() {
-    if (!menu_->isOpen()) {
-        unlockMap();
-        dimLayer->setVisible(false);
-    }
-    giftCentre_->setVisible(false);
+    menu_->closeGiftCentre();
 }
 
 // ---- The leaderboards ---------------------------------------------------------------------------

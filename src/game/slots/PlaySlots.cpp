@@ -4,8 +4,6 @@
 #include "engine/assets/Layout.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/base/Engine.h"
-#include "engine/platform/Settings.h"
-#include "engine/platform/UrlOpener.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureStore.h"
 #include "engine/scene/Stage.h"
@@ -16,13 +14,9 @@
 #include "game/core/SchedClass.h"
 #include "game/maps/Inventory.h"
 #include "game/maps/ScrollMap.h"
-#include "game/popups/RateUs.h"
 #include "game/popups/TutorialLayer.h"
 #include "game/slots/Slots.h"
 #include "game/slots/SlotsGamePlay.h"
-#include "game/social/FBLogin.h"
-#include "game/social/FacebookManager.h"
-#include "game/social/Fb_Popups.h"
 #include "game/social/FriendTab.h"
 #include "game/social/GiftCenter.h"
 
@@ -129,7 +123,6 @@ ScreenLock PlaySlots::chromeLock() {
         .open =
             [this] {
                 roomChromeEnabled = true;
-                menuOpen = false;
                 if (slotMachine_) {
                     slotMachine_->playSlotsMenuClicked2();
                 }
@@ -154,10 +147,20 @@ void PlaySlots::buildPlayerMenu() {
                 [this] {
                     return hasHere(Tags::TAG_RATE_US_POPUP) || onRunningScene(Tags::TAG_FB_LOGIN_POPUP);
                 },
-            .onEntry = [this](int entry) { buttonClicked(entry); },
+            .entries =
+                {
+                    .picture = PlayerMenuEntries::kAlbumOpen | PlayerMenuEntries::kRatingOpen |
+                               PlayerMenuEntries::kLoginOpen | PlayerMenuEntries::kGiftsShown,
+                    .rating = PlayerMenuEntries::kLoginOpen | PlayerMenuEntries::kRatingOpen,
+                    .facebook = PlayerMenuEntries::kRatingOpen | PlayerMenuEntries::kLoginOpen,
+                    .openAlbum = [this](bool onProfile) { openAlbum(onProfile); },
+                    .giftCentre = [this] { return roomGiftCenter_; },
+                    .inputHeld = [this] { return !roomChromeEnabled; },
+                    .ratingZ = 3,
+                    .linkSetting = "privacy_url",
+                },
             .onOpening =
                 [this] {
-                    menuOpen = true;
                     if (slotMachine_) {
                         slotMachine_->playSlotsMenuClicked();
                     }
@@ -201,7 +204,6 @@ void PlaySlots::addRoomEntries(engine::Node& container) {
 }
 
 void PlaySlots::buttonClicked(int tag) {
-    const bool overlaid = hasHere(Tags::TAG_RATE_US_POPUP) || onRunningScene(Tags::TAG_FB_LOGIN_POPUP);
     switch (tag) {
         case kLeaveEntry:
             if (!onRunningScene(Tags::TAG_FB_LOGIN_POPUP) &&
@@ -209,61 +211,9 @@ void PlaySlots::buttonClicked(int tag) {
                 leaveRoom();
             }
             break;
-        case PlayerMenu::kAlbum:
-            if (!ScrollMap::inventoryClicked && !overlaid) {
-                openAlbum(false);
-            }
-            break;
-        case PlayerMenu::kPicture:
-            if (!ScrollMap::inventoryClicked && !overlaid &&
-                !(roomGiftCenter_ && roomGiftCenter_->isVisible())) {
-                openAlbum(true);
-            }
-            break;
-        case PlayerMenu::kRating:
-            if (!onRunningScene(Tags::TAG_FB_LOGIN_POPUP) && !hasHere(Tags::TAG_RATE_US_POPUP)) {
-                addChild(RateUs::create(), 3, Tags::TAG_RATE_US_POPUP);
-            }
-            break;
-        case PlayerMenu::kLink:
-            if (!overlaid) {
-                engine::UrlOpener::open(engine::Settings::shared().get("privacy_url"));
-            }
-            break;
-        case PlayerMenu::kFacebook:
-            if (overlaid) {
-                break;
-            }
-            if (FacebookManager::isLoggedIntoFacebook()) {
-                if (!hasHere(Fb_Popups::kTag)) {
-                    addChild(Fb_Popups::initPopUpWithData(false), Tags::Z_FB_CONNECT_POPUP);
-                }
-            } else {
-                roomChromeEnabled = false;
-                FBLogin::open(1);
-            }
-            break;
-        case PlayerMenu::kMailBox:
-            if (roomChromeEnabled || !menuOpen || overlaid || !roomGiftCenter_) {
-                break;
-            }
-            if (FacebookManager::isLoggedIntoFacebook()) {
-                roomChromeEnabled = false;
-                roomMenuShade().setVisible(true);
-                roomGiftCenter_->initiateGiftCenterView();
-                roomGiftCenter_->setVisible(true);
-                roomGiftCenter_->setZOrder(GiftCenter::kOpenZOrder);
-            } else {
-                FBLogin::open(FBLogin::kZOrder);
-            }
-            break;
         case GiftCenter::kCloseButton:
-            if (roomGiftCenter_ && !onRunningScene(Tags::TAG_GIFT_POPUP)) {
-                if (!menuOpen) {
-                    roomChromeEnabled = true;
-                    roomMenuShade().setVisible(false);
-                }
-                roomGiftCenter_->setVisible(false);
+            if (!onRunningScene(Tags::TAG_GIFT_POPUP)) {
+                menu_->closeGiftCentre();
             }
             break;
         default:
@@ -272,9 +222,7 @@ void PlaySlots::buttonClicked(int tag) {
 }
 
 void PlaySlots::openAlbum(bool onProfile) {
-    Inventory::Opening opening;
-    opening.goToProfile = onProfile;
-    if (auto album = Inventory::openOn(*this, std::move(opening))) {
+    if (auto album = menu_->openAlbum(onProfile)) {
         album->setZOrder(3);
     }
 }

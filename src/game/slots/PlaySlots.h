@@ -65,8 +65,6 @@ class PlaySlots : public engine::Layer {
 
     /// The chrome takes taps (no chrome panel is open).
     bool roomChromeEnabled = true;
-    /// The player menu is out, or sliding.
-    bool menuOpen = false;
 
   private:
     ScreenLock chromeLock();

@@ -4,8 +4,6 @@
 
 #include "engine/audio/SoundPlayer.h"
 #include "engine/base/Engine.h"
-#include "engine/platform/Settings.h"
-#include "engine/platform/UrlOpener.h"
 #include "engine/render/FrameStore.h"
 #include "engine/render/TextureStore.h"
 #include "engine/scene/Stage.h"
@@ -21,7 +19,6 @@
 #include "game/core/PlayerProfileManager.h"
 #include "game/maps/Inventory.h"
 #include "game/maps/ScrollMap.h"
-#include "game/popups/RateUs.h"
 #include "game/slots/Slots.h"
 #include "game/social/FacebookManager.h"
 #include "game/social/GiftCenter.h"
@@ -131,6 +128,16 @@ void Slots::buildChrome() {
                            !loginPopup::isOpen();
                 },
             .switchesBlocked = [this] { return hasOnMap(Tags::TAG_RATE_US_POPUP) || loginPopup::isOpen(); },
+            .entries =
+                {
+                    .facebook = PlayerMenuEntries::kGiftsShown | PlayerMenuEntries::kRatingOpen |
+                                PlayerMenuEntries::kLoginOpen,
+                    .openAlbum = [this](bool onProfile) { openAlbum(onProfile); },
+                    .giftCentre = [this] { return giftCentre_.get(); },
+                    .ratingZ = 4,
+                    .linkSetting = "privacy_url",
+                    .coverUnderLogin = true,
+                },
             .onEntry =
                 [this](int entry) {
                     onButtonClick(menu_->root().child(PlayerMenu::kContainer).child(entry));
@@ -176,52 +183,17 @@ void Slots::onButtonClick(engine::Node& sender) {
     if (socialButtonClicked(sender)) {
         return;
     }
-    const bool overlaid = hasOnMap(Tags::TAG_RATE_US_POPUP) || loginPopup::isOpen();
-    switch (sender.tag()) {
-        case kSidePanelClose:
-            if (!hasOnMap(Tags::TAG_FB_CONNECT_POPUP) && sidePanel_->isOpen()) {
-                sidePanel_->close();
-            }
-            break;
-        case PlayerMenu::kAlbum:
-            if (!ScrollMap::inventoryClicked && !overlaid) {
-                openAlbum(false);
-            }
-            break;
-        case PlayerMenu::kPicture:
-            if (!ScrollMap::inventoryClicked && !overlaid) {
-                openAlbum(true);
-            }
-            break;
-        case PlayerMenu::kRating:
-            if (!loginPopup::isOpen()) {
-                lockMap();
-                addChild(RateUs::create(), 4, Tags::TAG_RATE_US_POPUP);
-            }
-            break;
-        case PlayerMenu::kLink:
-            if (!overlaid) {
-                engine::UrlOpener::open(engine::Settings::shared().get("privacy_url"));
-            }
-            break;
-        default:
-            break;
+    if (PlayerMenu::isEntry(sender.tag())) {
+        menu_->entryPressed(sender.tag());
+    } else if (sender.tag() == kSidePanelClose && !hasOnMap(Tags::TAG_FB_CONNECT_POPUP) &&
+               sidePanel_->isOpen()) {
+        sidePanel_->close();
     }
 }
 
 void Slots::openAlbum(bool onProfile) {
-    Inventory::Opening opening;
-    opening.goToProfile = onProfile;
-    // An album opened from the player menu leaves the menu holding the lock.
-    opening.giveInputBack = [this] {
-        if (!menu_->isVisible()) {
-            unlockMap();
-        }
-    };
-    if (auto album = Inventory::openOn(*this, std::move(opening))) {
+    if (auto album = menu_->openAlbum(onProfile)) {
         album->setZOrder(4);
-    } else if (!menu_->isVisible()) {
-        unlockMap();
     }
 }
 

@@ -147,6 +147,7 @@ void SlotsGamePlay::nextMethod() {
     chatPannel();
     stake_.betPerLine = kStartBetPerLine;
 
+    holdFaces();
     if (secondLook_) {
         changeSlotsUI();
     } else {

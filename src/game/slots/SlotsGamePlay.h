@@ -183,6 +183,9 @@ class SlotsGamePlay : public engine::Layer {
     void showCoins();
     void previewLines();
     void turnAutoSpinOff();
+    /// Keeps the pictures of the spin and auto-spin faces at hand, so that a face put back after
+    /// a spin is not decoded again.
+    void holdFaces();
     void setSpinFace(bool spinning);
     void setAutoFace(bool running);
     /// The last spin charged has been evaluated and paid.
@@ -215,6 +218,7 @@ class SlotsGamePlay : public engine::Layer {
     /// The folder of the symbol pictures, which bears the city's name.
     std::string cityFolder;
     bool secondLook_ = false;
+    std::vector<engine::TexturePtr> heldFaces_;
 
     engine::Node* machineLayout_ = nullptr;
     engine::Node* payTablePage1_ = nullptr;

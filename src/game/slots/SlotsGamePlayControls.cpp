@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/base/Engine.h"
+#include "engine/render/TextureStore.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/common/Tags.h"
@@ -209,6 +210,21 @@ constexpr Faces kSecondFaces{"Seventies 70/3/spin.png", "Seventies 70/3/stop.png
                              engine::PictureSource::Frame};
 
 }  // namespace
+
+void SlotsGamePlay::holdFaces() {
+    const Faces& faces = secondLook_ ? kSecondFaces : kOwnFaces;
+    heldFaces_.clear();
+    for (const auto& [face, source] :
+         {std::pair{faces.spin, faces.source}, std::pair{faces.stop, faces.stopSource},
+          std::pair{faces.autoSpin, faces.source}}) {
+        // A sheet's frames stay with their sheet; a picture of its own stays only while held.
+        if (source == engine::PictureSource::File) {
+            if (engine::TexturePtr picture = engine::TextureStore::shared().load(face)) {
+                heldFaces_.push_back(std::move(picture));
+            }
+        }
+    }
+}
 
 void SlotsGamePlay::setSpinFace(bool spinning) {
     const Faces& faces = secondLook_ ? kSecondFaces : kOwnFaces;

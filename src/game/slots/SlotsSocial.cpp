@@ -1,5 +1,5 @@
 // The slots map's social buttons: the gift centre, the friends panel, the connect and disconnect
-// confirmations, and the player menu's Facebook and mail-box entries.
+// confirmations.
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Engine.h"
@@ -42,7 +42,6 @@ void Slots::buildSocial() {
 
 bool Slots::socialButtonClicked(engine::Node& sender) {
     const bool social = FacebookManager::isLoggedIntoFacebook();
-    const bool overlaid = hasOnMap(Tags::TAG_RATE_US_POPUP) || loginPopup::isOpen();
     switch (sender.tag()) {
         case kGiftButton:
             if (&sender != &layoutRoot->child(kGiftButton) || !buttonclickAble) {
@@ -80,31 +79,6 @@ bool Slots::socialButtonClicked(engine::Node& sender) {
                 addChild(Fb_Popups::initPopUpWithData(true), Tags::Z_FB_CONNECT_POPUP);
             }
             return true;
-        case PlayerMenu::kFacebook:
-            if (giftCentre_->isVisible() || overlaid) {
-                return true;
-            }
-            if (social) {
-                if (!hasOnMap(Fb_Popups::kTag)) {
-                    addChild(Fb_Popups::initPopUpWithData(false), Tags::Z_FB_CONNECT_POPUP);
-                }
-            } else {
-                lockMap();
-                dimLayer->setVisible(true);
-                FBLogin::open(1);
-            }
-            return true;
-        case PlayerMenu::kMailBox:
-            if (buttonclickAble || !menu_->isOpen() || overlaid) {
-                return true;
-            }
-            if (social) {
-                lockMap();
-                openGiftCentre();
-            } else {
-                FBLogin::open(FBLogin::kZOrder);
-            }
-            return true;
         case GiftCenter::kCloseButton:
             if (&sender != &giftCentre_->closeButton()) {
                 return false;
@@ -127,11 +101,7 @@ void Slots::openGiftCentre() {
 }
 
 void Slots::closeGiftCentre() {
-    if (!menu_->isOpen()) {
-        unlockMap();
-        dimLayer->setVisible(false);
-    }
-    giftCentre_->setVisible(false);
+    menu_->closeGiftCentre();
 }
 
 void Slots::socialPanelClosed() {

@@ -86,6 +86,9 @@ bool PlayVizir::init() {
     addChild(connectingCircle, kConnectingCircleZ);
 
     canPlay = true;
+    // A room that started over under an open album (the album went with the old room's scene)
+    // starts with none.
+    ScrollMap::inventoryClicked = false;
     resetVizirPannel();
     noofpannel = 0;
     if (!client_->getIsGameInstanceRunning() && !client_->getAquiredNewRoomInstance()) {

@@ -122,6 +122,10 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     void backButtonHard();
     void changeMap();
     void inventoryBackClicked();
+    /// Opens the collections album over the room, on the player's profile page or on the map.
+    void openAlbum(bool onProfile);
+    /// The album and whatever lies over it go at once (the round's end).
+    void closeAlbumAtOnce();
     void roundOverAnimation();
     void keepUnplayedPower();
     void removeUpperLayer();
@@ -173,6 +177,9 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     // ---- Power-ups on tiles, present boxes, instant wins (PlayVizirPlacement.cpp) ----
     void addPowerToCard(int card, int kind);
     void setRandomPower(int card, int kind, const std::string& key);
+    /// Makes the round's parachute boxes, out of the tree, and the picture they land as, so that
+    /// their drop makes and decodes nothing in the middle of the round.
+    void prepareParachutes();
     void presentBoxes();
     void setPowerListeners(int card, std::size_t index);
     void powerSpriteTapped(int card, std::size_t index);
@@ -205,7 +212,8 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     void refreshTopBar();
     void createPlayerMenu();
     void showRoomTitle();
-    void menuEntry(int entry);
+    /// The rating entry: the room only says whether the player has rated already.
+    void rateEntry();
     void askToLeave();
     void onButtonClickUi(engine::Node& sender);
     void wayToWinGame();
@@ -218,8 +226,9 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     /// The chat button or the chat's close button; answers whether it was one of them.
     bool chatButtonClicked(engine::Node& sender);
     std::shared_ptr<ChatScreen> chatPanel;
-    /// The side menu's Facebook and gifts entries; answers whether the entry was one of them.
-    bool socialEntry(int entry);
+    /// Under the social-login prompt that the Facebook entry opens, the card list keeps still
+    /// until the prompt is gone.
+    void stillCardsUnderLoginPrompt();
     std::shared_ptr<GiftCenter> giftCentre;
 
     // The managers this room works with.
@@ -271,7 +280,6 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     // Panels and locks.
     bool cardTouchEnabled = false;
     bool roomIntroDone = false;
-    bool playerMenuOpened = false;
     int patternIndex = 0;
 
     // The round's end.
@@ -288,11 +296,16 @@ class PlayVizir : public engine::Layer, public TutorialScreen {
     engine::SpritePtr singleCardItemSprite;
     /// The round's item on a card of the cards layer.
     engine::SpritePtr roundItemSprite;
+    /// The parachute boxes made for the round, four a card, waiting for their drop.
+    std::vector<engine::SpritePtr> parachutes;
+    engine::TexturePtr landedBoxPicture;
 
     // The balls.
     std::vector<int> ballOrder;
     std::vector<engine::SpritePtr> ballRack;
     std::vector<engine::ButtonPtr> calledNumbersBoard;
+    /// What a called number's button shows, at hand before the first call.
+    engine::TexturePtr calledNumberPicture;
     int ballIndex = 0;
     bool firstCall = true;
 

@@ -4,6 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureStore.h"
 #include "game/client/VizirClient.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/vizir/PlayVizir.h"
@@ -22,6 +23,7 @@ constexpr float kRackSlide = 0.5f;
 /// The balls the rack shows; the one pushed past them would stand half behind the power meter,
 /// cut by the screen's edge, so it fades as it goes.
 constexpr int kRackShown = 5;
+constexpr const char* kCalledNumberPicture = "vizir/tileBG-hd.png";
 
 /// A ball's picture in the rack; a blank call has none.
 std::string ballFrame(int ball) {
@@ -70,6 +72,7 @@ void PlayVizir::goneBalls() {
     board->addChild(header);
     constexpr float columnX[] = {52, 119, 186, 249, 314};
     calledNumbersBoard.clear();
+    calledNumberPicture = engine::TextureStore::shared().load(kCalledNumberPicture);
     for (int ball = 1; ball <= game::vizir::kBallCount; ++ball) {
         const int column = game::vizir::ballColumn(ball);
         const int row = (ball - 1) % game::vizir::kBallsPerColumn;
@@ -123,7 +126,7 @@ void PlayVizir::callNextBall() {
     if (!isBall(ball)) {
         return;
     }
-    calledNumbersBoard[static_cast<std::size_t>(ball - 1)]->loadTextureNormal("vizir/tileBG-hd.png");
+    calledNumbersBoard[static_cast<std::size_t>(ball - 1)]->loadTextureNormal(kCalledNumberPicture);
     for (PlayedCard& card : cards) {
         if (auto tile = card.rules.call(ball)) {
             card.freeTilePositions.setOccupiedTile(*tile);

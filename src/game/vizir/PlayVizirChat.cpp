@@ -1,6 +1,6 @@
 // The room's social side: the chat, hidden until the chat button shows it over the room's shade
-// (while it is open the room's cards and buttons wait), the gift centre and the connect and
-// disconnect entries of the side menu.
+// (while it is open the room's cards and buttons wait), the gift centre, and the card list kept
+// still under the social-login prompt.
 
 #include "engine/base/Engine.h"
 #include "engine/scene/Stage.h"
@@ -10,9 +10,6 @@
 #include "game/common/Tags.h"
 #include "game/core/AnimationManager.h"
 #include "game/social/ChatScreen.h"
-#include "game/social/FBLogin.h"
-#include "game/social/FacebookManager.h"
-#include "game/social/Fb_Popups.h"
 #include "game/social/GiftCenter.h"
 #include "game/vizir/FourCard.h"
 #include "game/vizir/PlayVizir.h"
@@ -52,57 +49,21 @@ void PlayVizir::chatPannel() {
     }
 }
 
-bool PlayVizir::socialEntry(int entry) {
-    engine::Scene* scene = engine::Engine::stage().runningScene();
-    const bool overlaid =
-        findChild(Tags::TAG_RATE_US_POPUP) || (scene && scene->findChild(Tags::TAG_FB_LOGIN_POPUP));
-    const bool giftsShown = giftCentre && giftCentre->isVisible();
-    const bool social = FacebookManager::isLoggedIntoFacebook();
-    if (entry == PlayerMenu::kFacebook) {
-        if (giftsShown || overlaid) {
-            return true;
-        }
-        if (social) {
-            if (!findChild(Fb_Popups::kTag)) {
-                addChild(Fb_Popups::initPopUpWithData(false), Tags::Z_FB_CONNECT_POPUP);
+void PlayVizir::stillCardsUnderLoginPrompt() {
+    const bool scrolling = cardsScrollView->isTouchEnabled();
+    cardsScrollView->setTouchEnabled(false);
+    // The prompt gives the maps their input back when it closes, not the room: the room takes its
+    // card list back itself (the player menu gives the cards back).
+    schedule(
+        "loginPrompt",
+        [this, scrolling](float) {
+            engine::Scene* running = engine::Engine::stage().runningScene();
+            if (!(running && running->findChild(Tags::TAG_FB_LOGIN_POPUP))) {
+                cardsScrollView->setTouchEnabled(scrolling);
+                unschedule("loginPrompt");
             }
-        } else {
-            const bool scrolling = cardsScrollView->isTouchEnabled();
-            cardsScrollView->setTouchEnabled(false);
-            cardTouchEnabled = false;
-            if (FBLogin::open(1)) {
-                // The prompt gives the maps their input back when it closes, not the room: the
-                // room takes its card list back itself (the player menu gives the cards back).
-                schedule(
-                    "loginPrompt",
-                    [this, scrolling](float) {
-                        engine::Scene* running = engine::Engine::stage().runningScene();
-                        if (!(running && running->findChild(Tags::TAG_FB_LOGIN_POPUP))) {
-                            cardsScrollView->setTouchEnabled(scrolling);
-                            unschedule("loginPrompt");
-                        }
-                    },
-                    0.2f);
-            }
-        }
-        return true;
-    }
-    if (entry == PlayerMenu::kMailBox) {
-        if (cardTouchEnabled || !playerMenuOpened || overlaid || !giftCentre) {
-            return true;
-        }
-        if (social) {
-            cardTouchEnabled = false;
-            panelBackdrop->setVisible(true);
-            giftCentre->initiateGiftCenterView();
-            giftCentre->setVisible(true);
-            giftCentre->setZOrder(GiftCenter::kOpenZOrder);
-        } else {
-            FBLogin::open();
-        }
-        return true;
-    }
-    return false;
+        },
+        0.2f);
 }
 
 bool PlayVizir::chatButtonClicked(engine::Node& sender) {
@@ -124,11 +85,7 @@ bool PlayVizir::chatButtonClicked(engine::Node& sender) {
     if (giftCentre && &sender == &giftCentre->closeButton()) {
         engine::Scene* scene = engine::Engine::stage().runningScene();
         if (!(scene && scene->findChild(Tags::TAG_GIFT_POPUP))) {
-            giftCentre->setVisible(false);
-            if (!playerMenuOpened) {
-                panelBackdrop->setVisible(false);
-                cardTouchEnabled = true;
-            }
+            menu->closeGiftCentre();
         }
         return true;
     }

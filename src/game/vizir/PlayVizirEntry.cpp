@@ -51,7 +51,8 @@ void PlayVizir::scheduleCheckForPlayStatus(float dt) {
     }
     if (!spinning(*connectingCircle)) {
         statusLabel->setString("Choose your cards to start the Game");
-        statusLabel->setVisible(true);
+        // Not over the room's opening, which names the city where the text stands.
+        statusLabel->setVisible(roomIntroDone);
     }
     if (playStatusElapsed > kAskForRoomAgainAfter) {
         client_->callUserPlayClicked();
@@ -97,7 +98,7 @@ void PlayVizir::showJoinText() {
         client_->gameOverConfirmed = false;
         client_->winnerList.clear();
     };
-    statusLabel->setVisible(true);
+    statusLabel->setVisible(roomIntroDone);
     if (client_->getAquiredNewRoomInstance() && !client_->getIsGameInstanceRunning()) {
         statusLabel->setString("Choose your cards to start the Game");
     } else if (e < game::vizir::kJoinSeconds) {
@@ -110,7 +111,7 @@ void PlayVizir::showJoinText() {
         clearLastRound();
     } else {
         const int left = client_->getTotalAvailableBingos() - client_->getVizirClaimed();
-        statusLabel->setVisible(left != 0);
+        statusLabel->setVisible(roomIntroDone && left != 0);
         statusLabel->setString("New Round will start After : \n" + std::to_string(left) + " BINGOS");
     }
 }
@@ -193,6 +194,7 @@ void PlayVizir::startRoundForPlayer() {
     unschedule(room::kCountdownTimer);
 
     createVizirPannel(*dealt);
+    prepareParachutes();
     createBalls();
     goneBalls();
     roomLayout->removeChildByTag(room::kTopBar);

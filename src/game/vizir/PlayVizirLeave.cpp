@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
 #include "game/client/VizirClient.h"
+#include "game/common/LoginPopup.h"
 #include "game/common/NodePath.h"
 #include "game/common/PlayerMenu.h"
 #include "game/common/PowerShop.h"
@@ -74,8 +75,7 @@ void PlayVizir::backButtonHard() {
          }},
         // The power-up box's press pulse, before the shop opens: the opening is called off.
         {[this] { return hud->opening(); }, [this] { hud->callOpeningOff(); }},
-        {[] { return room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP) != nullptr; },
-         [] { room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP)->removeFromParent(); }},
+        {[] { return loginPopup::isOpen(); }, [] { loginPopup::closeTopmost(); }},
         {[this] { return topButtonsPanel->isOpen(); }, [this] { topButtonsPanel->close(); }},
         // The gift centre, opened from the player menu, lies over the menu and closes first.
         {[this] { return giftCentre && giftCentre->isVisible(); },
@@ -158,23 +158,6 @@ void PlayVizir::changeMap() {
     Switcher::getInstance()->loadScene(map, true, 0, 0);
 }
 
-void PlayVizir::inventoryBackClicked() {
-    engine::Scene* scene = runningScene();
-    if (!scene || !scene->findChild(Tags::TAG_ITEM_POPUP)) {
-        ScrollMap::inventoryClicked = false;
-        cityData_->setSelectedMapTag(cityData_->getSelectedMapTag());
-        cityData_->setSelectedInvontoryMapTag(cityData_->getSelectedMapTag());
-        removeChildByTag(Tags::TAG_INVENTORY);
-        return;
-    }
-    for (int tag : {Tags::TAG_REQUEST_ITEM_POPUP, Tags::TAG_GIFT_POPUP, Tags::TAG_ITEM_POPUP}) {
-        if (scene->findChild(tag)) {
-            scene->removeChildByTag(tag);
-            return;
-        }
-    }
-}
-
 void PlayVizir::roundOverAnimation() {
     using namespace engine;
     if (roundOverStarted || !roundStarted || client_->getUserExitsCurrentGameInstance()) {
@@ -214,7 +197,7 @@ void PlayVizir::removeUpperLayer() {
     }
     menu->root().setVisible(false);
     panelBackdrop->setVisible(false);
-    removeChildByTag(Tags::TAG_INVENTORY);
+    closeAlbumAtOnce();
     removeChildByTag(Tags::TAG_QUIT_POPUP);
     removeChildByTag(kUnknownOverlay);
     if (engine::Scene* scene = runningScene(); scene && scene->findChild(Tags::TAG_ITEM_POPUP)) {

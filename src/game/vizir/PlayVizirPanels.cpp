@@ -4,8 +4,6 @@
 
 #include "engine/assets/Layout.h"
 #include "engine/platform/MessageBox.h"
-#include "engine/platform/Settings.h"
-#include "engine/platform/UrlOpener.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -63,8 +61,13 @@ void PlayVizir::createTopBar() {
         .close = [this] { cardTouchEnabled = false; },
         .open = [this] { cardTouchEnabled = true; },
     };
-    // The album that the level opens comes with the collections.
-    hud->makeTappable(strip, nullptr, [this] { topButtonsPanel->open(); });
+    hud->makeTappable(
+        strip,
+        [this] {
+            panelBackdrop->setVisible(false);
+            openAlbum(true);
+        },
+        [this] { topButtonsPanel->open(); });
     topButtonsPanel = std::make_unique<PowerShop>(
         *this, kRoomShop,
         PowerShopHooks{.lock = strip,
@@ -105,32 +108,40 @@ void PlayVizir::createPlayerMenu() {
                 cardTouchEnabled = true;
             },
     };
-    menu = std::make_unique<PlayerMenu>(*this, menuButton,
-                                        PlayerMenuHooks{
-                                            .lock = lock,
-                                            .showCover = [this] { panelBackdrop->setVisible(true); },
-                                            .hideCover = [this] { panelBackdrop->setVisible(false); },
-                                            .mayClose =
-                                                [this] {
-                                                    return !ScrollMap::inventoryClicked &&
-                                                           !findChild(Tags::TAG_RATE_US_POPUP) &&
-                                                           !room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP);
-                                                },
-                                            .switchesBlocked =
-                                                [this] {
-                                                    return findChild(Tags::TAG_RATE_US_POPUP) ||
-                                                           findChild(Tags::TAG_QUIT_POPUP) ||
-                                                           room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP);
-                                                },
-                                            .onEntry = [this](int entry) { menuEntry(entry); },
-                                            .onOpening =
-                                                [this] {
-                                                    playerMenuOpened = true;
-                                                    if (leaderboardPanel->isVisible()) {
-                                                        closeLeaderboardAtOnce();
-                                                    }
-                                                },
-                                        });
+    menu = std::make_unique<PlayerMenu>(
+        *this, menuButton,
+        PlayerMenuHooks{
+            .lock = lock,
+            .showCover = [this] { panelBackdrop->setVisible(true); },
+            .hideCover = [this] { panelBackdrop->setVisible(false); },
+            .mayClose =
+                [this] {
+                    return !ScrollMap::inventoryClicked && !findChild(Tags::TAG_RATE_US_POPUP) &&
+                           !room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP);
+                },
+            .switchesBlocked =
+                [this] {
+                    return findChild(Tags::TAG_RATE_US_POPUP) || findChild(Tags::TAG_QUIT_POPUP) ||
+                           room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP);
+                },
+            .entries =
+                {
+                    .rating = 0,
+                    .facebook = PlayerMenuEntries::kGiftsShown | PlayerMenuEntries::kRatingOpen |
+                                PlayerMenuEntries::kLoginOpen,
+                    .giftCentre = [this] { return giftCentre.get(); },
+                    .inputHeld = [this] { return !cardTouchEnabled; },
+                    .holdInput = [this] { cardTouchEnabled = false; },
+                    .rate = [this] { rateEntry(); },
+                    .beforeLoginPrompt = [this] { stillCardsUnderLoginPrompt(); },
+                },
+            .onOpening =
+                [this] {
+                    if (leaderboardPanel->isVisible()) {
+                        closeLeaderboardAtOnce();
+                    }
+                },
+        });
 
     // The room's own row at the top of the menu: the way out and the room's name.
     Node& container = menu->root().child(PlayerMenu::kContainer);
@@ -160,24 +171,9 @@ void PlayVizir::showRoomTitle() {
     }
 }
 
-void PlayVizir::menuEntry(int entry) {
-    const bool overlaid =
-        findChild(Tags::TAG_RATE_US_POPUP) || room::onRunningScene(Tags::TAG_FB_LOGIN_POPUP);
-    switch (entry) {
-        case PlayerMenu::kRating:
-            if (engine::KeyValueStore::shared().getBool("Rated", false)) {
-                engine::MessageBox::show("You already rated!", "RATED");
-            }
-            break;
-        case PlayerMenu::kLink:
-            if (!overlaid) {
-                engine::UrlOpener::open(engine::Settings::shared().get("contact_url"));
-            }
-            break;
-        default:
-            // The album comes with its own screen.
-            socialEntry(entry);
-            break;
+void PlayVizir::rateEntry() {
+    if (engine::KeyValueStore::shared().getBool("Rated", false)) {
+        engine::MessageBox::show("You already rated!", "RATED");
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureStore.h"
 #include "game/client/VizirClient.h"
 #include "game/core/AnimationManager.h"
 #include "game/core/CityDataManager.h"
@@ -33,6 +34,8 @@ constexpr engine::Vec2 kBadgeInset{8, 6};
 /// A box or square waits, a little dimmed, for its tile to be daubed.
 constexpr std::uint8_t kWaitingOpacity = 190;
 constexpr float kFallFrom = 764;
+constexpr const char* kParachute = "misc/parachute-clipart.png";
+constexpr const char* kLandedBox = "powerUp/PresentBox.png";
 /// A sprite takes taps a little beyond its picture, the easier to hit with a finger.
 constexpr float kReachAcross = 20;
 constexpr float kReachUpDown = 30;
@@ -104,30 +107,45 @@ void PlayVizir::setRandomPower(int k, int kind, const std::string& key) {
     }
 }
 
+void PlayVizir::prepareParachutes() {
+    landedBoxPicture = engine::TextureStore::shared().load(kLandedBox);
+    parachutes.clear();
+    for (std::size_t i = 0; i < cards.size() * game::vizir::kParachutesPerCard; ++i) {
+        auto box = engine::Sprite::create(kParachute);
+        box->setScale(0.2f);
+        box->setName(std::to_string(PRESENT_BOX));
+        parachutes.push_back(std::move(box));
+    }
+}
+
 void PlayVizir::presentBoxes() {
     using namespace engine;
+    if (parachutes.size() < cards.size() * game::vizir::kParachutesPerCard) {
+        prepareParachutes();
+    }
+    std::size_t next = 0;
     for (int k = 0; k < static_cast<int>(cards.size()); ++k) {
         PlayedCard& card = cards[static_cast<std::size_t>(k)];
-        const std::array<int, 4> tiles = game::vizir::drawParachuteTiles(Random::shared());
+        const std::array<int, game::vizir::kParachutesPerCard> tiles =
+            game::vizir::drawParachuteTiles(Random::shared());
         for (int t : tiles) {
             Button& under = card.view->tile(t);
             const Vec2 spot = badgeSpot(under);
-            auto box = Sprite::create("misc/parachute-clipart.png");
+            SpritePtr box = parachutes[next++];
             box->setPosition(spot.x, kFallFrom);
-            box->setScale(0.2f);
-            box->setName(std::to_string(PRESENT_BOX));
             under.addChild(box, kParachuteZ, room::kTileSprite);
             card.freeTilePositions.setOccupiedTile(t);
             Sprite* falling = box.get();
             box->runAction(repeat(sequence({rotateBy(0.2f, 16), rotateBy(0.2f, -16)}), 3));
             box->runAction(sequence({moveTo(1.5f, spot), delayTime(0.5f), callFunc([falling] {
-                                         falling->setPicture("powerUp/PresentBox.png");
+                                         falling->setPicture(kLandedBox);
                                          falling->setScale(kBadgeScale);
                                      })}));
             card.poww.push_back({game::vizir::PlacedPower(PRESENT_BOX, t), box});
             setPowerListeners(k, card.poww.size() - 1);
         }
     }
+    parachutes.clear();
 }
 
 void PlayVizir::setPowerListeners(int k, std::size_t index) {

@@ -8,7 +8,9 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Menu.h"
 #include "game/client/VizirClient.h"
+#include "game/common/PowerShop.h"
 #include "game/common/Tags.h"
+#include "game/common/TapRule.h"
 #include "game/core/FrontScene.h"
 #include "game/core/PlayerProfileManager.h"
 #include "game/vizir/GameOver.h"
@@ -58,7 +60,10 @@ void PlayVizir::leaderBoard() {
     using namespace engine;
     Node& box = roomLayout->child(room::kStatusBox);
     for (int i = 0; i < kPodiumPlaces; ++i) {
-        podiumPictures[static_cast<std::size_t>(i)] = &box.child(i).child<Sprite>(0);
+        auto& picture = box.child(i).child<Sprite>(0);
+        podiumPictures[static_cast<std::size_t>(i)] = &picture;
+        // The faces of the first three winners open the panel too.
+        tap::attach(picture, {.onTap = [this](Node&) { leaderBoardClickedMethod(); }});
     }
     // The box keeps its touch, so that the room does not take it for one beside the panel.
     box.addTouchListener(
@@ -221,7 +226,7 @@ void PlayVizir::leaderBoardClickedMethod() {
     using namespace engine;
     if (room::onRunningScene(Tags::TAG_SECOND_CHANCE_POPUP) ||
         room::onRunningScene(Tags::TAG_ITEM_EARNED_POPUP) || !wayToWinPanel || wayToWinPanel->isVisible() ||
-        leaderboardPanel->isVisible()) {
+        topButtonsPanel->isOpen() || leaderboardPanel->isVisible()) {
         return;
     }
     leaderboardPanel->setPositionX(0);

@@ -167,8 +167,12 @@ TEST_F(AlbumPages, AfterAGiftTheGridCountsAgainButKeepsItsPictures) {
 TEST_F(AlbumPages, EachMapShowsItsOwnReward) {
     City flowers = cityOf(MAP_SLOTS, 1);
     setCollections(MAP_SLOTS, {cityOf(MAP_SLOTS, 0), flowers});
+    engine::ValueMap slots;
+    slots["cityPayout"] = engine::Value(3500);
+    slots["unlockATLevel"] = engine::Value("0, 0");
+    setRules("slots", slots);
     openGrid(MAP_SLOTS, 1);
-    EXPECT_EQ(rewards().child<engine::Label>(242).string(), "200");
+    EXPECT_FALSE(rewards().child(242).isVisible()) << "a slot city's completion pays no chips";
     EXPECT_EQ(rewards().child<engine::Label>(241).string(), "3500");
     EXPECT_EQ(rewards().child(304).describePicture(), "misc/s.png") << "slot cities pay in coins";
     album()->removeFromParent();

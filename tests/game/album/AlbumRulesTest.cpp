@@ -152,29 +152,29 @@ TEST(AlbumRules, GiftsFollowTheItemAndTheMap) {
 TEST(AlbumRules, TheGridShowsWhatACompletionPays) {
     CitiesItems::CITYDATA rules;
     rules.cityCompletionCoinsReward = 100;
-    auto shown = album::gridRewards(MAP_VIZIR, rules, "chicago");
+    auto shown = album::gridRewards(MAP_VIZIR, rules);
     EXPECT_EQ(shown.coins, "100");
     EXPECT_EQ(shown.chips, "");
     EXPECT_TRUE(shown.centred);
 
     rules.cityCompletionVizirChipsReward = 5;
-    shown = album::gridRewards(MAP_HIGHROLLER, rules, "Zodiac");
+    shown = album::gridRewards(MAP_HIGHROLLER, rules);
     EXPECT_EQ(shown.chips, "5");
     EXPECT_FALSE(shown.centred);
 
     rules = {};
-    shown = album::gridRewards(MAP_VIP, rules, "Burlesque");
+    shown = album::gridRewards(MAP_VIP, rules);
     EXPECT_TRUE(shown.coins.empty() && shown.chips.empty());
     EXPECT_FALSE(shown.centred);
 
-    // The slot cities show fixed amounts, whatever their rules say.
+    // A slot city shows what its completion pays: the slots' payout, in coins, and nothing more.
     rules.cityCompletionCoinsReward = 999;
-    for (auto [name, coins] : {std::pair{"Flowers", "200"}, {"Rio Carnival", "200"}, {"Hearts", "50"}}) {
-        shown = album::gridRewards(MAP_SLOTS, rules, name);
-        EXPECT_EQ(shown.coins, coins) << name;
-        EXPECT_EQ(shown.chips, "3500");
-        EXPECT_TRUE(shown.slotsLook);
-    }
+    rules.cityPayout = 3500;
+    shown = album::gridRewards(MAP_SLOTS, rules);
+    EXPECT_EQ(shown.coins, "");
+    EXPECT_EQ(shown.chips, "3500");
+    EXPECT_TRUE(shown.slotsLook);
+    EXPECT_TRUE(shown.centred);
 }
 
 TEST(AlbumRules, AwardsNameEachMapsCollectionsAndWhatTheyPay) {

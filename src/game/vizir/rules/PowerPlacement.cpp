@@ -35,9 +35,9 @@ std::optional<int> FreeTiles::takeRandom(engine::Random& random) {
     return tile;
 }
 
-std::array<int, 4> drawParachuteTiles(engine::Random& random) {
-    std::array<int, 4> tiles{random.uniform(0, 5), random.uniform(6, 11), random.uniform(13, 18),
-                             random.uniform(19, 24)};
+std::array<int, kParachutesPerCard> drawParachuteTiles(engine::Random& random) {
+    std::array<int, kParachutesPerCard> tiles{random.uniform(0, 5), random.uniform(6, 11),
+                                              random.uniform(13, 18), random.uniform(19, 24)};
     random.shuffle(tiles.begin(), tiles.end());
     return tiles;
 }

@@ -37,9 +37,11 @@ class FreeTiles {
     std::vector<int> tiles_;
 };
 
+constexpr std::size_t kParachutesPerCard = 4;
+
 /// The four tiles on which the parachute boxes of a round land: one in each of the bands
 /// 0-5, 6-11, 13-18 and 19-24, in a random order.
-std::array<int, 4> drawParachuteTiles(engine::Random& random);
+std::array<int, kParachutesPerCard> drawParachuteTiles(engine::Random& random);
 
 /// How many sprites a drawn power lays on each card (a double daub lays two), and whether they
 /// daub their tile at once. Powers that act on the round rather than on tiles lay none.

@@ -44,6 +44,7 @@ TEST(Driver, EveryCommandAnswersOneLineOfJsonAndBadOnesSayWhy) {
         {"messages", "["},
         {"problems", "["},
         {"tree", "{\"class\": \"Scene\""},
+        {"deaf", "["},
         {"wait x", "{\"error\""},
         {"tap 1", "{\"error\""},
         {"network maybe", "{\"error\""},

@@ -39,6 +39,7 @@ void Scenario::tap(const engine::Node& node) {
 }
 
 void Scenario::shot(const std::string& name) {
+    EXPECT_EQ(run("deaf"), "[]") << name << ": a button there answers nothing";
     if (const char* folder = std::getenv("VIZIR_SHOTS")) {
         std::filesystem::create_directories(folder);
         run("shot " + (std::filesystem::path(folder) / (name + ".png")).string());

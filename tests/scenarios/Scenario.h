@@ -23,7 +23,8 @@ class Scenario : public ::testing::Test {
     void tapAt(engine::Vec2 point);
     /// Taps the middle of a node as the screen shows it.
     void tap(const engine::Node& node);
-    /// Saves a picture of the screen when VIZIR_SHOTS names a folder for them.
+    /// Saves a picture of the screen when VIZIR_SHOTS names a folder for them. A screen worth a
+    /// picture is also worth pressing: each of its buttons and menu entries in reach must answer.
     void shot(const std::string& name);
     /// Every file, frame or layout child that was required and missing since the last call.
     std::vector<std::string> problems();

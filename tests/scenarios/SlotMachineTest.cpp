@@ -134,6 +134,8 @@ TEST_F(SlotMachine, AChestOrACardWonUnderAnOverlayIsShownBeforeAutoSpinGoesOn) {
                 << "auto-spin went on before " << c.what << " was shown";
         }
         EXPECT_TRUE(shown || runningTag() == c.shownAs) << c.what << " was lost";
+        wait(0.5);
+        shot(std::string("shown-") + c.what);
         answerWhatShows();
         ASSERT_NE(machine(), nullptr);
         EXPECT_TRUE(machine()->autoSpinActive()) << "auto-spin goes on afterwards";

@@ -17,6 +17,7 @@ class MenuItem : public Node {
     static std::shared_ptr<MenuItem> create(MenuCallback callback = {});
 
     void setCallback(MenuCallback callback) { callback_ = std::move(callback); }
+    bool hasCallback() const { return callback_ != nullptr; }
     virtual void setEnabled(bool on);
     bool isEnabled() const { return enabled_; }
     bool isSelected() const { return selected_; }

@@ -5,6 +5,8 @@
 #include "engine/ui/FontStore.h"
 #include "engine/ui/Utf8.h"
 
+#include <SDL_ttf.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -15,6 +17,24 @@ namespace {
 
 constexpr float kBlinkPeriod = 1.0f;  // seconds for the caret to show and hide once
 constexpr float kCaretWidth = 2;
+
+/// The characters of `text` that the font draws; any other would show as an empty box.
+std::string drawable(std::string_view text, const std::string& font, float size) {
+    TTF_Font* face = FontStore::shared().font(font, std::max(1, static_cast<int>(std::lround(size))));
+    if (!face) {
+        return std::string(text);
+    }
+    std::string kept;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t n = utf8::sequenceLength(text, at);
+        const char32_t c = utf8::decode(text, at);
+        if (c == U' ' || TTF_GlyphIsProvided32(face, static_cast<Uint32>(c))) {
+            kept.append(text.substr(at, n));
+        }
+        at += n;
+    }
+    return kept;
+}
 
 }  // namespace
 
@@ -138,8 +158,11 @@ void TextField::detachInput() {
 }
 
 void TextField::insertText(std::string_view utf8Text) {
-    std::string typed = utf8::sanitize(utf8Text, false);
-    if (!attached_ || typed.empty()) {
+    if (!attached_) {
+        return;
+    }
+    std::string typed = drawable(utf8::sanitize(utf8Text, false), label_->font(), label_->fontSize());
+    if (typed.empty()) {
         return;
     }
     std::size_t room = std::numeric_limits<std::size_t>::max();

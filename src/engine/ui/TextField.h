@@ -3,7 +3,8 @@
 //
 // A tap on the field gives it the keyboard (the stage's text focus) and a tap anywhere else, or the
 // field leaving the screen, takes it away. Typed text arrives through the stage; lengths count
-// characters, not bytes, and the delete key removes one whole character. The field tells its listener
+// characters, not bytes, and the delete key removes one whole character. A typed character that the
+// field's font cannot draw is left out, rather than shown as an empty box. The field tells its listener
 // when it gets the keyboard (Attach), loses it (Detach), takes typed text (Insert) and deletes (Delete).
 
 #include "engine/scene/Stage.h"

@@ -45,6 +45,8 @@ class Widget : public Node {
     void addTouchEventListener(WidgetTouchCallback callback) { onTouch_ = std::move(callback); }
     /// Told when a touch ends on the widget.
     void addClickEventListener(WidgetClickCallback callback) { onClick_ = std::move(callback); }
+    /// Whether anyone hears this widget's touches or clicks.
+    bool hasCallbacks() const { return onTouch_ != nullptr || onClick_ != nullptr; }
 
     /// Whether a point on screen falls on the widget's content, and inside every clipping ancestor.
     virtual bool hitTest(Vec2 world) const;

@@ -198,6 +198,7 @@ void PlaySlots::addRoomEntries(engine::Node& container) {
     title->setTitleFontSize(22.5f);
     title->setTitleColor({255, 246, 229, 255});
     title->setTitleText(Slots::slotsImages);
+    title->setTouchEnabled(false);  // the city's name only shows
     container.addChild(title, 1, kCityTitle);
 }
 

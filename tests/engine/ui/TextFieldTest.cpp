@@ -91,6 +91,9 @@ TEST_F(TextFieldTest, LengthsCountCharactersAndDeleteTakesAWholeOne) {
 
     type("line\none\ttwo\x01");  // one line: control characters do not get in
     EXPECT_EQ(field->string(), "lineo");
+    backspace();
+    type("\xE4\xB8\xAD!");  // a character the font has no glyph for stays out
+    EXPECT_EQ(field->string(), "line!");
     field->setMaxLengthEnabled(false);
     field->setString(
         "\xC3\xA9t\xC3\xA9 \xC3\xA0 Montr\xC3\xA9"

@@ -21,6 +21,8 @@
 #include "engine/render/TextureStore.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/MenuItem.h"
 #include "game/GameEntry.h"
 #include "game/GameProbe.h"
 #include "game/client/JsonReader.h"
@@ -74,6 +76,41 @@ void writeNode(Json& j, const engine::Node& node, const std::vector<engine::Node
     }
     j.endArray();
     j.endObject();
+}
+
+/// Buttons and menu entries on screen that would take a touch and tell nobody of it: something the
+/// player can press to no effect, where it can be touched. A widget's first touch listener is its own.
+bool isDeaf(const engine::Node& node) {
+    const engine::Rect box = node.worldBoundingBox();
+    const engine::Vec2 middle{box.midX(), box.midY()};
+    if (!engine::Rect{{0, 0}, engine::Engine::stage().designSize()}.contains(middle)) {
+        return false;
+    }
+    if (const auto* button = dynamic_cast<const engine::Button*>(&node)) {
+        return typeid(*button) == typeid(engine::Button) && button->canTakeTouches() &&
+               button->hitTest(middle) && !button->hasCallbacks() && node.touchListeners().size() <= 1;
+    }
+    if (const auto* item = dynamic_cast<const engine::MenuItem*>(&node)) {
+        return item->canActivate() && item->hitTest(middle) && !item->hasCallback();
+    }
+    return false;
+}
+
+void writeDeafButtons(Json& j, const engine::Node& node) {
+    if (isDeaf(node)) {
+        const engine::Rect box = node.worldBoundingBox();
+        j.beginObject().key("tag").value(node.tag()).key("picture").value(node.describePicture());
+        j.key("box")
+            .beginArray()
+            .value(box.origin.x)
+            .value(box.origin.y)
+            .value(box.size.width)
+            .value(box.size.height);
+        j.endArray().endObject();
+    }
+    for (const auto& c : node.lookupChildren()) {
+        writeDeafButtons(j, *c);
+    }
 }
 
 std::vector<std::string> words(std::string_view line) {
@@ -460,6 +497,17 @@ std::string Driver::run(std::string_view line) {
         }
         Json j;
         writeNode(j, *scene, &stage.overlay().children());
+        return j.str();
+    }
+    if (cmd == "deaf") {
+        engine::Scene* scene = stage.runningScene();
+        if (!scene) {
+            return error("no scene is running");
+        }
+        Json j;
+        j.beginArray();
+        writeDeafButtons(j, *scene);
+        j.endArray();
         return j.str();
     }
     if (cmd == "profile") {

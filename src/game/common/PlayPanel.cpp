@@ -9,6 +9,7 @@
 #include "game/common/Tags.h"
 #include "game/common/UnlockLevel.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -268,7 +269,13 @@ bool PlayPanel::flatten(engine::Renderer& renderer) {
     engine::Rect box{{0, 0}, contentSize()};
     coverage(*this, nodeToWorld().inverse(), box);
     box = box.merged({{0, 0}, contentSize()});
+    // On whole pixels of the picture, so that it lands where the pieces would.
     const float density = renderer.pixelScale().x * kOpenScale;
+    const float left = std::floor(box.minX() * density) / density;
+    const float bottom = std::floor(box.minY() * density) / density;
+    box = {{left, bottom},
+           {std::ceil((box.maxX() - left) * density) / density,
+            std::ceil((box.maxY() - bottom) * density) / density}};
     if (!flat_ || flat_->contentSize() != box.size) {
         flat_ = engine::RenderTarget::create(box.size, density);
     }

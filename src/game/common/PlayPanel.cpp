@@ -1,11 +1,15 @@
 #include "game/common/PlayPanel.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/base/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Stage.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "game/common/Pictures.h"
 #include "game/common/Tags.h"
 #include "game/common/UnlockLevel.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -140,6 +144,7 @@ void PlayPanel::openFor(std::string_view picture, std::string_view title, int ca
     setCardCost(cardCost);
     runAction(
         engine::spawn({engine::scaleTo(kSpinSeconds, kOpenScale), engine::rotateBy(kSpinSeconds, 360)}));
+    flatMade_ = false;
     setVisible(true);
 }
 
@@ -187,6 +192,7 @@ void PlayPanel::showLoading(bool on) {
 }
 
 void PlayPanel::spinShut(std::function<void()> afterwards) {
+    flatMade_ = false;
     runAction(engine::spawn({engine::rotateBy(kSpinSeconds, 360),
                              engine::sequence({engine::scaleTo(kSpinSeconds, kClosedScale),
                                                engine::callFunc([this, afterwards = std::move(afterwards)] {
@@ -209,4 +215,100 @@ void PlayPanel::closeStep() {
         unlockLine_.reset();
     }
     setScale(kClosedScale);
+}
+
+// ---- Drawing while it spins ---------------------------------------------------------------------
+
+namespace {
+
+/// Whether every picture shown in the tree has its pixels.
+bool picturesReady(const engine::Node& node) {
+    if (!node.isVisible()) {
+        return true;
+    }
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
+        const engine::FramePtr& frame = sprite->frame();
+        if (frame && frame->texture && !frame->texture->handle()) {
+            return false;
+        }
+    }
+    for (const engine::NodePtr& child : node.children()) {
+        if (!picturesReady(*child)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// What the visible tree under `node` covers, in the space `toSpace` maps the world to.
+void coverage(const engine::Node& node, const engine::Transform& toSpace, engine::Rect& box) {
+    for (const engine::NodePtr& child : node.children()) {
+        if (!child->isVisible()) {
+            continue;
+        }
+        box = box.merged((toSpace * child->nodeToWorld()).applyToRect({{0, 0}, child->contentSize()}));
+        coverage(*child, toSpace, box);
+    }
+}
+
+}  // namespace
+
+bool PlayPanel::flatten(engine::Renderer& renderer) {
+    if (flatMade_) {
+        return true;
+    }
+    if (!picturesReady(*this)) {
+        return false;
+    }
+    // The panel in its own space: what it shows once open, before it is turned and scaled. The
+    // title's ribbon and the close cross stand out of its box, so the picture takes them in too.
+    const float angle = rotation();
+    const engine::Vec2 scale{scaleX(), scaleY()};
+    setRotation(0);
+    setScale(1);
+    engine::Rect box{{0, 0}, contentSize()};
+    coverage(*this, nodeToWorld().inverse(), box);
+    box = box.merged({{0, 0}, contentSize()});
+    // On whole pixels of the picture, so that it lands where the pieces would.
+    const float density = renderer.pixelScale().x * kOpenScale;
+    const float left = std::floor(box.minX() * density) / density;
+    const float bottom = std::floor(box.minY() * density) / density;
+    box = {{left, bottom},
+           {std::ceil((box.maxX() - left) * density) / density,
+            std::ceil((box.maxY() - bottom) * density) / density}};
+    if (!flat_ || flat_->contentSize() != box.size) {
+        flat_ = engine::RenderTarget::create(box.size, density);
+    }
+    flatBox_ = box;
+    const bool drawing = flat_->begin();
+    if (drawing) {
+        engine::DrawState own;
+        own.world = engine::Transform{1, 0, 0, 1, -box.origin.x, -box.origin.y} * nodeToParent().inverse();
+        Sprite::visit(renderer, own);
+    }
+    setRotation(angle);
+    setScale(scale.x, scale.y);
+    if (!drawing) {
+        return false;
+    }
+    flat_->end();
+    flatMade_ = true;
+    return true;
+}
+
+void PlayPanel::visit(engine::Renderer& renderer, const engine::DrawState& parent) {
+    if (!isVisible()) {
+        return;
+    }
+    // A graphics card turns pictures at no cost; only drawing on the processor gains.
+    if (!renderer.isSoftware() || runningActionCount() == 0 || !flatten(renderer)) {
+        Sprite::visit(renderer, parent);
+        return;
+    }
+    // The picture holds the panel's own tint already.
+    engine::DrawState state = stateUnder(parent);
+    state.world = state.world * engine::Transform{1, 0, 0, 1, flatBox_.origin.x, flatBox_.origin.y};
+    state.opacity = parent.opacity;
+    state.color = parent.color;
+    flat_->draw(renderer, state);
 }

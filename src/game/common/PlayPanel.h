@@ -8,6 +8,7 @@
 // The panel lives in the picture's space: the picture is as large as the screen and the panel is
 // shown at half size, so its children's places are those of a full screen.
 
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
@@ -67,8 +68,15 @@ class PlayPanel : public engine::Sprite {
     engine::Node& closeItem() { return *closeItem_; }
     engine::Node& playItem() { return *playItem_; }
 
+    /// While it spins on a software renderer, the panel is drawn as one picture of itself, turned
+    /// and scaled: its large pictures turned one by one would cost a frame several times over.
+    void visit(engine::Renderer& renderer, const engine::DrawState& parent) override;
+
   private:
     void buildInfoBox();
+    /// Draws the panel, unturned and at the size it opens to, into `flat_`; false while a picture
+    /// of it still waits for its pixels, or when there is nothing to draw into.
+    bool flatten(engine::Renderer& renderer);
     void buildMenu();
 
     PlayPanelStyle style_;
@@ -83,4 +91,9 @@ class PlayPanel : public engine::Sprite {
     engine::Node* closeItem_ = nullptr;
     engine::Node* playItem_ = nullptr;
     bool showsPlay_ = true;
+    /// The panel as one picture, made afresh for each spin.
+    engine::RenderTargetPtr flat_;
+    /// Where that picture lies in the panel's space.
+    engine::Rect flatBox_;
+    bool flatMade_ = false;
 };

@@ -35,6 +35,7 @@ class DrawTarget {
     int height() const { return height_; }
     /// "software renderer on a 1136x640 surface", "opengl in a 1152x648 window".
     const std::string& description() const { return description_; }
+    bool isWindow() const { return window_ != nullptr; }
     /// Ends a frame: the drawing is carried out (a surface) or shown (a window).
     void finish();
 

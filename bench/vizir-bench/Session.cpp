@@ -2,6 +2,7 @@
 
 #include "engine/base/Engine.h"
 #include "engine/base/WorkCounts.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/scene/Stage.h"
 
 #include <chrono>
@@ -108,6 +109,15 @@ AtRest Session::measure(int count) {
     r.picturesDecoded = counts.picturesDecoded - pictures;
     r.layoutsRead = counts.layoutsRead - layouts;
     return r;
+}
+
+bool Session::shot(const std::string& file) {
+    driver_->render();
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba = target_.renderer().readPixels(width, height);
+    target_.finish();
+    return !rgba.empty() && engine::RenderTarget::writePng(rgba, width, height, file);
 }
 
 }  // namespace bench

@@ -60,6 +60,8 @@ class Session {
 
     /// Measures `count` frames of the screen at rest.
     AtRest measure(int count);
+    /// Draws a frame of the screen and saves it as a PNG; false when it cannot.
+    bool shot(const std::string& file);
 
   private:
     DrawTarget& target_;

@@ -102,7 +102,8 @@ struct ScreenFigures {
     std::vector<bench::Opening> openings;
 };
 
-void screens(bench::DrawTarget& target, int frames, std::uint64_t seed, const std::string& only) {
+void screens(bench::DrawTarget& target, int frames, std::uint64_t seed, const std::string& only,
+             const std::string& shots) {
     fmt::print("\n=== on the {} ===\n", target.description());
     bench::BareLoop bare(target, assetFolder());
     if (!bare.ready()) {
@@ -121,6 +122,14 @@ void screens(bench::DrawTarget& target, int frames, std::uint64_t seed, const st
         f.missing = screen.reach(session);
         if (!f.missing) {
             f.rest = session.measure(frames);
+            if (!shots.empty()) {
+                const std::string file =
+                    fmt::format("{}/{} {}x{} {}.png", shots, screen.name, target.width(), target.height(),
+                                target.isWindow() ? "window" : "surface");
+                if (!session.shot(file)) {
+                    fmt::print("  cannot save {}\n", file);
+                }
+            }
         }
         f.openings = session.openings();
         figures.push_back(std::move(f));
@@ -271,6 +280,9 @@ int main(int argc, char** argv) {
     cli.add_option("--launches", launchRuns, "fresh processes for the launch figure")
         ->check(CLI::Range(1, 50));
     cli.add_flag("--no-window", noWindow, "measure on the surface only, even with a display");
+    std::string shots;
+    cli.add_option("--shots", shots, "save a picture of each screen measured into this folder")
+        ->check(CLI::ExistingDirectory);
     std::string only;
     cli.add_option("--only", only,
                    "measure only the screens whose name holds this text, and neither launch nor memory");
@@ -320,10 +332,10 @@ int main(int argc, char** argv) {
         fmt::print("no software renderer: {}\n", SDL_GetError());
         return 1;
     }
-    screens(*surface, frames, seed, only);
+    screens(*surface, frames, seed, only, shots);
     if (display && !noWindow) {
         if (auto window = bench::DrawTarget::window(width, height)) {
-            screens(*window, frames, seed, only);
+            screens(*window, frames, seed, only, shots);
         } else {
             fmt::print("\nno window could be opened: {}\n", SDL_GetError());
         }

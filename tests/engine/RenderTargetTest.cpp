@@ -1,5 +1,7 @@
 #include "RenderFixture.h"
 
+#include "engine/base/Clock.h"
+#include "engine/base/Engine.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
@@ -88,7 +90,14 @@ TEST_F(RenderFixture, ScreenCaptureWritesTheCurrentFrame) {
     shown->setScale(0.5f);
     shown->setAnchorPoint({0, 0});
     scene->addChild(shown);
+    // A picture this large is decoded once it is first drawn, and then fades in.
+    ManualClock clock;
+    Engine::setClock(&clock);
     screen->renderStage({255, 255, 255, 255});
+    TextureStore::shared().finishPending();
+    clock.advance(0.25);
+    screen->renderStage({255, 255, 255, 255});
+    Engine::setClock(nullptr);
     // Two pixels a point: at half scale the shot fills the screen again.
     EXPECT_TRUE(near(screen->pixelAt(95, 95), kBlue));
     EXPECT_TRUE(near(screen->pixelAt(105, 95), kBlack));  // the captured black background

@@ -334,13 +334,17 @@ TEST_F(TextureStoreTest, APreloadedPictureIsKnownAtOnceAndDecodedOnlyWhenShown) 
     EXPECT_TRUE(got->isAwaitingPixels());
     EXPECT_EQ(store.load("pics/later.png"), got);
 
+    ManualClock clock;
+    Engine::setClock(&clock);
     auto shown = Sprite::create("pics/later.png");
     shown->setPosition(100, 100);
     scene->addChild(shown);
     screen->renderStage();
     store.finishPending();
+    clock.advance(0.25);  // past the fade of a picture that was in view before its pixels came
     screen->renderStage();
     EXPECT_TRUE(near(screen->pixelAt(100, 100), {0, 0, 255}));
+    Engine::setClock(nullptr);
 
     // A missing one completes inside the call, with nothing.
     told = false;

@@ -213,33 +213,43 @@ TEST_F(TextureStoreTest, APictureAskedForAtOnceHasItsSizeAndGetsItsPixelsInTheBa
     EXPECT_EQ(problems::take(), std::vector<std::string>{"file pics/cut.png"});
 }
 
-TEST_F(TextureStoreTest, APictureInViewBeforeItsPixelsComeFadesInWhileOneReadyInTimeShowsAtOnce) {
+TEST_F(TextureStoreTest, APictureInViewBeforeItsPixelsComeFadesInUnlessTheyWereWaitedFor) {
     ManualClock clock;
     Engine::setClock(&clock);
-    // A large picture is decoded only once it is drawn: its first draw in view finds no pixels.
-    support::writePicture(asset("pics/wide.png"), 1100, 1000, Color4{0, 255, 0, 255});
-    auto late = Sprite::create("pics/wide.png");
-    late->setAnchorPoint({0, 0});
+    // Drawn as the game's frames are: the pixels come with the frames, nobody waits for them.
+    auto draw = [&] {
+        screen->renderer().clear({0, 0, 0, 255});
+        Engine::stage().render(screen->renderer());
+        SDL_RenderFlush(screen->sdl());
+    };
+    auto late = Sprite::create("pics/a.png");
+    late->setPosition(50, 50);
     scene->addChild(late);
-    screen->renderStage();
-    store.finishPending();
+    const TexturePtr texture = late->frame()->texture;
+    draw();
+    for (int i = 0; i < 2000 && !texture->handle(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        frame();
+    }
+    ASSERT_TRUE(texture->handle());
     clock.advance(0.05);
-    screen->renderStage();
-    const int firstGreen = screen->pixelAt(100, 100).g;
-    EXPECT_GT(firstGreen, 0);
-    EXPECT_LT(firstGreen, 128) << "the picture that came late blinked in";
+    draw();
+    const int firstRed = screen->pixelAt(50, 50).r;
+    EXPECT_GT(firstRed, 0);
+    EXPECT_LT(firstRed, 128) << "the picture that came late blinked in";
     clock.advance(0.2);
-    screen->renderStage();
-    EXPECT_TRUE(near(screen->pixelAt(100, 100), {0, 255, 0})) << "the fade never ended";
+    draw();
+    EXPECT_TRUE(near(screen->pixelAt(50, 50), {255, 0, 0})) << "the fade never ended";
 
-    // Pixels that came before the picture was first in view: no fade.
-    support::writePicture(asset("pics/small.png"), 40, 40, Color4{255, 0, 0, 255});
-    auto ready = Sprite::create("pics/small.png");
-    store.finishPending();
-    ready->setPosition(300, 300);
-    scene->addChild(ready);
+    // A large picture that comes into view is decoded then; a caller that waits for it sees it
+    // whole at once.
+    support::writePicture(asset("pics/wide.png"), 1100, 1000, Color4{0, 255, 0, 255});
+    auto wide = Sprite::create("pics/wide.png");
+    wide->setAnchorPoint({0, 0});
+    wide->setPosition(200, 200);
+    scene->addChild(wide);
     screen->renderStage();
-    EXPECT_TRUE(near(screen->pixelAt(300, 300), {255, 0, 0}));
+    EXPECT_TRUE(near(screen->pixelAt(300, 300), {0, 255, 0}));
     Engine::setClock(nullptr);
 }
 

@@ -260,8 +260,8 @@ TEST_F(DailyOffers, TheDailySpinWaitsForALoginPromptLeftOpenOverTheMap) {
         << "the spin came before the map asked";
     VizirClient* client = VizirClient::getInstance();
 
-    // A login prompt lies over the map, which takes touches again under it (as after Back has
-    // closed the prompt's confirmation): the spin the server offers meanwhile waits for it.
+    // A login prompt lies over the map, which still takes touches under it: the spin the server
+    // offers meanwhile waits for the prompt.
     runningScene()->addChild(FBLogin::create(), 1, Tags::TAG_FB_LOGIN_POPUP);
     ASSERT_TRUE(ScrollMap::buttonclickAble);
     for (int i = 0; i < 60 && !client->getIsDailySpinAvailable(); ++i) {

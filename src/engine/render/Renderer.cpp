@@ -1,8 +1,7 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/base/Clock.h"
-#include "engine/base/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/render/PictureArrivals.h"
 #include "engine/render/TextureStore.h"
 #include "engine/render/Triangulation.h"
 
@@ -11,8 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace engine {
 
@@ -81,31 +78,6 @@ constexpr long kScaledBudget = 6L << 20;  // 24 MiB
 /// Frames a kept scaling waits unused before it goes.
 constexpr std::uint64_t kScaledIdleFrames = 120;
 
-/// A picture that was to be drawn before its pixels came fades in over this time once they do,
-/// rather than blinking in: a screen that opens while its pictures decode shows them arriving
-/// softly. Counted on the game's clock, so that frames that are not drawn count too.
-constexpr double kArrivalFadeSeconds = 0.2;
-
-/// The pictures drawn while their pixels were still to come, and those fading in since, with the
-/// time their pixels came in. Kept by address: an entry of a picture that is gone meanwhile is
-/// dropped once its fade would have ended, and at worst makes a new picture at that address fade.
-struct Arrivals {
-    std::unordered_set<const Texture*> missed;
-    std::unordered_map<const Texture*, double> fading;
-};
-
-Arrivals& arrivals() {
-    static Arrivals a;
-    return a;
-}
-
-/// A picture's pixels have come; one that was to be drawn before starts to fade in.
-void arrived(const Texture& texture) {
-    if (arrivals().missed.erase(&texture) > 0) {
-        arrivals().fading[&texture] = Engine::clock().now();
-    }
-}
-
 }  // namespace
 
 struct Renderer::ScaledCopies {
@@ -134,6 +106,8 @@ Renderer::Renderer(SDL_Renderer* sdl, Size designSize)
 }
 
 Renderer::~Renderer() {
+    // What waited for this renderer's pixels waits no more.
+    PictureArrivals::shared().forget();
     if (!targets_.empty()) {
         SDL_SetRenderTarget(sdl_, nullptr);
     }
@@ -233,9 +207,7 @@ bool Renderer::culled(const Transform& world, Rect local, float margin) const {
 void Renderer::clear(Color4 color) {
     if (targets_.empty()) {
         ++frame_;  // the window is cleared once a frame
-        const double now = Engine::clock().now();
-        std::erase_if(arrivals().fading,
-                      [now](const auto& f) { return now - f.second > kArrivalFadeSeconds; });
+        PictureArrivals::shared().dropEnded();
     }
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
     SDL_RenderClear(sdl_);
@@ -265,14 +237,11 @@ void Renderer::drawQuad(const Texture& texture, Rect src, Size quad, const Trans
         }
         // One missing from the view now would blink in once it comes; off the view it would not.
         if ((texture.awaiting_ || texture.asleep_) && !culled(world, {0, 0, quad.width, quad.height})) {
-            arrivals().missed.insert(&texture);
+            PictureArrivals::shared().missed(texture);
         }
         return;
     }
-    if (auto f = arrivals().fading.find(&texture); f != arrivals().fading.end()) {
-        const double shown = std::clamp((Engine::clock().now() - f->second) / kArrivalFadeSeconds, 0.0, 1.0);
-        tint.a = static_cast<std::uint8_t>(std::lround(tint.a * shown));
-    }
+    tint.a = PictureArrivals::shared().shownAlpha(texture, tint.a);
     if (quad.width <= 0 || quad.height <= 0) {
         return;
     }
@@ -660,7 +629,7 @@ bool Renderer::fill(const TexturePtr& texture, SDL_Surface* surface) {
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
     texture->handle_ = handle;
-    arrived(*texture);
+    PictureArrivals::shared().arrived(*texture);
     // Decoded for another output than planned (the window changed meanwhile): the size in points
     // stays, the pixels are what they are.
     if (surface->w != texture->width_ || surface->h != texture->height_) {
@@ -690,7 +659,7 @@ void Renderer::adoptPixels(const TexturePtr& texture, SDL_Texture* pixels) {
         return;
     }
     texture->handle_ = pixels;
-    arrived(*texture);
+    PictureArrivals::shared().arrived(*texture);
     adopt(texture);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/TextureStore.h"
 
+#include "engine/render/PictureArrivals.h"
+
 #include "engine/assets/AssetPath.h"
 #include "engine/base/Engine.h"
 #include "engine/base/Log.h"
@@ -627,6 +629,8 @@ void TextureStore::finishPending() {
         }
         deliver();  // a completion may start further loads
     }
+    // Pixels waited for are there as the caller goes on: nothing fades in.
+    PictureArrivals::shared().settle();
 }
 
 bool TextureStore::isBusy() const {

@@ -71,7 +71,7 @@ void FacebookManager::onSharePhoto(const std::string& path, const std::string& t
 }
 
 void FacebookManager::onSharedSuccess(const std::string& /*message*/) {
-    engine::MessageBox::show("Posted On Your Wall", "Share Success");
+    engine::MessageBox::show("Posted On Your Facebook Wall", "Share Success");
 }
 
 void FacebookManager::onSharedFailed(const std::string& /*message*/) {

@@ -5,7 +5,6 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/base/Engine.h"
 #include "engine/render/FrameStore.h"
-#include "engine/render/TextureStore.h"
 #include "engine/scene/Stage.h"
 #include "game/client/VizirClient.h"
 #include "game/common/ChromeBackSteps.h"
@@ -209,15 +208,10 @@ void Slots::otherButtonsClick(int tag) {
 }
 
 void Slots::switchMap(int tag) {
-    const std::optional<mapswitch::Destination> target = mapswitch::destination(kMapSwitch, tag);
-    if (!target || target->map == CityDataManager::MAP_SLOTS) {
-        return;
+    if (mapswitch::leaveFor(kMapSwitch, tag, CityDataManager::MAP_SLOTS,
+                            {"slot bg 2/slots_bg_image.plist"})) {
+        lockMap();
     }
-    engine::FrameStore::shared().removeSheet("slot bg 2/slots_bg_image.plist");
-    engine::TextureStore::shared().removeUnused();
-    selectMap(target->map);
-    client->sceneManager->loadScene(target->scene, false, 0, 0);
-    lockMap();
 }
 
 void Slots::openLimitedCity() {

@@ -12,6 +12,7 @@
 #include "game/common/FriendsPanelClosing.h"
 #include "game/common/LoginPopup.h"
 #include "game/common/MapSwitch.h"
+#include "game/common/RunningScene.h"
 #include "game/common/Tags.h"
 #include "game/core/CityDataManager.h"
 #include "game/core/GameSceneManager.h"
@@ -48,16 +49,6 @@ using SceneManager::GameSceneManager;
 
 constexpr MapSwitchButtons kMapSwitch{Slots::kToDayMap, Slots::kToSlotsMap, Slots::kToHighRollerMap,
                                       Slots::kToLimitedCity, Slots::kToVipMap};
-
-engine::Node* onScene(int tag) {
-    engine::Scene* scene = engine::Engine::stage().runningScene();
-    return scene ? scene->findChild(tag) : nullptr;
-}
-
-bool shownOnScene(int tag) {
-    const engine::Node* node = onScene(tag);
-    return node && node->isVisible();
-}
 
 }  // namespace
 
@@ -255,8 +246,8 @@ void Slots::buildBackCascade() {
                  sidePanel_->close();
              }
          }},
-        {"invite panel", [] { return onScene(Tags::TAG_INVITE_FRIENDS) != nullptr; },
-         [] { onScene(Tags::TAG_INVITE_FRIENDS)->removeFromParent(); }},
+        {"invite panel", [] { return running::child(Tags::TAG_INVITE_FRIENDS) != nullptr; },
+         [] { running::child(Tags::TAG_INVITE_FRIENDS)->removeFromParent(); }},
         {"play panel", [this] { return panelOpen_; },
          [this] {
              if (!closing_) {
@@ -264,9 +255,9 @@ void Slots::buildBackCascade() {
              }
          }},
         {"gift centre", [this] { return giftCentre_->isVisible(); }, [this] { closeGiftCentre(); }},
-        {"friends panel", [] { return shownOnScene(Tags::TAG_FRIENDS_PANEL); },
+        {"friends panel", [] { return running::shows(Tags::TAG_FRIENDS_PANEL); },
          [this] {
-             slideFriendsPanelAway(*onScene(Tags::TAG_FRIENDS_PANEL), [this] {
+             slideFriendsPanelAway(*running::child(Tags::TAG_FRIENDS_PANEL), [this] {
                  unlockMap();
                  dimLayer->setVisible(false);
              });

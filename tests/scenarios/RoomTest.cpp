@@ -480,6 +480,14 @@ TEST_F(Room, TheMenusAlbumPictureAndRatingOpenOverTheMenuAndLeaveItHoldingTheRoo
     wait(0.5);
     EXPECT_EQ(room()->findChild(Tags::TAG_RATE_US_POPUP), nullptr);
     EXPECT_EQ(cardList.isTouchEnabled(), scrolling) << "the card list scrolls as before";
+    // Back takes the rating popup away too, and leaves the menu out.
+    press(find({300, 307}));
+    wait(0.5);
+    ASSERT_NE(room()->findChild(Tags::TAG_RATE_US_POPUP), nullptr);
+    run("back");
+    wait(0.5);
+    EXPECT_EQ(room()->findChild(Tags::TAG_RATE_US_POPUP), nullptr) << "Back closes the rating popup";
+    EXPECT_TRUE(find({300})->isVisibleOnScreen()) << "and only that";
 
     press(find({300, 305}));
     wait(1);

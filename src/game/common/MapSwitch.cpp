@@ -1,5 +1,7 @@
 #include "game/common/MapSwitch.h"
 
+#include "engine/render/FrameStore.h"
+#include "engine/render/TextureStore.h"
 #include "engine/ui/Button.h"
 #include "game/common/ButtonTaps.h"
 
@@ -42,6 +44,21 @@ void selectMap(CityDataManager::MAPNAME map) {
     cities->loadMapAssetsInfoData(map, CityDataManager::OWNER_SELF);
     cities->setSelectedMapTag(map);
     cities->setSelectedInvontoryMapTag(map);
+}
+
+bool leaveFor(const MapSwitchButtons& switcher, int tag, CityDataManager::MAPNAME current,
+              const std::vector<std::string>& ownSheets) {
+    const std::optional<Destination> target = destination(switcher, tag);
+    if (!target || target->map == current) {
+        return false;
+    }
+    for (const std::string& sheet : ownSheets) {
+        engine::FrameStore::shared().removeSheet(sheet);
+    }
+    engine::TextureStore::shared().removeUnused();
+    selectMap(target->map);
+    GameSceneManager::getInstance()->loadScene(target->scene, false, 0, 0);
+    return true;
 }
 
 }  // namespace mapswitch

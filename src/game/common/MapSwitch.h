@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 struct MapSwitchButtons {
     int dayMap;
@@ -35,5 +37,11 @@ void wire(engine::Node& root, const MapSwitchButtons& switcher, bool onTouchBega
 
 /// Makes `map` the one played and shown in the album, with the player's own collections of it.
 void selectMap(CityDataManager::MAPNAME map);
+
+/// Leaves the map `current` for the one a switcher button leads to: the map's own sheets and the
+/// pictures no longer in use are dropped, the target is selected and its scene loads. False, with
+/// nothing done, for the limited city, for `current` itself and for any other tag.
+bool leaveFor(const MapSwitchButtons& switcher, int tag, CityDataManager::MAPNAME current,
+              const std::vector<std::string>& ownSheets);
 
 }  // namespace mapswitch

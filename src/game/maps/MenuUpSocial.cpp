@@ -8,6 +8,7 @@
 #include "game/common/ButtonTaps.h"
 #include "game/common/ChromeBackSteps.h"
 #include "game/common/PlayerMenu.h"
+#include "game/common/RunningScene.h"
 #include "game/common/Tags.h"
 #include "game/maps/MenuBarMap.h"
 #include "game/maps/MenuUp.h"
@@ -20,11 +21,6 @@
 namespace {
 
 constexpr int kConnectButton = 617;
-
-bool sceneHas(int tag) {
-    engine::Scene* scene = engine::Engine::stage().runningScene();
-    return scene && scene->findChild(tag);
-}
 
 }  // namespace
 
@@ -54,13 +50,13 @@ bool MenuUp::socialButtonClicked(engine::Node& sender) {
             if (social) {
                 barLock().close();
                 backsteps::swingGiftButton(sender, openGiftCentre);
-            } else if (!sceneHas(Tags::TAG_FB_LOGIN_POPUP)) {
+            } else if (!running::child(Tags::TAG_FB_LOGIN_POPUP)) {
                 barLock().close();
                 FBLogin::open(1);
             }
             return true;
         case kFriendsButton:
-            if (buttonclickAble && social && !sceneHas(FriendTab::kTag)) {
+            if (buttonclickAble && social && !running::child(FriendTab::kTag)) {
                 barLock().close();
                 shade_->setVisible(true);
                 if (engine::Scene* scene = engine::Engine::stage().runningScene()) {
@@ -76,7 +72,7 @@ bool MenuUp::socialButtonClicked(engine::Node& sender) {
             }
             return true;
         case GiftCenter::kCloseButton:
-            if (&sender != &giftCentre_->closeButton() || sceneHas(Tags::TAG_GIFT_POPUP)) {
+            if (&sender != &giftCentre_->closeButton() || running::child(Tags::TAG_GIFT_POPUP)) {
                 return &sender == &giftCentre_->closeButton();
             }
             menu_->closeGiftCentre();

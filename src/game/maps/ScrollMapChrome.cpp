@@ -4,8 +4,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Engine.h"
 #include "engine/base/Log.h"
-#include "engine/render/FrameStore.h"
-#include "engine/render/TextureStore.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Label.h"
@@ -205,17 +203,13 @@ void ScrollMap::otherButtonsClick(int tag) {
 }
 
 void ScrollMap::switchMap(int tag) {
-    const std::optional<mapswitch::Destination> target = mapswitch::destination(kMapSwitch, tag);
-    if (!target || target->map == CityDataManager::MAP_VIZIR) {
-        return;
-    }
+    std::vector<std::string> citySheets;
     for (int i = 0; i < kCitySheets; ++i) {
-        engine::FrameStore::shared().removeSheet("bg/bg_Items-" + std::to_string(i) + ".plist");
+        citySheets.push_back("bg/bg_Items-" + std::to_string(i) + ".plist");
     }
-    engine::TextureStore::shared().removeUnused();
-    mapswitch::selectMap(target->map);
-    client->sceneManager->loadScene(target->scene, false, 0, 0);
-    lockMap();
+    if (mapswitch::leaveFor(kMapSwitch, tag, CityDataManager::MAP_VIZIR, citySheets)) {
+        lockMap();
+    }
 }
 
 void ScrollMap::openLimitedCity() {

@@ -12,6 +12,7 @@
 #include "game/common/ButtonTaps.h"
 #include "game/common/ChromeBackSteps.h"
 #include "game/common/PlayerMenu.h"
+#include "game/common/RunningScene.h"
 #include "game/common/Tags.h"
 #include "game/core/GameSceneManager.h"
 #include "game/maps/ScrollMap.h"
@@ -29,11 +30,6 @@ constexpr int kGiftCentreClose = GiftCenter::kCloseButton;
 
 engine::Scene* runningScene() {
     return engine::Engine::stage().runningScene();
-}
-
-bool sceneHas(int tag) {
-    engine::Scene* scene = runningScene();
-    return scene && scene->findChild(tag);
 }
 
 }  // namespace
@@ -57,7 +53,7 @@ void ScrollMap::buildSocial() {
 
 bool ScrollMap::socialButtonClicked(engine::Node& sender) {
     const bool social = FacebookManager::isLoggedIntoFacebook();
-    const bool noPrompt = !sceneHas(Tags::TAG_FB_LOGIN_POPUP);
+    const bool noPrompt = !running::child(Tags::TAG_FB_LOGIN_POPUP);
     switch (sender.tag()) {
         case kGiftButton:
             if (!buttonclickAble) {
@@ -92,7 +88,7 @@ bool ScrollMap::socialButtonClicked(engine::Node& sender) {
             return true;
         case kGiftCentreClose:
             if (&sender == &giftCentre_->closeButton()) {
-                if (!sceneHas(Tags::TAG_GIFT_POPUP)) {
+                if (!running::child(Tags::TAG_GIFT_POPUP)) {
                     closeGiftCentre();
                 }
                 return true;

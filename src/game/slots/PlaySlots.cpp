@@ -8,6 +8,7 @@
 #include "engine/render/TextureStore.h"
 #include "engine/scene/Stage.h"
 #include "game/common/ChromeBackSteps.h"
+#include "game/common/RunningScene.h"
 #include "game/common/SoundSwitches.h"
 #include "game/common/Tags.h"
 #include "game/core/GameSceneManager.h"
@@ -26,11 +27,6 @@ namespace {
 constexpr const char* kTopPanel = "top_pannel/Scene.csb";
 constexpr const char* kPicturePoll = "updatePlayerImage";
 constexpr const char* kFont = "4panel/High School USA Sans.ttf";
-
-bool onRunningScene(int tag) {
-    engine::Scene* scene = engine::Engine::stage().runningScene();
-    return scene && scene->findChild(tag);
-}
 
 }  // namespace
 
@@ -125,7 +121,7 @@ void PlaySlots::offerBetTutorial() {
 
 ScreenLock PlaySlots::chromeLock() {
     return ScreenLock{
-        .isOpen = [this] { return roomChromeEnabled && !onRunningScene(Tags::TAG_LEVEL_UP_POPUP); },
+        .isOpen = [this] { return roomChromeEnabled && !running::child(Tags::TAG_LEVEL_UP_POPUP); },
         .close = [this] { roomChromeEnabled = false; },
         .open =
             [this] {
@@ -205,13 +201,13 @@ void PlaySlots::addRoomEntries(engine::Node& container) {
 void PlaySlots::buttonClicked(int tag) {
     switch (tag) {
         case kLeaveEntry:
-            if (!onRunningScene(Tags::TAG_FB_LOGIN_POPUP) &&
+            if (!running::child(Tags::TAG_FB_LOGIN_POPUP) &&
                 !(roomGiftCenter_ && roomGiftCenter_->isVisible()) && !hasHere(Tags::TAG_RATE_US_POPUP)) {
                 leaveRoom();
             }
             break;
         case GiftCenter::kCloseButton:
-            if (!onRunningScene(Tags::TAG_GIFT_POPUP)) {
+            if (!running::child(Tags::TAG_GIFT_POPUP)) {
                 menu_->closeGiftCentre();
             }
             break;

@@ -5,7 +5,6 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/base/Engine.h"
 #include "engine/render/FrameStore.h"
-#include "engine/render/TextureStore.h"
 #include "engine/scene/Stage.h"
 #include "game/client/VizirClient.h"
 #include "game/common/ChromeBackSteps.h"
@@ -13,6 +12,7 @@
 #include "game/common/FriendsPanelClosing.h"
 #include "game/common/LoginPopup.h"
 #include "game/common/MapSwitch.h"
+#include "game/common/RunningScene.h"
 #include "game/common/Tags.h"
 #include "game/core/CityDataManager.h"
 #include "game/core/GameSceneManager.h"
@@ -49,16 +49,6 @@ using SceneManager::GameSceneManager;
 
 constexpr MapSwitchButtons kMapSwitch{Slots::kToDayMap, Slots::kToSlotsMap, Slots::kToHighRollerMap,
                                       Slots::kToLimitedCity, Slots::kToVipMap};
-
-engine::Node* onScene(int tag) {
-    engine::Scene* scene = engine::Engine::stage().runningScene();
-    return scene ? scene->findChild(tag) : nullptr;
-}
-
-bool shownOnScene(int tag) {
-    const engine::Node* node = onScene(tag);
-    return node && node->isVisible();
-}
 
 }  // namespace
 
@@ -209,15 +199,10 @@ void Slots::otherButtonsClick(int tag) {
 }
 
 void Slots::switchMap(int tag) {
-    const std::optional<mapswitch::Destination> target = mapswitch::destination(kMapSwitch, tag);
-    if (!target || target->map == CityDataManager::MAP_SLOTS) {
-        return;
+    if (mapswitch::leaveFor(kMapSwitch, tag, CityDataManager::MAP_SLOTS,
+                            {"slot bg 2/slots_bg_image.plist"})) {
+        lockMap();
     }
-    engine::FrameStore::shared().removeSheet("slot bg 2/slots_bg_image.plist");
-    engine::TextureStore::shared().removeUnused();
-    selectMap(target->map);
-    client->sceneManager->loadScene(target->scene, false, 0, 0);
-    lockMap();
 }
 
 void Slots::openLimitedCity() {
@@ -261,8 +246,8 @@ void Slots::buildBackCascade() {
                  sidePanel_->close();
              }
          }},
-        {"invite panel", [] { return onScene(Tags::TAG_INVITE_FRIENDS) != nullptr; },
-         [] { onScene(Tags::TAG_INVITE_FRIENDS)->removeFromParent(); }},
+        {"invite panel", [] { return running::child(Tags::TAG_INVITE_FRIENDS) != nullptr; },
+         [] { running::child(Tags::TAG_INVITE_FRIENDS)->removeFromParent(); }},
         {"play panel", [this] { return panelOpen_; },
          [this] {
              if (!closing_) {
@@ -270,9 +255,9 @@ void Slots::buildBackCascade() {
              }
          }},
         {"gift centre", [this] { return giftCentre_->isVisible(); }, [this] { closeGiftCentre(); }},
-        {"friends panel", [] { return shownOnScene(Tags::TAG_FRIENDS_PANEL); },
+        {"friends panel", [] { return running::shows(Tags::TAG_FRIENDS_PANEL); },
          [this] {
-             slideFriendsPanelAway(*onScene(Tags::TAG_FRIENDS_PANEL), [this] {
+             slideFriendsPanelAway(*running::child(Tags::TAG_FRIENDS_PANEL), [this] {
                  unlockMap();
                  dimLayer->setVisible(false);
              });

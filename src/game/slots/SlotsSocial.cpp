@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/common/LoginPopup.h"
 #include "game/common/PlayerMenu.h"
+#include "game/common/RunningScene.h"
 #include "game/common/Tags.h"
 #include "game/slots/Slots.h"
 #include "game/social/FBLogin.h"
@@ -14,15 +15,6 @@
 #include "game/social/Fb_Popups.h"
 #include "game/social/FriendTab.h"
 #include "game/social/GiftCenter.h"
-
-namespace {
-
-bool sceneHas(int tag) {
-    engine::Scene* scene = engine::Engine::stage().runningScene();
-    return scene && scene->findChild(tag);
-}
-
-}  // namespace
 
 void Slots::buildSocial() {
     giftCentre_ = GiftCenter::create();
@@ -64,7 +56,7 @@ bool Slots::socialButtonClicked(engine::Node& sender) {
             if (!social) {
                 // A guest's side panel offers to connect instead.
                 sidePanel_->open();
-            } else if (!sceneHas(FriendTab::kTag)) {
+            } else if (!running::child(FriendTab::kTag)) {
                 lockMap();
                 dimLayer->setVisible(true);
                 if (engine::Scene* scene = engine::Engine::stage().runningScene()) {
@@ -83,7 +75,7 @@ bool Slots::socialButtonClicked(engine::Node& sender) {
             if (&sender != &giftCentre_->closeButton()) {
                 return false;
             }
-            if (!sceneHas(Tags::TAG_GIFT_POPUP)) {
+            if (!running::child(Tags::TAG_GIFT_POPUP)) {
                 closeGiftCentre();
             }
             return true;

@@ -83,6 +83,9 @@ void PlayVizir::backButtonHard() {
         {[this] { return findChild(Fb_Popups::kTag) != nullptr; },
          [this] { removeChildByTag(Fb_Popups::kTag); }},
         {[this] { return shown(wayToWinPanel); }, [this] { closeWayToWin(); }},
+        // The rating popup that the player menu opened goes before the menu under it.
+        {[this] { return findChild(Tags::TAG_RATE_US_POPUP) != nullptr; },
+         [this] { removeChildByTag(Tags::TAG_RATE_US_POPUP); }},
         {[this] { return menu->isVisible() && !findChild(Tags::TAG_QUIT_POPUP); },
          [this] {
              if (findChild(Tags::TAG_INVENTORY)) {

@@ -302,6 +302,11 @@ void PlayPanel::visit(engine::Renderer& renderer, const engine::DrawState& paren
     }
     // A graphics card turns pictures at no cost; only drawing on the processor gains.
     if (!renderer.isSoftware() || runningActionCount() == 0 || !flatten(renderer)) {
+        if (runningActionCount() == 0) {
+            // Made afresh for the next spin.
+            flat_.reset();
+            flatMade_ = false;
+        }
         Sprite::visit(renderer, parent);
         return;
     }

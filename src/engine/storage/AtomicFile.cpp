@@ -5,9 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 
 namespace engine {
 
@@ -51,9 +55,86 @@ void syncFolder(const std::filesystem::path& folder) {
 
 constexpr std::size_t kMaxReadBytes = 64 * 1024 * 1024;
 
+/// Flushes renamed files to the disk on a thread of its own: each file once, however often it was
+/// written while it waited.
+class Flusher {
+  public:
+    static Flusher& shared() {
+        static Flusher flusher;
+        return flusher;
+    }
+
+    void add(const std::filesystem::path& file) {
+        {
+            std::lock_guard lock(mutex_);
+            waiting_.insert(file);
+            if (!thread_.joinable()) {
+                thread_ = std::thread([this] { run(); });
+            }
+        }
+        wake_.notify_all();
+    }
+
+    void waitUntilDone() {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [this] { return waiting_.empty() && !busy_; });
+    }
+
+    ~Flusher() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) {
+            thread_.join();
+        }
+    }
+
+  private:
+    Flusher() = default;
+
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+            if (waiting_.empty()) {
+                return;  // stopping, with everything flushed
+            }
+            std::set<std::filesystem::path> batch;
+            batch.swap(waiting_);
+            busy_ = true;
+            lock.unlock();
+            std::set<std::filesystem::path> folders;
+            for (const auto& file : batch) {
+                Descriptor in{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+                if (in.fd >= 0) {
+                    ::fsync(in.fd);
+                }
+                folders.insert(file.parent_path());
+            }
+            for (const auto& folder : folders) {
+                syncFolder(folder);
+            }
+            lock.lock();
+            busy_ = false;
+            done_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    std::set<std::filesystem::path> waiting_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
 }  // namespace
 
-std::string AtomicFile::write(const std::filesystem::path& file, std::string_view contents, unsigned mode) {
+std::string AtomicFile::write(const std::filesystem::path& file, std::string_view contents, unsigned mode,
+                              Flush flush) {
     std::string pattern = file.string() + ".XXXXXX";
     Descriptor tmp{::mkostemp(pattern.data(), O_CLOEXEC)};
     if (tmp.fd < 0) {
@@ -71,7 +152,7 @@ std::string AtomicFile::write(const std::filesystem::path& file, std::string_vie
     if (!writeAll(tmp.fd, contents)) {
         return fail("cannot write");
     }
-    if (::fsync(tmp.fd) != 0) {
+    if (flush == Flush::Now && ::fsync(tmp.fd) != 0) {
         return fail("cannot flush");
     }
     int fd = tmp.fd;
@@ -82,8 +163,16 @@ std::string AtomicFile::write(const std::filesystem::path& file, std::string_vie
     if (::rename(tmpPath.c_str(), file.c_str()) != 0) {
         return fail("cannot rename");
     }
-    syncFolder(file.parent_path());
+    if (flush == Flush::Now) {
+        syncFolder(file.parent_path());
+    } else {
+        Flusher::shared().add(file);
+    }
     return {};
+}
+
+void AtomicFile::waitForFlushes() {
+    Flusher::shared().waitUntilDone();
 }
 
 std::optional<std::string> AtomicFile::read(const std::filesystem::path& file, std::string* error) {

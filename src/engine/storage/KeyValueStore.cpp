@@ -22,12 +22,13 @@ struct KeyValueStore::Impl {
     int retryIn = 0;
     bool failing = false;
 
-    void write() {
+    /// Frames write without waiting for the disk; the close waits for it.
+    void write(AtomicFile::Flush flush) {
         if (file.empty()) {
             dirty = false;  // in memory only
             return;
         }
-        std::string why = AtomicFile::write(file, StoreFormat::write(values), 0600);
+        std::string why = AtomicFile::write(file, StoreFormat::write(values), 0600, flush);
         if (why.empty()) {
             dirty = false;
             if (failing) {
@@ -51,7 +52,7 @@ struct KeyValueStore::Impl {
             --retryIn;
             return;
         }
-        write();
+        write(AtomicFile::Flush::Later);
     }
 
     void put(std::string_view key, StoreValue value) {
@@ -86,7 +87,7 @@ KeyValueStore::~KeyValueStore() = default;
 
 void KeyValueStore::open(const std::filesystem::path& file) {
     if (impl_->dirty && !impl_->file.empty()) {
-        impl_->write();
+        impl_->write(AtomicFile::Flush::Now);
     }
     impl_->values.clear();
     impl_->dirty = false;
@@ -171,8 +172,9 @@ void KeyValueStore::remove(std::string_view key) {
 
 void KeyValueStore::flush() {
     if (impl_->dirty) {
-        impl_->write();
+        impl_->write(AtomicFile::Flush::Now);
     }
+    AtomicFile::waitForFlushes();
 }
 
 }  // namespace engine

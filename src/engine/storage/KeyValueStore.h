@@ -2,7 +2,9 @@
 // The game's persistent settings: a handful of named booleans, integers, reals and texts.
 //
 // The file lives in the data folder, readable by its owner only (it holds the session hash), and
-// is replaced atomically on every flush. A file that cannot be read is set aside, not overwritten.
+// is replaced atomically after each frame that changed a value; the frame does not wait for the disk
+// to take it (the system holds the new file at once), the close does. A file that cannot be read is
+// set aside, not overwritten.
 // A key that was never written reads as the default the caller gives.
 
 #include <filesystem>
@@ -34,7 +36,8 @@ class KeyValueStore {
     void setString(std::string_view key, std::string_view value);
     void remove(std::string_view key);
 
-    /// Writes the file now (setters also write, at most once a frame).
+    /// Writes the file now and waits until it is on the disk (setters also write, at most once a
+    /// frame, without waiting).
     void flush();
 
     struct Impl;

@@ -78,6 +78,21 @@ SDL_Surface* decode(const fs::path& file, float scale, Size& filePixels) {
     return held;
 }
 
+/// Whether every pixel of an ARGB8888 surface is fully opaque: such a picture is drawn as a plain
+/// copy, many times faster than blending it.
+bool isOpaque(const SDL_Surface& surface) {
+    const auto* pixels = static_cast<const std::uint8_t*>(surface.pixels);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if (row[x] < 0xff000000u) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 /// The share of its pixels a picture of a density is held at for the renderer's output.
 float heldScale(float density) {
     const Renderer* renderer = Engine::stage().renderer();
@@ -113,6 +128,7 @@ struct TextureStore::Impl {
         Job job;
         SDL_Surface* surface = nullptr;
         Size filePixels;
+        bool opaque = false;
     };
     struct Waiter {
         std::function<void(TexturePtr)> done;
@@ -308,7 +324,7 @@ struct TextureStore::Impl {
                 std::lock_guard lock(mutex);
                 --busy;
                 if (job.generation == generation) {
-                    results.push_back({std::move(job), surface, filePixels});
+                    results.push_back({std::move(job), surface, filePixels, surface && isOpaque(*surface)});
                 } else {
                     SDL_FreeSurface(surface);
                 }
@@ -332,6 +348,7 @@ struct TextureStore::Impl {
                 log::error("cannot decode {}", r.job.path);
                 problems::report(fmt::format("file {}", r.job.path));
             }
+            texture->opaque_ = r.opaque;
             return texture;
         }
         texture = cached(r.job.key);
@@ -340,6 +357,9 @@ struct TextureStore::Impl {
         }
         if (!texture && r.surface) {
             texture = makeTexture(r.surface, r.job, r.filePixels);
+            if (texture) {
+                texture->opaque_ = r.opaque;
+            }
         } else if (!texture) {
             log::error("cannot decode {}", r.job.path);
             problems::report(fmt::format("file {}", r.job.path));
@@ -581,6 +601,7 @@ void TextureStore::deliver() {
         done.texture->awaiting_ = false;
         if (done.pixels) {
             done.renderer->adoptPixels(done.texture, done.pixels);
+            done.texture->opaque_ = done.result.opaque;
         } else {
             log::error("cannot decode {}", done.result.job.path);
             problems::report(fmt::format("file {}", done.result.job.path));

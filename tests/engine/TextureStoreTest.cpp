@@ -300,7 +300,16 @@ TEST_F(TextureStoreTest, APreloadedPictureIsKnownAtOnceAndDecodedOnlyWhenShown) 
     EXPECT_TRUE(got->isAwaitingPixels());
     store.finishPending();
     EXPECT_TRUE(got->isAwaitingPixels());
-    EXPECT_EQ(store.load("pics/later.png"), got);
+
+    // Asked for by a screen (a sprite of it, a sheet of it registered), it is decoded at once.
+    support::writePicture(asset("pics/asked.png"), 10, 10, Color4{0, 0, 255, 255});
+    TexturePtr asked;
+    store.preload("pics/asked.png", [&](TexturePtr t) { asked = t; });
+    frame();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(store.load("pics/asked.png"), asked);
+    store.finishPending();
+    EXPECT_FALSE(asked->isAwaitingPixels());
 
     auto shown = Sprite::create("pics/later.png");
     shown->setPosition(100, 100);

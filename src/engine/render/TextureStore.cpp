@@ -83,7 +83,8 @@ SDL_Surface* decode(const fs::path& file, float scale, Size& filePixels) {
 bool isOpaque(const SDL_Surface& surface) {
     const auto* pixels = static_cast<const std::uint8_t*>(surface.pixels);
     for (int y = 0; y < surface.h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch);
         for (int x = 0; x < surface.w; ++x) {
             if (row[x] < 0xff000000u) {
                 return false;
@@ -140,6 +141,8 @@ struct TextureStore::Impl {
     std::unordered_map<std::string, TexturePtr> held;
     std::unordered_map<std::string, std::weak_ptr<Texture>> known;
     std::unordered_map<std::string, std::vector<Waiter>> waiting;
+    /// Pictures made known for later and not asked for since: the first ask decodes them.
+    std::unordered_set<std::string> forLater;
     /// Completions of pictures made known for later, run at the next delivery.
     std::vector<std::pair<Waiter, TexturePtr>> knownLater;
     /// Pictures being decoded, by key: a second ask waits for the same decode.
@@ -219,6 +222,7 @@ struct TextureStore::Impl {
     /// A large picture that nobody shows any more is not decoded after all.
     void dropSleepers() {
         std::erase_if(sleeping, [&](const auto& entry) { return !known.contains(entry.first); });
+        std::erase_if(forLater, [&](const std::string& key) { return !sleeping.contains(key); });
     }
 
     Job jobFor(const std::string& key, std::string_view path, const fs::path& file) {
@@ -462,6 +466,9 @@ void TextureStore::hook() {
 TexturePtr TextureStore::load(std::string_view path) {
     std::string key = AssetPath::normalise(path);
     if (TexturePtr t = impl_->cached(key)) {
+        if (impl_->forLater.erase(key) > 0) {
+            impl_->wake(key);
+        }
         return t;
     }
     auto file = AssetPath::resolve(path);
@@ -546,6 +553,7 @@ void TextureStore::preload(std::string_view path, std::function<void(TexturePtr)
             if ((t = impl_->placeholder(job))) {
                 t->asleep_ = true;
                 impl_->sleeping.insert_or_assign(key, std::move(job));
+                impl_->forLater.insert(key);
                 hook();
                 bool owned = hasOwner(owner);
                 impl_->knownLater.push_back({{std::move(done), std::move(owner), owned}, std::move(t)});
@@ -715,6 +723,7 @@ void TextureStore::reset() {
     impl_->known.clear();
     impl_->waiting.clear();
     impl_->knownLater.clear();
+    impl_->forLater.clear();
     impl_->inFlight.clear();
     impl_->sleeping.clear();
     impl_->toQueue.clear();

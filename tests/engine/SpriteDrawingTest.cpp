@@ -222,3 +222,36 @@ TEST_F(RenderFixture, APictureDrawnScaledFrameAfterFrameLooksTheSameWithItsTintO
         EXPECT_TRUE(near(screen->pixelAt(430, 300), kBlack, 0));
     }
 }
+
+TEST_F(RenderFixture, APictureScaledPastTheEdgesShowsEveryPartInViewAndOpaqueOnesStillTurnCleanly) {
+    writeQuadrants(asset("quad.png"));
+    auto huge = Sprite::create("quad.png");
+    huge->setPosition(568, 320);
+    huge->setScale(40);  // 1600 x 1600 points around the middle of the screen
+    scene->addChild(huge);
+    screen->renderStage();
+    struct Sample {
+        Vec2 at;
+        Color4 want;
+    };
+    for (const Sample s :
+         {Sample{{0.2f, 639.8f}, kRed}, Sample{{1135.8f, 639.8f}, kGreen}, Sample{{0.2f, 0.2f}, kBlue},
+          Sample{{1135.8f, 0.2f}, kYellow}, Sample{{508, 380}, kRed}, Sample{{628, 380}, kGreen},
+          Sample{{508, 260}, kBlue}, Sample{{628, 260}, kYellow}}) {
+        EXPECT_TRUE(near(screen->pixelAt(s.at.x, s.at.y), s.want, 12)) << s.at.x << "," << s.at.y;
+    }
+    huge->removeFromParent();
+
+    // Opaque, and turned: the corners of its box are not painted over.
+    support::writePicture(asset("solid.png"), 100, 100, kGreen);
+    scene->addChild(ColorLayer::create({255, 0, 0, 255}));
+    auto turned = Sprite::create("solid.png");
+    turned->setPosition(300, 300);
+    turned->setRotation(45);
+    scene->addChild(turned);
+    screen->renderStage();
+    screen->renderStage();
+    EXPECT_TRUE(near(screen->pixelAt(300, 300), kGreen));
+    EXPECT_TRUE(near(screen->pixelAt(255, 255), kRed));
+    EXPECT_TRUE(turned->frame()->texture->isOpaque());
+}

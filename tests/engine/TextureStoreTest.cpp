@@ -304,9 +304,10 @@ TEST_F(TextureStoreTest, ALargePictureIsDecodedOnlyOnceItIsDrawnNearTheView) {
 }
 
 TEST_F(TextureStoreTest, APictureLargerThanAFramesShareArrivesInBandsAndWhole) {
-    // Red above, blue below: a band sent to the wrong rows shows as the wrong colour.
-    support::writePicture(asset("pics/tall.png"), 1200, 2000, [](int, int y) {
-        return y < 1000 ? Color4{255, 0, 0, 255} : Color4{0, 0, 255, 255};
+    // Red above, blue below: a band sent to the wrong rows shows as the wrong colour. Larger than
+    // even the software renderer's share.
+    support::writePicture(asset("pics/tall.png"), 3000, 3000, [](int, int y) {
+        return y < 1500 ? Color4{255, 0, 0, 255} : Color4{0, 0, 255, 255};
     });
     TexturePtr got;
     int framesAfterDecoding = 0;
@@ -320,7 +321,7 @@ TEST_F(TextureStoreTest, APictureLargerThanAFramesShareArrivesInBandsAndWhole) {
     EXPECT_GE(framesAfterDecoding, 1);
     auto sprite = Sprite::createWithTexture(got);
     sprite->setAnchorPoint({0, 0});
-    sprite->setScale(0.3f);  // 360 x 600 points
+    sprite->setScale(0.2f);  // 600 x 600 points
     scene->addChild(sprite);
     screen->renderStage();
     EXPECT_TRUE(near(screen->pixelAt(100, 550), {255, 0, 0}));
@@ -342,7 +343,16 @@ TEST_F(TextureStoreTest, APreloadedPictureIsKnownAtOnceAndDecodedOnlyWhenShown) 
     EXPECT_TRUE(got->isAwaitingPixels());
     store.finishPending();
     EXPECT_TRUE(got->isAwaitingPixels());
-    EXPECT_EQ(store.load("pics/later.png"), got);
+
+    // Asked for by a screen (a sprite of it, a sheet of it registered), it is decoded at once.
+    support::writePicture(asset("pics/asked.png"), 10, 10, Color4{0, 0, 255, 255});
+    TexturePtr asked;
+    store.preload("pics/asked.png", [&](TexturePtr t) { asked = t; });
+    frame();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(store.load("pics/asked.png"), asked);
+    store.finishPending();
+    EXPECT_FALSE(asked->isAwaitingPixels());
 
     ManualClock clock;
     Engine::setClock(&clock);

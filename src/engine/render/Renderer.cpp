@@ -291,13 +291,19 @@ void Renderer::drawQuad(const Texture& texture, Rect src, Size quad, const Trans
         SDL_SetTextureColorMod(handle, 0, 0, 0);
         SDL_SetTextureAlphaMod(handle, 0);
         SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
-    } else {
-        SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(handle, tint.a);
-        SDL_SetTextureBlendMode(handle, sdlBlend(blend));
     }
     blankTarget_ = false;
-    if (angle == 0 && flip == SDL_FLIP_NONE) {
+    const bool upright = angle == 0 && flip == SDL_FLIP_NONE;
+    // An opaque picture at full opacity, upright, covers its rectangle whole: a plain copy.
+    const SDL_BlendMode mode = upright && texture.opaque_ && blend == BlendMode::Normal && tint.a == 255
+                                   ? SDL_BLENDMODE_NONE
+                                   : sdlBlend(blend);
+    if (!punching_) {
+        SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(handle, tint.a);
+        SDL_SetTextureBlendMode(handle, mode);
+    }
+    if (upright) {
         const int w = static_cast<int>(std::lround(dst.w));
         const int h = static_cast<int>(std::lround(dst.h));
         if (software_ && !punching_ && (w != from.w || h != from.h)) {
@@ -305,9 +311,12 @@ void Renderer::drawQuad(const Texture& texture, Rect src, Size quad, const Trans
                 SDL_Texture* scaled = copy->handle();
                 SDL_SetTextureColorMod(scaled, tint.r, tint.g, tint.b);
                 SDL_SetTextureAlphaMod(scaled, tint.a);
-                SDL_SetTextureBlendMode(scaled, sdlBlend(blend));
+                SDL_SetTextureBlendMode(scaled, mode);
                 SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
                 SDL_RenderCopyF(sdl_, scaled, nullptr, &at);
+                return;
+            }
+            if (copyInView(handle, from, dst)) {
                 return;
             }
         }
@@ -315,6 +324,59 @@ void Renderer::drawQuad(const Texture& texture, Rect src, Size quad, const Trans
     } else {
         SDL_RenderCopyExF(sdl_, handle, &from, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
+}
+
+bool Renderer::copyInView(SDL_Texture* handle, const SDL_Rect& from, const SDL_FRect& dst) {
+    const Viewport vp = viewport();
+    const float outW = vp.points.width * vp.sx;
+    const float outH = vp.points.height * vp.sy;
+    if (dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= outW && dst.y + dst.h <= outH) {
+        return false;  // within the output: SDL scales it straight in
+    }
+    const float kx = dst.w / static_cast<float>(from.w);
+    const float ky = dst.h / static_cast<float>(from.h);
+    // The file's pixels under the view, split into those whose place lies inside the output and
+    // the edge row or column that reaches past it, which SDL then scales on its own.
+    struct Piece {
+        int from, to;  ///< source pixels
+    };
+    auto split = [](float start, float k, int first, int count, float out, Piece* pieces) {
+        const int lo = first + std::clamp(static_cast<int>(std::floor(-start / k)), 0, count);
+        const int hi = first + std::clamp(static_cast<int>(std::ceil((out - start) / k)), 0, count);
+        auto at = [&](int p) { return start + static_cast<float>(p - first) * k; };
+        const int innerLo = at(lo) < 0 ? lo + 1 : lo;
+        const int innerHi = at(hi) > out ? hi - 1 : hi;
+        int n = 0;
+        for (Piece p : {Piece{lo, innerLo}, Piece{innerLo, innerHi}, Piece{innerHi, hi}}) {
+            if (p.to > p.from) {
+                pieces[n++] = p;
+            }
+        }
+        return n;
+    };
+    Piece across[3];
+    Piece down[3];
+    const int columns = split(dst.x, kx, from.x, from.w, outW, across);
+    const int rows = split(dst.y, ky, from.y, from.h, outH, down);
+    // Edges on whole pixels, so that the pieces meet without a seam.
+    auto edge = [](float start, float k, int first, int p) {
+        return std::round(start + static_cast<float>(p - first) * k);
+    };
+    for (int j = 0; j < rows; ++j) {
+        for (int i = 0; i < columns; ++i) {
+            const SDL_Rect part{across[i].from, down[j].from, across[i].to - across[i].from,
+                                down[j].to - down[j].from};
+            const float x0 = edge(dst.x, kx, from.x, across[i].from);
+            const float x1 = edge(dst.x, kx, from.x, across[i].to);
+            const float y0 = edge(dst.y, ky, from.y, down[j].from);
+            const float y1 = edge(dst.y, ky, from.y, down[j].to);
+            if (x1 > x0 && y1 > y0) {
+                const SDL_FRect at{x0, y0, x1 - x0, y1 - y0};
+                SDL_RenderCopyF(sdl_, handle, &part, &at);
+            }
+        }
+    }
+    return true;
 }
 
 void Renderer::drawTexture(const Texture& texture, Rect src, Size quad, const Transform& world, Color4 tint,

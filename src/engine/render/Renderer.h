@@ -14,8 +14,11 @@
 #include <span>
 #include <vector>
 
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -41,6 +44,8 @@ class Renderer {
     Renderer& operator=(const Renderer&) = delete;
 
     SDL_Renderer* sdl() const { return sdl_; }
+    /// Whether SDL draws in software, on the processor.
+    bool isSoftware() const { return software_; }
     Size designSize() const { return design_; }
     /// The output's size in pixels; call when the window changes.
     void setOutputSize(int pixelWidth, int pixelHeight);
@@ -136,6 +141,9 @@ class Renderer {
     /// every draw, through scratch pictures of the drawn size. One drawn at the same size frame after
     /// frame is scaled once and kept, up to a budget.
     struct ScaledCopies;
+    /// Draws a scaled region reaching past the output in software: only what can be seen of it
+    /// is scaled, as SDL would otherwise scale it whole on every draw. False when it lies within.
+    bool copyInView(SDL_Texture* handle, const SDL_Rect& from, const SDL_FRect& dst);
     /// The kept scaling of a region of a texture drawn at `width` x `height`, or nullptr.
     const Texture* scaledCopy(const Texture& texture, int fromX, int fromY, int fromW, int fromH, int width,
                               int height);

@@ -38,6 +38,8 @@ class Texture {
     float fileScale() const { return fileScale_; }
     /// Whether its pixels are still to come from the picture file.
     bool isAwaitingPixels() const { return awaiting_; }
+    /// Whether every pixel is fully opaque (known for pictures decoded from files).
+    bool isOpaque() const { return opaque_; }
 
   private:
     friend class Renderer;
@@ -52,6 +54,7 @@ class Texture {
     float fileScale_ = 1;
     bool awaiting_ = false;  ///< the store fills the handle in once decoded
     bool asleep_ = false;    ///< not decoded until it is drawn near what can be seen
+    bool opaque_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

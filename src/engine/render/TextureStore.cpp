@@ -48,8 +48,15 @@ constexpr float kResampleSlack = 1.05f;
 /// seen: the long backgrounds of a map, most of which is out of view.
 constexpr long kSleepingPixels = 1L << 20;
 /// Pixels handed to the renderer in one frame; the rest waits for the next, so that many pictures
-/// finishing at once do not make one long frame.
+/// finishing at once do not make one long frame. The software renderer takes them as a plain
+/// copy, many times faster than a GPU driver's upload.
 constexpr long kUploadPixelsPerFrame = 2L << 20;
+constexpr long kSoftwareUploadPixelsPerFrame = 8L << 20;
+
+long uploadPixelsPerFrame() {
+    const Renderer* renderer = Engine::stage().renderer();
+    return renderer && renderer->isSoftware() ? kSoftwareUploadPixelsPerFrame : kUploadPixelsPerFrame;
+}
 
 /// Decodes a picture into the pixel format textures are made from, held at `scale` of its
 /// pixels; safe on any thread.
@@ -78,6 +85,22 @@ SDL_Surface* decode(const fs::path& file, float scale, Size& filePixels) {
     SDL_Surface* held = resampled(loaded, scale);
     SDL_FreeSurface(loaded);
     return held;
+}
+
+/// Whether every pixel of an ARGB8888 surface is fully opaque: such a picture is drawn as a plain
+/// copy, many times faster than blending it.
+bool isOpaque(const SDL_Surface& surface) {
+    const auto* pixels = static_cast<const std::uint8_t*>(surface.pixels);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if (row[x] < 0xff000000u) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 /// The share of its pixels a picture of a density is held at for the renderer's output.
@@ -115,6 +138,7 @@ struct TextureStore::Impl {
         Job job;
         SDL_Surface* surface = nullptr;
         Size filePixels;
+        bool opaque = false;
     };
     struct Waiter {
         std::function<void(TexturePtr)> done;
@@ -126,6 +150,8 @@ struct TextureStore::Impl {
     std::unordered_map<std::string, TexturePtr> held;
     std::unordered_map<std::string, std::weak_ptr<Texture>> known;
     std::unordered_map<std::string, std::vector<Waiter>> waiting;
+    /// Pictures made known for later and not asked for since: the first ask decodes them.
+    std::unordered_set<std::string> forLater;
     /// Completions of pictures made known for later, run at the next delivery.
     std::vector<std::pair<Waiter, TexturePtr>> knownLater;
     /// Pictures being decoded, by key: a second ask waits for the same decode.
@@ -205,6 +231,7 @@ struct TextureStore::Impl {
     /// A large picture that nobody shows any more is not decoded after all.
     void dropSleepers() {
         std::erase_if(sleeping, [&](const auto& entry) { return !known.contains(entry.first); });
+        std::erase_if(forLater, [&](const std::string& key) { return !sleeping.contains(key); });
     }
 
     Job jobFor(const std::string& key, std::string_view path, const fs::path& file) {
@@ -310,7 +337,7 @@ struct TextureStore::Impl {
                 std::lock_guard lock(mutex);
                 --busy;
                 if (job.generation == generation) {
-                    results.push_back({std::move(job), surface, filePixels});
+                    results.push_back({std::move(job), surface, filePixels, surface && isOpaque(*surface)});
                 } else {
                     SDL_FreeSurface(surface);
                 }
@@ -334,6 +361,7 @@ struct TextureStore::Impl {
                 log::error("cannot decode {}", r.job.path);
                 problems::report(fmt::format("file {}", r.job.path));
             }
+            texture->opaque_ = r.opaque;
             return texture;
         }
         texture = cached(r.job.key);
@@ -342,6 +370,9 @@ struct TextureStore::Impl {
         }
         if (!texture && r.surface) {
             texture = makeTexture(r.surface, r.job, r.filePixels);
+            if (texture) {
+                texture->opaque_ = r.opaque;
+            }
         } else if (!texture) {
             log::error("cannot decode {}", r.job.path);
             problems::report(fmt::format("file {}", r.job.path));
@@ -444,6 +475,9 @@ void TextureStore::hook() {
 TexturePtr TextureStore::load(std::string_view path) {
     std::string key = AssetPath::normalise(path);
     if (TexturePtr t = impl_->cached(key)) {
+        if (impl_->forLater.erase(key) > 0) {
+            impl_->wake(key);
+        }
         return t;
     }
     auto file = AssetPath::resolve(path);
@@ -528,6 +562,7 @@ void TextureStore::preload(std::string_view path, std::function<void(TexturePtr)
             if ((t = impl_->placeholder(job))) {
                 t->asleep_ = true;
                 impl_->sleeping.insert_or_assign(key, std::move(job));
+                impl_->forLater.insert(key);
                 hook();
                 bool owned = hasOwner(owner);
                 impl_->knownLater.push_back({{std::move(done), std::move(owner), owned}, std::move(t)});
@@ -547,6 +582,7 @@ void TextureStore::wanted(const Texture& texture) {
 
 void TextureStore::deliver() {
     impl_->handOver();
+    const long budget = uploadPixelsPerFrame();
     if (!impl_->knownLater.empty()) {
         auto told = std::move(impl_->knownLater);
         impl_->knownLater.clear();
@@ -564,8 +600,7 @@ void TextureStore::deliver() {
         std::lock_guard lock(impl_->mutex);
         auto& results = impl_->results;
         if (!results.empty() && results.front().surface && Engine::stage().renderer() &&
-            static_cast<long>(results.front().surface->w) * results.front().surface->h >
-                kUploadPixelsPerFrame) {
+            static_cast<long>(results.front().surface->w) * results.front().surface->h > budget) {
             if (TexturePtr target = impl_->bandTarget(results.front())) {
                 impl_->partial = Impl::Partial{std::move(results.front()), std::move(target)};
                 results.erase(results.begin());
@@ -574,7 +609,7 @@ void TextureStore::deliver() {
     }
     if (impl_->partial) {
         bool finished = false;
-        pixels += impl_->sendBand(kUploadPixelsPerFrame, finished);
+        pixels += impl_->sendBand(budget, finished);
         if (!finished) {
             return;
         }
@@ -583,6 +618,7 @@ void TextureStore::deliver() {
         done.texture->awaiting_ = false;
         if (done.pixels) {
             done.renderer->adoptPixels(done.texture, done.pixels);
+            done.texture->opaque_ = done.result.opaque;
         } else {
             log::error("cannot decode {}", done.result.job.path);
             problems::report(fmt::format("file {}", done.result.job.path));
@@ -596,11 +632,10 @@ void TextureStore::deliver() {
         std::lock_guard lock(impl_->mutex);
         // At least one picture a frame, and no more than the frame's share of pixels.
         std::size_t count = 0;
-        while (count < impl_->results.size() &&
-               ((count == 0 && pixels == 0) || pixels < kUploadPixelsPerFrame)) {
+        while (count < impl_->results.size() && ((count == 0 && pixels == 0) || pixels < budget)) {
             if (SDL_Surface* s = impl_->results[count].surface) {
                 // A large one waits for a frame of its own, to go in bands.
-                if (count > 0 && static_cast<long>(s->w) * s->h > kUploadPixelsPerFrame) {
+                if (count > 0 && static_cast<long>(s->w) * s->h > budget) {
                     break;
                 }
                 pixels += static_cast<long>(s->w) * s->h;
@@ -698,6 +733,7 @@ void TextureStore::reset() {
     impl_->known.clear();
     impl_->waiting.clear();
     impl_->knownLater.clear();
+    impl_->forLater.clear();
     impl_->inFlight.clear();
     impl_->sleeping.clear();
     impl_->toQueue.clear();

@@ -34,7 +34,8 @@ class TextureStore {
                    std::weak_ptr<const void> owner = {});
     /// Makes a picture known for a later screen without decoding it yet: the completion comes at
     /// the next frame with the picture at its size, and its pixels are decoded once it is first
-    /// drawn near the view. A picture already held, or missing, completes inside the call.
+    /// drawn near the view or asked for with load(). A picture already held, or missing, completes
+    /// inside the call.
     void preload(std::string_view path, std::function<void(TexturePtr)> done,
                  std::weak_ptr<const void> owner = {});
     /// Adds a picture made at run time (a download, a snapshot) under a key.

@@ -53,8 +53,6 @@ class Renderer {
     int outputHeight() const { return outH_; }
     /// Output pixels per design point, across and up.
     Vec2 pixelScale() const;
-    /// Drawing on the processor, where every turned or scaled picture costs its pixels again.
-    bool isSoftware() const { return software_; }
     /// Pixels per point that text is rasterised at, so it is sharp at the output's resolution.
     float textScale() const;
 

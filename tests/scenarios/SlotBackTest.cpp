@@ -86,6 +86,33 @@ TEST_F(SlotBack, BackAnswersAPopupOverTheMachineAndLeavesOnlyWhenNoneIsLeft) {
     EXPECT_EQ(m->winOverlay(), nullptr);
     waitUntilIdle();
 
+    // The chest and a card are scenes of their own over the room: Back there is their Continue.
+    struct Pushed {
+        const char* what;
+        std::function<bool(const SpinResult&)> wanted;
+        int sceneTag;
+    };
+    const Pushed pushed[] = {
+        {"a chest", [](const SpinResult& r) { return r.bonusWon && r.cards.empty() && r.win == 0; },
+         Tags::TAG_TREASURE_CHEST_SCENE},
+        {"a card", [](const SpinResult& r) { return !r.cards.empty() && !r.bonusWon; },
+         Tags::TAG_ITEM_EARNED_SCENE},
+    };
+    for (const Pushed& p : pushed) {
+        spinFor(p.wanted, p.what);
+        for (int i = 0; i < 40 && runningTag() != p.sceneTag; ++i) {
+            wait(0.25);
+        }
+        ASSERT_EQ(runningTag(), p.sceneTag) << p.what;
+        wait(1);
+        run("back");
+        wait(1);
+        ASSERT_EQ(machine(), m) << "Back over " << p.what << " did not lead back to the machine";
+        EXPECT_NE(scene()->findChild(PlaySlots::kTag), nullptr) << p.what << " is still up";
+        waitUntilIdle();
+        answerWhatShows();
+    }
+
     // A level-up: Back waits while its reward builds up, then collects.
     PlayerProfileManager::getInstance()->setIsUserLevelUp(true);
     spinFor(plainLoss, "a losing spin");

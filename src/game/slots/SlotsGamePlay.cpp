@@ -421,8 +421,12 @@ void SlotsGamePlay::showLookOnly(engine::Node& node, bool secondLook) {
 void SlotsGamePlay::updateUI(float) {
     levelText->setString(std::to_string(profile->getUserLevel()));
     levelBar->setPercent(static_cast<float>(profile->getLevelCompletePercentage()));
-    // Both strips: what a pushed scene pays (the chest) reaches the room's top panel too.
-    showCoins();
+    coinsText->setString(std::to_string(profile->getVizirCoins()));
+    // The room's top strip too: what a popup or a pushed scene pays (the chest, a level-up, a
+    // completed collection) shows there as well.
+    if (PlaySlots* slotRoom = room()) {
+        slotRoom->checkStatus();
+    }
     itemsText->setString(fmt::format("{}/12", cityData->totalUnlockedItemsInCity(Slots::slotCityTag)));
     checkIfRoomCompleted(0);
 }

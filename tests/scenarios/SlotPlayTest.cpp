@@ -33,20 +33,7 @@ int unlockedItems(int city) {
 
 }  // namespace
 
-class SlotPlay : public SlotScenario, public ::testing::WithParamInterface<int> {
-  protected:
-    /// Spins once with the chance fixed for an outcome, and waits until all of it has been shown.
-    SpinResult spinFor(const std::function<bool(const SpinResult&)>& wanted, const char* what) {
-        EXPECT_TRUE(arrangeNextSpin(wanted)) << "no spin found for " << what;
-        const int paid = machine()->spinsPaid();
-        press(SlotsGamePlay::kSpinButton);
-        for (int i = 0; i < 40 && machine() && machine()->spinsPaid() == paid; ++i) {
-            wait(0.25);
-        }
-        EXPECT_TRUE(wanted(machine()->lastResult())) << what << " did not come";
-        return machine()->lastResult();
-    }
-};
+class SlotPlay : public SlotScenario, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SlotPlay, TheMachineIsPlayedThroughByTouches) {
     const int city = GetParam();

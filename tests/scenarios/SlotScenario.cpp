@@ -27,6 +27,18 @@ long long SlotScenario::coins() {
     return game::probeProfile().coins;
 }
 
+game::slots::SpinResult SlotScenario::spinFor(
+    const std::function<bool(const game::slots::SpinResult&)>& wanted, const char* what) {
+    EXPECT_TRUE(arrangeNextSpin(wanted)) << "no spin found for " << what;
+    const int paid = machine()->spinsPaid();
+    press(SlotsGamePlay::kSpinButton);
+    for (int i = 0; i < 40 && machine() && machine()->spinsPaid() == paid; ++i) {
+        wait(0.25);
+    }
+    EXPECT_TRUE(machine() && wanted(machine()->lastResult())) << what << " did not come";
+    return machine() ? machine()->lastResult() : game::slots::SpinResult{};
+}
+
 Slots& SlotScenario::enterSlotsMap() {
     enterDayMap();
     return goToSlotsMap();

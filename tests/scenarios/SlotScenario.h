@@ -41,6 +41,9 @@ class SlotScenario : public Scenario {
     /// A control on the machine's panel, by tag.
     static engine::Node& control(int tag);
     void press(int controlTag) { tap(control(controlTag)); }
+    /// Spins once with the chance fixed for an outcome, and waits until the spin is paid.
+    game::slots::SpinResult spinFor(const std::function<bool(const game::slots::SpinResult&)>& wanted,
+                                    const char* what);
 
     /// Whatever waits over the machine after a spin is taken care of, as a player would: a chest
     /// is picked and left, a card's Continue pressed, an overlay's Continue pressed.

@@ -101,10 +101,8 @@ void PlayPanel::buildInfoBox() {
     people->setScale(0.14f);
     box->addChild(people);
     playPanelPriceLabel_ = caption("0", 35, {75, 109}, {0, 0.5f});
-    if (style_.showsCardCost) {
-        box->addChild(caption("Card Cost", 24, {100, 146}));
-        box->addChild(playPanelPriceLabel_);
-    }
+    box->addChild(caption(style_.priceCaption, 24, {100, 146}));
+    box->addChild(playPanelPriceLabel_);
     box->addChild(caption("Players", 24, {100, 68}));
     players_ = caption("0", 35, {75, 30}, {0, 0.5f});
     box->addChild(players_);

@@ -20,7 +20,9 @@
 struct PlayPanelStyle {
     int menuTag = -1;            ///< the tag of the menu holding close and Play; -1: none
     std::string initialPicture;  ///< a picture file shown until a city is opened; "": none
-    bool showsCardCost = true;   ///< the slot cities charge no card, so their panel tells no price
+    /// What the price beside the icon is for: a bingo card on the day maps, a spin at the
+    /// machine's opening stake on the slots map (a slot city charges no card).
+    std::string priceCaption = "Card Cost";
     std::string infoIcon = "scroll_scene/Vizir-icon.png";  ///< the picture beside the price
 };
 
@@ -45,7 +47,7 @@ class PlayPanel : public engine::Sprite {
     /// What the close cross and Play do; the item pressed is the sender.
     void setHandler(std::function<void(int itemTag)> handler) { handler_ = std::move(handler); }
 
-    /// Shows the city's picture and name and the card price, and spins the panel open.
+    /// Shows the city's picture and name and the price, and spins the panel open.
     void openFor(std::string_view picture, std::string_view title, int cardCost);
     /// Puts the unlock line and label up anew, and shows Play or the padlock by the levels.
     void showUnlock(int playerLevel, int unlockLevel);

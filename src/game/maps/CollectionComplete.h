@@ -20,10 +20,13 @@ class CollectionComplete : public engine::Layer {
     /// What was paid, and into which currency.
     int rewardPaid() const { return reward_; }
     bool paidInCoins() const { return paidInCoins_; }
+    /// The card is up (it gives way to a pending level-up and hides).
+    bool cardShown() const { return card_ && card_->isVisible(); }
+    /// What its close buttons do; Back over the popup does the same.
+    void close();
 
   private:
     void showPicture(engine::Node& card, const std::string& frame, float finalScale);
-    void close();
 
     engine::Node* card_ = nullptr;
     int reward_ = 0;

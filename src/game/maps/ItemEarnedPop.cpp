@@ -8,6 +8,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/common/LoginPopup.h"
 #include "game/core/CityDataManager.h"
 #include "game/core/GameSceneManager.h"
 #include "game/maps/ScrollMap.h"
@@ -35,7 +36,18 @@ std::shared_ptr<ItemEarnedPop> ItemEarnedPop::create() {
 }
 
 engine::ScenePtr ItemEarnedPop::createScene() {
-    auto scene = engine::Scene::with(create());
+    auto popup = create();
+    if (popup) {
+        // A scene of its own hears Back itself: it is Continue, once a sign-in prompt over it is shut.
+        popup->addKeyListener(engine::KeyListener{.released = [self = popup.get()](engine::Key) {
+            if (loginPopup::isOpen()) {
+                loginPopup::closeTopmost();
+            } else {
+                self->continuePressed();
+            }
+        }});
+    }
+    auto scene = engine::Scene::with(popup);
     scene->setTag(kSceneTag);
     return scene;
 }

@@ -226,6 +226,14 @@ void LevelUp::collect() {
     });
 }
 
+bool LevelUp::collectIfOffered() {
+    if (!collectButton_->isTouchEnabled() || !collectButton_->isEnabled()) {
+        return false;
+    }
+    collect();
+    return true;
+}
+
 void LevelUp::share() {
     playPulse(*shareButton_, kLevelUpButtonPulse, [this] {
         SharePicture::shareCardOnce(layoutRoot_->child(kCard), *shareButton_, SharePicture::wonItemCaption());

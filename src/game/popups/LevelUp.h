@@ -29,6 +29,9 @@ class LevelUp : public engine::Layer {
     ~LevelUp() override;
 
     const LevelUpReward& reward() const { return reward_; }
+    /// Collect, once the card has built itself up and offers it: Back over the popup does this.
+    /// Answers whether it was offered.
+    bool collectIfOffered();
 
   private:
     void setVisibility();

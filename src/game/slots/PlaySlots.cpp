@@ -189,7 +189,7 @@ void PlaySlots::addRoomEntries(engine::Node& container) {
 
     auto title = engine::Button::create();
     title->setContentSize({260, 36});
-    title->setPosition(200, 604);
+    title->setPosition(200, 595);  // inside the frame, under its top border
     title->setTitleFontName(kFont);
     title->setTitleFontSize(22.5f);
     title->setTitleColor({255, 246, 229, 255});

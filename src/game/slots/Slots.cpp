@@ -17,6 +17,7 @@
 #include "game/core/SchedClass.h"
 #include "game/popups/TutorialLayer.h"
 #include "game/slots/SlotCities.h"
+#include "game/slots/SlotsGamePlay.h"
 
 namespace {
 
@@ -111,7 +112,9 @@ void Slots::cityTapped(int tag, const std::string& iconFile) {
 void Slots::openPanel(const std::string& picture) {
     dimLayer->setVisible(true);
     playPanel_->stopAllActions();
-    playPanel_->openFor(picture, slotsCity == "limited" ? "Prince" : slotsImages, 0);
+    playPanel_->openFor(
+        picture, slotsCity == "limited" ? "Prince" : slotsImages,
+        game::slots::Stake{SlotsGamePlay::kStartLines, SlotsGamePlay::kStartBetPerLine}.total());
     panelOpen_ = true;
     closing_ = false;
     checkVisibility();
@@ -122,7 +125,7 @@ void Slots::openPanel(const std::string& picture) {
 
 void Slots::createPlayPannel() {
     playPanel_ =
-        PlayPanel::create(PlayPanelStyle{.showsCardCost = false, .infoIcon = "scroll_scene/daller.png"});
+        PlayPanel::create(PlayPanelStyle{.priceCaption = "Spin Cost", .infoIcon = "scroll_scene/daller.png"});
     playPanel_->setHandler([this](int item) { playClicked(item); });
     addChild(playPanel_, 2);
 }

@@ -20,7 +20,9 @@
 #include "game/core/CityDataManager.h"
 #include "game/core/GameSceneManager.h"
 #include "game/core/PlayerProfileManager.h"
+#include "game/maps/CollectionComplete.h"
 #include "game/maps/ScrollMap.h"
+#include "game/popups/LevelUp.h"
 #include "game/slots/PayTablePages.h"
 #include "game/slots/PlaySlots.h"
 #include "game/slots/Reel.h"
@@ -420,6 +422,11 @@ void SlotsGamePlay::updateUI(float) {
     levelText->setString(std::to_string(profile->getUserLevel()));
     levelBar->setPercent(static_cast<float>(profile->getLevelCompletePercentage()));
     coinsText->setString(std::to_string(profile->getVizirCoins()));
+    // The room's top strip too: what a popup or a pushed scene pays (the chest, a level-up, a
+    // completed collection) shows there as well.
+    if (PlaySlots* slotRoom = room()) {
+        slotRoom->checkStatus();
+    }
     itemsText->setString(fmt::format("{}/12", cityData->totalUnlockedItemsInCity(Slots::slotCityTag)));
     checkIfRoomCompleted(0);
 }
@@ -441,6 +448,9 @@ void SlotsGamePlay::backButtonHard() {
         loginPopup::closeTopmost();
         return;
     }
+    if (closePopupByBack()) {
+        return;
+    }
     if (payTablePage1_->isVisible()) {
         closePayTable(1);
         return;
@@ -458,12 +468,34 @@ void SlotsGamePlay::backButtonHard() {
         stopSpin();
         return;
     }
-    if (followUps_.chestPending()) {
-        // A chest that was won is opened before the player goes.
+    if (!followUps_.empty()) {
+        // A chest or a card that was won is shown before the player goes.
         stopOtherActions();
         return;
     }
     leaveForSlotsMap();
+}
+
+bool SlotsGamePlay::closePopupByBack() {
+    engine::Scene* scene = engine::Engine::stage().runningScene();
+    if (auto* levelUp = scene ? scene->findChild<LevelUp>(Tags::TAG_LEVEL_UP_POPUP) : nullptr) {
+        // Until the card offers Collect, the reward it pays is still being shown.
+        levelUp->collectIfOffered();
+        return true;
+    }
+    if (auto* complete = findChild<CollectionComplete>(Tags::TAG_COLLECTION_COMPLETE);
+        complete && complete->cardShown()) {
+        complete->close();
+        return true;
+    }
+    if (winOverlayUp()) {
+        // As its Continue does, once the overlay is up to offer it.
+        if (winOverlay_ && winOverlay_->isVisible() && continueItem_) {
+            animationButtonsClicked(*continueItem_);
+        }
+        return true;
+    }
+    return false;
 }
 
 void SlotsGamePlay::leaveForSlotsMap() {

@@ -206,6 +206,9 @@ class SlotsGamePlay : public engine::Layer {
     void share();
     void resetSymbolScales();
     void leaveForSlotsMap();
+    /// Back over a popup on the machine (level-up, completed collection, win overlay) answers it
+    /// as its own button does; true when one was there.
+    bool closePopupByBack();
 
     VizirClient* client;
     CityDataManager* cityData;

@@ -8,6 +8,8 @@
 #include "game/client/VizirClient.h"
 #include "game/core/CityDataManager.h"
 #include "game/core/PlayerProfileManager.h"
+#include "game/popups/SecondChance.h"
+#include "game/vizir/GameOver.h"
 #include "game/vizir/PlayVizir.h"
 
 #include <algorithm>
@@ -47,6 +49,44 @@ TEST_P(RoomRewards, ASecondChancePlaysForTheSameItemAtTwiceThePrice) {
     EXPECT_FALSE(PlayerProfileManager::getInstance()->getIsSecondChanceActive()) << "used up by one room";
     expectNoProblems();
     expectTheServerKeepsIt();
+}
+
+TEST_P(RoomRewards, TheResultsOfARoundWithoutABingoShowTheExperienceItsDaubsEarned) {
+    signIn();
+    latency(GetParam());
+    enterRoom();
+    shotName = named("no-bingo");
+    buyCards(1);
+    ASSERT_TRUE(waitForCards());
+    // Everything called is daubed and nothing claimed; the card's marks, the free centre aside,
+    // are the daubs.
+    int daubs = 0;
+    for (int i = 0; i < 80 && !roundOver(); ++i) {
+        daubCalled();
+        if (const auto panels = cardPanels(); panels.size() == 1) {
+            daubs = static_cast<int>(markedTiles(*panels.front()).count()) - 1;
+        }
+        wait(5);
+    }
+    ASSERT_TRUE(roundOver());
+    ASSERT_GT(daubs, 0);
+    for (int i = 0; i < 20 && !findFirst<SecondChance>(); ++i) {
+        wait(0.5);
+    }
+    ASSERT_NE(findFirst<SecondChance>(), nullptr) << "the round's item was not won";
+    // A mouse click: press and release come in one frame.
+    click(*find({520, 524}));
+    for (int i = 0; i < 20 && !findFirst<GameOver>(); ++i) {
+        wait(0.5);
+    }
+    ASSERT_NE(findFirst<GameOver>(), nullptr);
+    wait(4);
+    shot(shotName + "-results");
+    // Chicago pays 10 experience a daub.
+    auto* experience = dynamic_cast<engine::Label*>(find({140, 49}));
+    ASSERT_NE(experience, nullptr);
+    EXPECT_EQ(experience->string(), std::to_string(10 * daubs));
+    expectNoProblems();
 }
 
 TEST_P(RoomRewards, ALevelUpAndTheItemThatCompletesACollection) {

@@ -38,6 +38,12 @@ void Scenario::tap(const engine::Node& node) {
     tapAt({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
 }
 
+void Scenario::click(const engine::Node& node) {
+    const engine::Rect box = node.worldBoundingBox();
+    run("click " + std::to_string(box.origin.x + box.size.width / 2) + " " +
+        std::to_string(box.origin.y + box.size.height / 2));
+}
+
 void Scenario::shot(const std::string& name) {
     EXPECT_EQ(run("deaf"), "[]") << name << ": a button there answers nothing";
     if (const char* folder = std::getenv("VIZIR_SHOTS")) {

@@ -23,6 +23,8 @@ class Scenario : public ::testing::Test {
     void tapAt(engine::Vec2 point);
     /// Taps the middle of a node as the screen shows it.
     void tap(const engine::Node& node);
+    /// A window's mouse click on the middle of a node: press and release in one frame.
+    void click(const engine::Node& node);
     /// Saves a picture of the screen when VIZIR_SHOTS names a folder for them. A screen worth a
     /// picture is also worth pressing: each of its buttons and menu entries in reach must answer.
     void shot(const std::string& name);

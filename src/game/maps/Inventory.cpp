@@ -25,6 +25,43 @@ constexpr std::array<const char*, Inventory::kThumbnailSheetCount> kThumbnailShe
     "slot bg 2/slots_bg_imageThumbs.jpg", "invantory/dayMap_thumbs.png",
     "adult_collectives/adult_thumbnail.png", "Highroller_bg/Highroller_bg_Thumbs.jpg"};
 
+/// The plain pictures the album draws on its pages. Decoded in the background like every picture,
+/// the large book would otherwise fade in after its labels and thumbnails, and the rest a little
+/// after the book.
+constexpr auto kBookPictures = std::to_array<const char*>({
+    "invantory/book.png",
+    "invantory/tabs.png",
+    "invantory/new/san/e.png",
+    "invantory/new/san/rt.png",
+    "misc/cross-hd.png",
+    "invantory/arrow_left.png",
+    "invantory/arrow_right.png",
+    "invantory/tab_profile.png",
+    "invantory/tab_collections.png",
+    "invantory/tab_daubers.png",
+    "invantory/tab_awards.png",
+    "invantory/map_day.png",
+    "invantory/map_slots.png",
+    "invantory/map_highroller.png",
+    "invantory/map_vip.png",
+    "invantory/map_limited.png",
+    "invantory/city_compose/complete-bar.png",
+    "misc/padlock.png",
+    "invantory/level_track.png",
+    "invantory/level_star.png",
+    "invantory/stat.png",
+    "menu/Re size/Menu-copy-2_42.png",
+    "scroll_scene/icon/bace.png",
+    "invantory/Inventry Data/award.png",
+    "scroll_scene/Vizir-icon.png",
+    "misc/s.png",
+    "invantory/dauber_cell.png",
+    "invantory/Dauber/blue.png",
+    "invantory/Dauber/active.png",
+    "invantory/preview.png",
+    "misc/Vizir-icon.png",
+});
+
 constexpr int kPanel = 174;
 constexpr int kCollectionsPage = 211;
 constexpr int kCollectionsTitle = 90;
@@ -116,7 +153,28 @@ bool Inventory::init() {
             picture, [this, path = std::string(picture)](engine::TexturePtr) { loadingCompleted(path); },
             weak_from_this());
     }
+    for (const char* picture : kBookPictures) {
+        engine::TextureStore::shared().loadAsync(
+            picture,
+            [this](engine::TexturePtr texture) {
+                ++bookPicturesDecoded_;
+                if (texture) {
+                    bookPictures_.push_back(std::move(texture));
+                }
+                buildWhenAllIn();
+            },
+            weak_from_this());
+    }
     return true;
+}
+
+void Inventory::buildWhenAllIn() {
+    if (layoutRoot || loadedSheetCount < kThumbnailSheetCount ||
+        bookPicturesDecoded_ < kBookPictures.size()) {
+        return;
+    }
+    loadNew();
+    bookPictures_.clear();  // the book's sprites hold what they show
 }
 
 void Inventory::loadingCompleted(const std::string& picturePath) {
@@ -127,9 +185,7 @@ void Inventory::loadingCompleted(const std::string& picturePath) {
         frames.addSheet(plist);
         sheetsLoaded_.push_back(plist);
     }
-    if (loadedSheetCount == kThumbnailSheetCount) {
-        loadNew();
-    }
+    buildWhenAllIn();
 }
 
 void Inventory::loadNew() {

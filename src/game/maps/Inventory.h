@@ -6,9 +6,11 @@
 //
 // It opens over the screen the player is on, which hands it its input and takes it back when the
 // album closes; a friend's collections open as a scene of their own. The album loads the four
-// thumbnail sheets behind a turning circle and builds itself once they are in. When it is built
+// thumbnail sheets and decodes its book's pictures behind a turning circle, and builds itself once
+// they are all in, so that it appears whole. When it is built
 // for the player's own collections it pays every collection that has just been completed.
 
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PageView.h"
@@ -86,6 +88,8 @@ class Inventory : public engine::Layer {
     // ---- Building (Inventory.cpp) ----
     void loadingCompleted(const std::string& picturePath);
     void loadNew();
+    /// Builds the album once its sheets and the book's pictures are all in.
+    void buildWhenAllIn();
     void loadData();
     void choosePage();
     void onButtonClick(engine::Widget& sender, engine::TouchPhase phase);
@@ -144,6 +148,9 @@ class Inventory : public engine::Layer {
     engine::RadialProgress* levelBar = nullptr;
     int lastCityIndex = 0;
     int loadedSheetCount = 0;
+    /// The book's own pictures, decoded before it is built so that it opens whole; held until then.
+    std::vector<engine::TexturePtr> bookPictures_;
+    std::size_t bookPicturesDecoded_ = 0;
     engine::Node* layoutRoot = nullptr;
     std::array<engine::Sprite*, 5> tabPictures{};
     std::vector<engine::Sprite*> unlockedCityPictures;

@@ -82,6 +82,10 @@ bool SecondChance::init() {
 }
 
 void SecondChance::answer(bool again) {
+    if (answered_) {
+        return;
+    }
+    answered_ = true;
     PlayerProfileManager* profile = PlayerProfileManager::getInstance();
     if (again) {
         profile->setPreviousShadowCardTag(CityDataManager::getInstance()->getCurrentShadowCardIndex());

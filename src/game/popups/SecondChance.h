@@ -18,4 +18,8 @@ class SecondChance : public engine::Layer {
 
   private:
     void answer(bool again);
+
+    /// Set by the first answer: a press and release in one frame would otherwise answer twice and
+    /// build the results twice, the second one with the round already paid out.
+    bool answered_ = false;
 };

@@ -429,6 +429,16 @@ std::string Driver::run(std::string_view line) {
         d.frame();
         return kEmpty;
     }
+    if (cmd == "click") {
+        // A window's mouse click: press and release reach the game in the same frame.
+        if (w.size() != 3 || !number(w[1], a) || !number(w[2], b)) {
+            return error("usage: click X Y");
+        }
+        stage.touchBegan(0, {static_cast<float>(a), static_cast<float>(b)});
+        stage.touchEnded(0, {static_cast<float>(a), static_cast<float>(b)});
+        d.frame();
+        return kEmpty;
+    }
     if (cmd == "drag") {
         if (w.size() != 5 || !number(w[1], a) || !number(w[2], b) || !number(w[3], c) || !number(w[4], e)) {
             return error("usage: drag X1 Y1 X2 Y2");

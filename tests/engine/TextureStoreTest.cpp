@@ -304,10 +304,9 @@ TEST_F(TextureStoreTest, ALargePictureIsDecodedOnlyOnceItIsDrawnNearTheView) {
 }
 
 TEST_F(TextureStoreTest, APictureLargerThanAFramesShareArrivesInBandsAndWhole) {
-    // Red above, blue below: a band sent to the wrong rows shows as the wrong colour. Larger than
-    // even the software renderer's share.
-    support::writePicture(asset("pics/tall.png"), 3000, 3000, [](int, int y) {
-        return y < 1500 ? Color4{255, 0, 0, 255} : Color4{0, 0, 255, 255};
+    // Red above, blue below: a band sent to the wrong rows shows as the wrong colour.
+    support::writePicture(asset("pics/tall.png"), 1200, 2000, [](int, int y) {
+        return y < 1000 ? Color4{255, 0, 0, 255} : Color4{0, 0, 255, 255};
     });
     TexturePtr got;
     int framesAfterDecoding = 0;
@@ -321,7 +320,7 @@ TEST_F(TextureStoreTest, APictureLargerThanAFramesShareArrivesInBandsAndWhole) {
     EXPECT_GE(framesAfterDecoding, 1);
     auto sprite = Sprite::createWithTexture(got);
     sprite->setAnchorPoint({0, 0});
-    sprite->setScale(0.2f);  // 600 x 600 points
+    sprite->setScale(0.3f);  // 360 x 600 points
     scene->addChild(sprite);
     screen->renderStage();
     EXPECT_TRUE(near(screen->pixelAt(100, 550), {255, 0, 0}));

@@ -44,8 +44,6 @@ class Renderer {
     Renderer& operator=(const Renderer&) = delete;
 
     SDL_Renderer* sdl() const { return sdl_; }
-    /// Whether SDL draws in software, on the processor.
-    bool isSoftware() const { return software_; }
     Size designSize() const { return design_; }
     /// The output's size in pixels; call when the window changes.
     void setOutputSize(int pixelWidth, int pixelHeight);

@@ -48,15 +48,8 @@ constexpr float kResampleSlack = 1.05f;
 /// seen: the long backgrounds of a map, most of which is out of view.
 constexpr long kSleepingPixels = 1L << 20;
 /// Pixels handed to the renderer in one frame; the rest waits for the next, so that many pictures
-/// finishing at once do not make one long frame. The software renderer takes them as a plain
-/// copy, many times faster than a GPU driver's upload.
+/// finishing at once do not make one long frame.
 constexpr long kUploadPixelsPerFrame = 2L << 20;
-constexpr long kSoftwareUploadPixelsPerFrame = 8L << 20;
-
-long uploadPixelsPerFrame() {
-    const Renderer* renderer = Engine::stage().renderer();
-    return renderer && renderer->isSoftware() ? kSoftwareUploadPixelsPerFrame : kUploadPixelsPerFrame;
-}
 
 /// Decodes a picture into the pixel format textures are made from, held at `scale` of its
 /// pixels; safe on any thread.
@@ -582,7 +575,6 @@ void TextureStore::wanted(const Texture& texture) {
 
 void TextureStore::deliver() {
     impl_->handOver();
-    const long budget = uploadPixelsPerFrame();
     if (!impl_->knownLater.empty()) {
         auto told = std::move(impl_->knownLater);
         impl_->knownLater.clear();
@@ -600,7 +592,8 @@ void TextureStore::deliver() {
         std::lock_guard lock(impl_->mutex);
         auto& results = impl_->results;
         if (!results.empty() && results.front().surface && Engine::stage().renderer() &&
-            static_cast<long>(results.front().surface->w) * results.front().surface->h > budget) {
+            static_cast<long>(results.front().surface->w) * results.front().surface->h >
+                kUploadPixelsPerFrame) {
             if (TexturePtr target = impl_->bandTarget(results.front())) {
                 impl_->partial = Impl::Partial{std::move(results.front()), std::move(target)};
                 results.erase(results.begin());
@@ -609,7 +602,7 @@ void TextureStore::deliver() {
     }
     if (impl_->partial) {
         bool finished = false;
-        pixels += impl_->sendBand(budget, finished);
+        pixels += impl_->sendBand(kUploadPixelsPerFrame, finished);
         if (!finished) {
             return;
         }
@@ -632,10 +625,11 @@ void TextureStore::deliver() {
         std::lock_guard lock(impl_->mutex);
         // At least one picture a frame, and no more than the frame's share of pixels.
         std::size_t count = 0;
-        while (count < impl_->results.size() && ((count == 0 && pixels == 0) || pixels < budget)) {
+        while (count < impl_->results.size() &&
+               ((count == 0 && pixels == 0) || pixels < kUploadPixelsPerFrame)) {
             if (SDL_Surface* s = impl_->results[count].surface) {
                 // A large one waits for a frame of its own, to go in bands.
-                if (count > 0 && static_cast<long>(s->w) * s->h > budget) {
+                if (count > 0 && static_cast<long>(s->w) * s->h > kUploadPixelsPerFrame) {
                     break;
                 }
                 pixels += static_cast<long>(s->w) * s->h;

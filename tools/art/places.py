@@ -110,7 +110,7 @@ MARKER = '''<svg xmlns="http://www.w3.org/2000/svg" width="${w}" height="${h}" v
   <!-- The map marker of %(title)s: a round pin showing the place, with its name below. -->
   <defs><clipPath id="disc"><circle cx="100" cy="92" r="74"/></clipPath></defs>
   <ellipse cx="100" cy="228" rx="40" ry="9" fill="#000" fill-opacity="0.3"/>
-  <path d="M100 226 L70 160 A88 88 0 1 1 130 160 Z" fill="#2a1463"/>
+  <path d="M100 226 L70 174.7 A88 88 0 1 1 130 174.7 Z" fill="#2a1463"/>
   <circle cx="100" cy="92" r="86" fill="#ffb21e" stroke="#2a1463" stroke-width="6"/>
   <g clip-path="url(#disc)"><g transform="translate(100 92) scale(0.26) translate(-%(cx)d -%(cy)d)"><!--#include file="places/%(key)s.svgf"--></g></g>
   <circle cx="100" cy="92" r="74" fill="none" stroke="#fff" stroke-opacity="0.5" stroke-width="4"/>

@@ -44,6 +44,9 @@ class Renderer {
     Renderer& operator=(const Renderer&) = delete;
 
     SDL_Renderer* sdl() const { return sdl_; }
+    /// Whether SDL draws in software, on the processor, where every turned or scaled picture costs
+    /// its pixels again.
+    bool isSoftware() const { return software_; }
     Size designSize() const { return design_; }
     /// The output's size in pixels; call when the window changes.
     void setOutputSize(int pixelWidth, int pixelHeight);

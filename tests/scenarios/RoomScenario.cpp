@@ -4,6 +4,7 @@
 #include "engine/platform/MessageBox.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "game/core/PlayerProfileManager.h"
@@ -19,6 +20,7 @@
 #include "game/vizir/rules/Patterns.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -209,13 +211,34 @@ void RoomScenario::bringIntoView(engine::Node& panel) {
     }
 }
 
+std::optional<int> RoomScenario::shownNumber(const engine::Node& tile) {
+    const auto* button = dynamic_cast<const engine::Button*>(&tile);
+    if (!button) {
+        return std::nullopt;
+    }
+    const std::string text = button->titleText();
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return number;
+}
+
 int RoomScenario::daubCalled() {
-    const std::vector<std::string> called = calledBalls();
-    const std::set<std::string> calledSet(called.begin(), called.end());
+    // Matched by the number the tile shows, as a player does: the free centre shows none, though
+    // it keeps the name of the number it was dealt.
+    std::set<int> calledSet;
+    for (const std::string& ball : calledBalls()) {
+        if (auto number = game::vizir::parseBall(ball)) {
+            calledSet.insert(*number);
+        }
+    }
     int daubed = 0;
     for (engine::Node* panel : cardPanels()) {
         for (engine::Node* tile : tilesOf(*panel)) {
-            if (tile && tile->isVisibleOnScreen() && calledSet.count(tile->name()) && !marked(*tile) &&
+            const std::optional<int> number = tile ? shownNumber(*tile) : std::nullopt;
+            if (number && tile->isVisibleOnScreen() && calledSet.count(*number) && !marked(*tile) &&
                 !hasChildPicture(*tile, "powerUp/SingleDaub")) {
                 bringIntoView(*panel);
                 tap(*tile);

@@ -1,5 +1,6 @@
 // Daubing by touch in the bingo room: every tap on a called number that a player makes while the
-// cards take taps counts as one daub, on one card or on the phone's scrolling four.
+// cards take taps counts as one daub, on one card or on the phone's scrolling four, with the
+// power-ups played as they come.
 
 #include "scenarios/RoomScenario.h"
 
@@ -22,6 +23,10 @@ TEST_P(RoomDaubs, EveryTapOnACalledNumberDaubsIt) {
     // A second at a time, so that taps fall in every part of a call: the ball rolling in, the
     // tile fading in and out, the cards scrolling to the lower row.
     for (int i = 0; i < 400 && !roundOver(); ++i) {
+        // A power-up played and the tiles daubed straight after, as its animation runs.
+        if (powerReady()) {
+            playPower();
+        }
         const bool open = room() && room()->acceptsCardTouches();
         const int before = daubs;
         const int tapped = daubCalled();

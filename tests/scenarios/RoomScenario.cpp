@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "game/core/PlayerProfileManager.h"
+#include "game/core/PowerKind.h"
 #include "game/maps/CollectionComplete.h"
 #include "game/maps/ItemEarnedPop.h"
 #include "game/maps/ScrollMap.h"
@@ -17,6 +18,7 @@
 #include "game/vizir/FourCard.h"
 #include "game/vizir/GameOver.h"
 #include "game/vizir/PlayVizir.h"
+#include "game/vizir/PlayVizirTags.h"
 #include "game/vizir/rules/Patterns.h"
 
 #include <algorithm>
@@ -191,8 +193,7 @@ game::vizir::TileSet RoomScenario::markedTiles(engine::Node& panel) {
     const auto tiles = tilesOf(panel);
     for (int t = 0; t < game::vizir::kTileCount; ++t) {
         const engine::Node* tile = tiles[static_cast<std::size_t>(t)];
-        set[t] = t == game::vizir::kFreeTile ||
-                 (tile && (marked(*tile) || hasChildPicture(*tile, "powerUp/SingleDaub")));
+        set[t] = t == game::vizir::kFreeTile || (tile && (marked(*tile) || daubedByPower(*tile)));
     }
     return set;
 }
@@ -209,6 +210,14 @@ void RoomScenario::bringIntoView(engine::Node& panel) {
         tap(*arrow);
         wait(1.7);
     }
+}
+
+bool RoomScenario::daubedByPower(const engine::Node& tile) {
+    // Known by the sprite's name from the moment it lands: its animation shows other pictures.
+    const std::string daub = std::to_string(SINGLE_DAUB);
+    return std::any_of(tile.children().begin(), tile.children().end(), [&](const engine::NodePtr& child) {
+        return child->tag() == room::kTileSprite && child->name() == daub;
+    });
 }
 
 std::optional<int> RoomScenario::shownNumber(const engine::Node& tile) {
@@ -239,7 +248,7 @@ int RoomScenario::daubCalled() {
         for (engine::Node* tile : tilesOf(*panel)) {
             const std::optional<int> number = tile ? shownNumber(*tile) : std::nullopt;
             if (number && tile->isVisibleOnScreen() && calledSet.count(*number) && !marked(*tile) &&
-                !hasChildPicture(*tile, "powerUp/SingleDaub")) {
+                !daubedByPower(*tile)) {
                 bringIntoView(*panel);
                 tap(*tile);
                 ++daubed;

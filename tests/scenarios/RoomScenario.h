@@ -39,6 +39,8 @@ class RoomScenario : public RoundScenario {
     static bool marked(const engine::Node& tile);
     /// The daubed or marked tiles of a card, the free centre included.
     static game::vizir::TileSet markedTiles(engine::Node& panel);
+    /// A daub power-up has daubed the tile; a tap on it daubs nothing more.
+    static bool daubedByPower(const engine::Node& tile);
     /// The number a tile shows, or nothing (the free centre shows none).
     static std::optional<int> shownNumber(const engine::Node& tile);
     /// Taps every tile on screen whose number is called and which has no mark yet; answers how many.

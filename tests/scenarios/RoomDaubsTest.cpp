@@ -20,6 +20,7 @@ TEST_P(RoomDaubs, EveryTapOnACalledNumberDaubsIt) {
     ASSERT_TRUE(waitForCards());
     const int& daubs = PlayerProfileManager::getInstance()->roundDaubCount;
     int taps = 0;
+    bool pictured = false;
     // A second at a time, so that taps fall in every part of a call: the ball rolling in, the
     // tile fading in and out, the cards scrolling to the lower row.
     for (int i = 0; i < 400 && !roundOver(); ++i) {
@@ -33,6 +34,10 @@ TEST_P(RoomDaubs, EveryTapOnACalledNumberDaubsIt) {
         if (open && room() && room()->acceptsCardTouches()) {
             EXPECT_EQ(daubs - before, tapped) << "after " << calledBalls().size() << " balls";
             taps += tapped;
+        }
+        if (!pictured && taps > 8) {
+            pictured = true;
+            shot("daubs-" + std::to_string(bought) + (onPhone ? "-phone" : "-tablet"));
         }
         wait(1);
     }

@@ -4,9 +4,11 @@
 #include "engine/platform/MessageBox.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "game/core/PlayerProfileManager.h"
+#include "game/core/PowerKind.h"
 #include "game/maps/CollectionComplete.h"
 #include "game/maps/ItemEarnedPop.h"
 #include "game/maps/ScrollMap.h"
@@ -16,9 +18,11 @@
 #include "game/vizir/FourCard.h"
 #include "game/vizir/GameOver.h"
 #include "game/vizir/PlayVizir.h"
+#include "game/vizir/PlayVizirTags.h"
 #include "game/vizir/rules/Patterns.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -189,8 +193,7 @@ game::vizir::TileSet RoomScenario::markedTiles(engine::Node& panel) {
     const auto tiles = tilesOf(panel);
     for (int t = 0; t < game::vizir::kTileCount; ++t) {
         const engine::Node* tile = tiles[static_cast<std::size_t>(t)];
-        set[t] = t == game::vizir::kFreeTile ||
-                 (tile && (marked(*tile) || hasChildPicture(*tile, "powerUp/SingleDaub")));
+        set[t] = t == game::vizir::kFreeTile || (tile && (marked(*tile) || daubedByPower(*tile)));
     }
     return set;
 }
@@ -209,14 +212,43 @@ void RoomScenario::bringIntoView(engine::Node& panel) {
     }
 }
 
+bool RoomScenario::daubedByPower(const engine::Node& tile) {
+    // Known by the sprite's name from the moment it lands: its animation shows other pictures.
+    const std::string daub = std::to_string(SINGLE_DAUB);
+    return std::any_of(tile.children().begin(), tile.children().end(), [&](const engine::NodePtr& child) {
+        return child->tag() == room::kTileSprite && child->name() == daub;
+    });
+}
+
+std::optional<int> RoomScenario::shownNumber(const engine::Node& tile) {
+    const auto* button = dynamic_cast<const engine::Button*>(&tile);
+    if (!button) {
+        return std::nullopt;
+    }
+    const std::string text = button->titleText();
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return number;
+}
+
 int RoomScenario::daubCalled() {
-    const std::vector<std::string> called = calledBalls();
-    const std::set<std::string> calledSet(called.begin(), called.end());
+    // Matched by the number the tile shows, as a player does: the free centre shows none, though
+    // it keeps the name of the number it was dealt.
+    std::set<int> calledSet;
+    for (const std::string& ball : calledBalls()) {
+        if (auto number = game::vizir::parseBall(ball)) {
+            calledSet.insert(*number);
+        }
+    }
     int daubed = 0;
     for (engine::Node* panel : cardPanels()) {
         for (engine::Node* tile : tilesOf(*panel)) {
-            if (tile && tile->isVisibleOnScreen() && calledSet.count(tile->name()) && !marked(*tile) &&
-                !hasChildPicture(*tile, "powerUp/SingleDaub")) {
+            const std::optional<int> number = tile ? shownNumber(*tile) : std::nullopt;
+            if (number && tile->isVisibleOnScreen() && calledSet.count(*number) && !marked(*tile) &&
+                !daubedByPower(*tile)) {
                 bringIntoView(*panel);
                 tap(*tile);
                 ++daubed;

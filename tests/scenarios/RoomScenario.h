@@ -7,6 +7,7 @@
 #include "game/vizir/rules/CardLayout.h"
 #include "scenarios/RoundScenario.h"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,7 +39,11 @@ class RoomScenario : public RoundScenario {
     static bool marked(const engine::Node& tile);
     /// The daubed or marked tiles of a card, the free centre included.
     static game::vizir::TileSet markedTiles(engine::Node& panel);
-    /// Taps every tile on screen whose ball is called and which has no mark yet; answers how many.
+    /// A daub power-up has daubed the tile; a tap on it daubs nothing more.
+    static bool daubedByPower(const engine::Node& tile);
+    /// The number a tile shows, or nothing (the free centre shows none).
+    static std::optional<int> shownNumber(const engine::Node& tile);
+    /// Taps every tile on screen whose number is called and which has no mark yet; answers how many.
     int daubCalled();
     /// Scrolls the cards layer to the row that holds `panel`, with its arrow, when needed.
     void bringIntoView(engine::Node& panel);

@@ -43,6 +43,8 @@ constexpr int kAgreementEvery = 12;
 constexpr int kLongestOutage = 6;
 /// Checks in a row that find a screen with nothing on it before it counts as not built yet.
 constexpr int kEmptyChecks = 3;
+/// One tap in this many is a window's mouse click: press and release in the same frame.
+constexpr int kClickEvery = 3;
 
 std::string className(const engine::Node& node) {
     int status = 0;
@@ -184,14 +186,16 @@ std::string MonkeyReport::summary() const {
     if (!ok()) {
         s << "\n  FAILED at action " << failedAt << ": " << failure
           << "\n  replay: VIZIR_MONKEY_SEED=" << seed << " VIZIR_MONKEY_ACTIONS=" << failedAt + 1
+          << (signedIn ? " VIZIR_MONKEY_CONNECTED=1" : "")
           << " VIZIR_MONKEY_TRACE=1 monkey_tests --gtest_also_run_disabled_tests "
-             "--gtest_filter=MonkeyLong.Replay";
+             "--gtest_filter=MonkeyLong.DISABLED_Replay";
     }
     return s.str();
 }
 
 Monkey::Monkey(MonkeyOptions options) : options_(options), random_(options.seed * 0x9e3779b97f4a7c15ULL + 1) {
     report_.seed = options.seed;
+    report_.signedIn = options.signedIn;
 }
 
 Monkey::~Monkey() {
@@ -254,12 +258,16 @@ void Monkey::restart() {
     start();
 }
 
+const char* Monkey::tapOrClick() {
+    return pick(kClickEvery) == 0 ? "click" : "tap";
+}
+
 void Monkey::tapNode(const engine::Node& node, const char* what) {
     engine::Vec2 at = drive::screens::middle(node);
     at.x = std::clamp(at.x, 1.0f, kWidth - 1);
     at.y = std::clamp(at.y, 1.0f, kHeight - 1);
     std::ostringstream line;
-    line << "tap " << at.x << " " << at.y;
+    line << tapOrClick() << " " << at.x << " " << at.y;
     say(line.str() + "  (" + what + ": " + className(node) + " " + std::to_string(node.tag()) + " " +
         node.describePicture() + node.describeText() + ")");
     driver_->run(line.str());
@@ -305,7 +313,7 @@ void Monkey::act() {
         tapNode(*nodes[static_cast<std::size_t>(pick(static_cast<int>(nodes.size())))], "node");
     } else if (r < 60) {
         std::ostringstream line;
-        line << "tap " << pick(1136) << " " << pick(640);
+        line << tapOrClick() << " " << pick(1136) << " " << pick(640);
         say(line.str());
         driver_->run(line.str());
     } else if (r < 70) {

@@ -1,12 +1,13 @@
 #pragma once
-// A seeded monkey that plays the real game through the driver: it taps what a screen shows, drags,
-// types, presses Back, waits, changes the latency and takes the network away and back. After every
-// action it checks that nothing required went missing, that the player can still leave the screen
-// (Back, a visible close or the one way on of a tutorial step leads to the title or the day map
-// within a few tries), and, while the
-// network stays up and the game has nothing in flight, that a fresh sign-in finds on the server
-// the coins, chips and level the game shows. When the game ends itself, the monkey starts it again
-// on the same data, as a player would, and the next start must be as clean.
+// A seeded monkey that plays the real game through the driver: it taps what a screen shows,
+// clicks (press and release in one frame, as a window's mouse gives them), drags, types, presses
+// Back, waits, changes the latency and takes the network away and back. After every action it
+// checks that nothing required went missing, that the player can still leave the screen (Back, a
+// visible close or the one way on of a tutorial step leads to the title or the day map within a
+// few tries), and, while the network stays up and the game has nothing in flight, that a fresh
+// sign-in finds on the server the coins, chips and level the game shows. When the game ends
+// itself, the monkey starts it again on the same data, as a player would, and the next start must
+// be as clean.
 //
 // The same seed and number of actions replay the same run: a failure names both.
 
@@ -40,6 +41,8 @@ struct MonkeyOptions {
 
 struct MonkeyReport {
     std::uint64_t seed = 0;
+    /// The run connected on the title; its replay must too.
+    bool signedIn = false;
     int actions = 0;
     /// Why the run stopped early; empty when it went through.
     std::string failure;
@@ -75,6 +78,8 @@ class Monkey {
     bool isHome() const;
     bool escape();
     bool settleAndAgree();
+    /// A touch on the screen: mostly a tap (press, a frame, release), now and then a click.
+    const char* tapOrClick();
     void tapNode(const engine::Node& node, const char* what);
     int pick(int bound);
 

@@ -46,7 +46,11 @@ bool PrizeScreen::init() {
     engine::Node& panel = root_->child(kPanel);
     // The popup closes as soon as its button is touched, and nothing under it takes a touch.
     panel.child<engine::Button>(kClose).addTouchEventListener(
-        [this](engine::Widget&, engine::TouchPhase) { buttonClicked(); });
+        [this](engine::Widget&, engine::TouchPhase phase) {
+            if (phase == engine::TouchPhase::Began) {
+                buttonClicked();
+            }
+        });
     engine::TouchListener modal;
     modal.swallow = true;
     modal.began = [](const engine::Touch&) { return true; };

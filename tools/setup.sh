@@ -29,8 +29,10 @@ missing_packages() {
         name="${name//[[:space:]]/}"
         [ -n "$name" ] && wanted+=("$name")
     done <"$ROOT/packages.txt"
+    # dpkg-query fails when it knows a name not at all (a package never installed); what it did
+    # print is still the list of the installed ones.
     installed="$(dpkg-query -W -f='${Package}\t${db:Status-Status}\n' "${wanted[@]}" 2>/dev/null |
-        awk -F'\t' '$2 == "installed" { print $1 }')"
+        awk -F'\t' '$2 == "installed" { print $1 }')" || true
     for name in "${wanted[@]}"; do
         # npm also comes bundled with other builds of Node.js; the command is what counts.
         if [ "$name" = npm ] && command -v npm >/dev/null 2>&1; then

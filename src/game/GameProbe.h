@@ -10,6 +10,9 @@ struct ProfileProbe {
     std::string id;
     long long coins = 0;
     long long chips = 0;
+    /// Chips the bingo room took for cards not dealt yet: the server is charged for them at the
+    /// deal, and leaving the room first gives them back.
+    long long heldChips = 0;
     int level = 0;
     std::array<int, 9> powers{};  ///< counts by power kind, 0 double XP .. 8 joker
 };

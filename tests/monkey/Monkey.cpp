@@ -11,6 +11,7 @@
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/TextField.h"
 #include "game/GameProbe.h"
+#include "game/common/PlayPanel.h"
 #include "game/core/FrontScene.h"
 #include "game/maps/ScrollMap.h"
 #include "game/popups/TutorialLayer.h"
@@ -45,6 +46,13 @@ constexpr int kLongestOutage = 6;
 constexpr int kEmptyChecks = 3;
 /// One tap in this many is a window's mouse click: press and release in the same frame.
 constexpr int kClickEvery = 3;
+/// On the day map, one action in this many walks into the first city's room as a player would.
+constexpr int kRoomVisitEvery = 25;
+/// The day map's road and the cities on it.
+constexpr int kCityRoad = 100;
+constexpr int kCityContainer = 101;
+/// The menu of the day map's play panel, which holds Play.
+constexpr int kPlayPanelMenu = 1014;
 
 std::string className(const engine::Node& node) {
     int status = 0;
@@ -82,9 +90,17 @@ bool onScreen(const engine::Node& node) {
            b.origin.x + b.size.width > 0 && b.origin.y + b.size.height > 0;
 }
 
+/// A city on the day map's road: a picture that takes taps of its own, not a button.
+bool isDayMapCity(const engine::Node& node) {
+    const engine::Node* container = node.parent();
+    return container && container->tag() == kCityContainer && container->parent() &&
+           container->parent()->tag() == kCityRoad && drive::screens::running<ScrollMap>();
+}
+
 bool isControl(const engine::Node& node) {
     return dynamic_cast<const engine::Button*>(&node) || dynamic_cast<const engine::CheckBox*>(&node) ||
-           dynamic_cast<const engine::MenuItem*>(&node) || dynamic_cast<const engine::TextField*>(&node);
+           dynamic_cast<const engine::MenuItem*>(&node) || dynamic_cast<const engine::TextField*>(&node) ||
+           isDayMapCity(node);
 }
 
 bool looksLikeAClose(const engine::Node& node) {
@@ -164,7 +180,11 @@ const TutorialLayer* tutorialStep() {
 
 std::string describe(const game::ProfileProbe& p) {
     std::ostringstream s;
-    s << "player " << p.id << ": " << p.coins << " coins, " << p.chips << " chips, level " << p.level;
+    s << "player " << p.id << ": " << p.coins << " coins, " << p.chips << " chips";
+    if (p.heldChips > 0) {
+        s << " (and " << p.heldChips << " held for cards not yet dealt)";
+    }
+    s << ", level " << p.level;
     return s.str();
 }
 
@@ -234,7 +254,12 @@ void Monkey::start() {
     emptyScreenFor_ = 0;
     sinceHome_ = 0;
     // Into the game the way a player comes in; from there on the monkey is on its own.
-    for (int i = 0; i < 120 && !(drive::screens::signedIn() && drive::screens::guestButton()); ++i) {
+    // The title's buttons slide in; a tap before they stand still may miss them, as a player's would.
+    auto titleReady = [] {
+        const FrontScene* title = drive::screens::running<FrontScene>();
+        return drive::screens::signedIn() && drive::screens::guestButton() && title && title->isIntroDone();
+    };
+    for (int i = 0; i < 120 && !titleReady(); ++i) {
         driver_->wait(0.25);
         if (isHome() && drive::screens::running<ScrollMap>()) {
             return;  // a player with a session goes straight on
@@ -302,6 +327,10 @@ void Monkey::act() {
         driver_->wait(1.0 / 30);
         return;
     }
+    if (isHome() && drive::screens::running<ScrollMap>() && pick(kRoomVisitEvery) == 0) {
+        visitFirstCity();
+        return;
+    }
     const int r = pick(100);
     std::vector<const engine::Node*> nodes = shown();
     std::vector<const engine::Node*> controls;
@@ -356,6 +385,33 @@ void Monkey::act() {
     }
     // Every action lets a frame or two go by, so that what it started shows.
     driver_->wait(1.0 / 30);
+}
+
+void Monkey::visitFirstCity() {
+    say("walking into the first city's room");
+    // The first city stands at the road's start: scroll back there first.
+    say("drag 700 150 700 450");
+    driver_->run("drag 700 150 700 450");
+    driver_->wait(0.5);
+    ScrollMap* map = drive::screens::running<ScrollMap>();
+    const engine::Node* road = map ? map->findChild(kCityRoad) : nullptr;
+    const engine::Node* cities = road ? road->findChild(kCityContainer) : nullptr;
+    const engine::Node* first = cities ? cities->findChild(0) : nullptr;
+    if (!first || !onScreen(*first)) {
+        return;
+    }
+    tapNode(*first, "the first city");
+    driver_->wait(1);
+    map = drive::screens::running<ScrollMap>();
+    if (!map) {
+        return;
+    }
+    const engine::Node* menu = map->playPanel().findChild(kPlayPanelMenu);
+    const engine::Node* play = menu ? menu->findChild(PlayPanel::kPlayItem) : nullptr;
+    if (play && onScreen(*play)) {
+        tapNode(*play, "Play");
+        driver_->wait(4);
+    }
 }
 
 bool Monkey::escape() {
@@ -423,8 +479,10 @@ bool Monkey::settleAndAgree() {
         fail("a fresh sign-in of this device was refused while the game plays on (" + describe(game) + ")");
         return false;
     }
-    auto same = [](const game::ProfileProbe& a, const game::ProfileProbe& b) {
-        return a.id == b.id && a.coins == b.coins && a.chips == b.chips && a.level == b.level;
+    // Chips a room took for cards that are not dealt yet are still the server's until the deal.
+    auto same = [](const game::ProfileProbe& shownNow, const game::ProfileProbe& onServer) {
+        return shownNow.id == onServer.id && shownNow.coins == onServer.coins &&
+               shownNow.chips + shownNow.heldChips == onServer.chips && shownNow.level == onServer.level;
     };
     if (!same(game, *server)) {
         // What the game still had to send may be on its way now.

@@ -77,6 +77,8 @@ class Monkey {
     void say(const std::string& action);
     bool isHome() const;
     bool escape();
+    /// From the day map into the first city's room: scroll to it, tap it, press Play.
+    void visitFirstCity();
     bool settleAndAgree();
     /// A touch on the screen: mostly a tap (press, a frame, release), now and then a click.
     const char* tapOrClick();

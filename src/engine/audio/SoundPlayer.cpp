@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -18,6 +20,20 @@ namespace engine {
 namespace {
 
 constexpr int kChannels = 32;
+
+/// Whether this machine has anything to play sound on: a sound card, or a sound server (which
+/// may forward to another machine). Without either, opening the device only makes the system's
+/// sound library print its complaints. A driver asked for by name is always tried.
+bool hasSoundOutput() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER") || fs::exists("/dev/snd", ec)) {
+        return true;
+    }
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return runtime && (fs::exists(fs::path(runtime) / "pulse" / "native", ec) ||
+                       fs::exists(fs::path(runtime) / "pipewire-0", ec));
+}
 
 }  // namespace
 
@@ -41,6 +57,10 @@ struct SoundPlayer::Impl {
 
     /// Opens the device; false when there is none. Touches nothing of the main thread's.
     static bool openDevice() {
+        if (!hasSoundOutput()) {
+            log::info("sound: no sound card or sound server; playing silently");
+            return false;
+        }
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             log::info("sound: no sound device ({}); playing silently", SDL_GetError());
             return false;

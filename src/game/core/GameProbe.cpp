@@ -7,6 +7,10 @@
 #include "game/core/PlayerProfileManager.h"
 #include "game/core/PowerManager.h"
 #include "game/social/FacebookManager.h"
+#include "game/vizir/PlayVizir.h"
+
+#include "engine/base/Engine.h"
+#include "engine/scene/Stage.h"
 
 namespace game {
 
@@ -17,6 +21,13 @@ ProfileProbe probeProfile() {
     p.coins = profile->getVizirCoins();
     p.chips = profile->getVizirCredits();
     p.level = profile->getUserLevel();
+    if (engine::Scene* scene = engine::Engine::stage().runningScene()) {
+        for (const engine::NodePtr& child : scene->children()) {
+            if (dynamic_cast<const PlayVizir*>(child.get())) {
+                p.heldChips = PlayVizir::cardCostToBeDeductedFromServer;
+            }
+        }
+    }
     for (const PowerEntry& entry : PowerManager::getInstance()->getAvailablePowerUps()) {
         int kind = entry->getPowerName();
         if (kind >= 0 && kind < static_cast<int>(p.powers.size())) {

@@ -251,6 +251,7 @@ PlayVizir::~PlayVizir() {
     if (charges.taken() > 0 && !charges.serverChargePosted() && Singleton<PlayerProfileManager>::exists()) {
         profile_->setVizirCredits(profile_->getVizirCredits() + charges.refund());
     }
+    cardCostToBeDeductedFromServer = 0;
     if (!returningFromUI) {
         return;
     }

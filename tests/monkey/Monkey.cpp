@@ -37,7 +37,7 @@ constexpr float kHeight = 640;
 /// Actions away from the title and the day map before the monkey looks for the way out.
 constexpr int kPatience = 40;
 /// Tries (Back, or a visible close) that the way out may take.
-constexpr int kEscapeTries = 12;
+constexpr int kEscapeTries = 16;
 /// Actions between two comparisons with a fresh sign-in.
 constexpr int kAgreementEvery = 12;
 /// The network stays away for at most this many actions.
@@ -93,8 +93,15 @@ bool onScreen(const engine::Node& node) {
 /// A city on the day map's road: a picture that takes taps of its own, not a button.
 bool isDayMapCity(const engine::Node& node) {
     const engine::Node* container = node.parent();
-    return container && container->tag() == kCityContainer && container->parent() &&
-           container->parent()->tag() == kCityRoad && drive::screens::running<ScrollMap>();
+    if (!container || container->tag() != kCityContainer || !drive::screens::running<ScrollMap>()) {
+        return false;
+    }
+    for (const engine::Node* up = container->parent(); up; up = up->parent()) {
+        if (up->tag() == kCityRoad) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool isControl(const engine::Node& node) {
@@ -118,6 +125,12 @@ bool looksLikeAClose(const engine::Node& node) {
         }
     }
     return false;
+}
+
+/// Names a close-like control for the way out, the same from one frame to the next.
+std::string closeKey(const engine::Node& node) {
+    return className(node) + " " + std::to_string(node.tag()) + " " + node.describePicture() + " " +
+           node.describeText();
 }
 
 /// Every node the player sees now: the running scene's and the host dialogs'.
@@ -207,7 +220,8 @@ std::string MonkeyReport::summary() const {
         s << "\n  FAILED at action " << failedAt << ": " << failure
           << "\n  replay: VIZIR_MONKEY_SEED=" << seed << " VIZIR_MONKEY_ACTIONS=" << failedAt + 1
           << (signedIn ? " VIZIR_MONKEY_CONNECTED=1" : "")
-          << " VIZIR_MONKEY_TRACE=1 monkey_tests --gtest_also_run_disabled_tests "
+          << " VIZIR_MONKEY_TRACE=1 [VIZIR_MONKEY_SHOT=screen.png] monkey_tests "
+             "--gtest_also_run_disabled_tests "
              "--gtest_filter=MonkeyLong.DISABLED_Replay";
     }
     return s.str();
@@ -238,9 +252,14 @@ void Monkey::say(const std::string& action) {
 }
 
 void Monkey::fail(std::string why) {
-    if (report_.ok()) {
-        report_.failure = std::move(why);
-        report_.failedAt = index_;
+    if (!report_.ok()) {
+        return;
+    }
+    report_.failure = std::move(why);
+    report_.failedAt = index_;
+    // A replay can keep a picture of the screen the failure was found on.
+    if (const char* shot = std::getenv("VIZIR_MONKEY_SHOT"); shot && *shot && driver_) {
+        driver_->run(std::string("shot ") + shot);
     }
 }
 
@@ -393,16 +412,16 @@ void Monkey::visitFirstCity() {
     say("drag 700 150 700 450");
     driver_->run("drag 700 150 700 450");
     driver_->wait(0.5);
-    ScrollMap* map = drive::screens::running<ScrollMap>();
-    const engine::Node* road = map ? map->findChild(kCityRoad) : nullptr;
-    const engine::Node* cities = road ? road->findChild(kCityContainer) : nullptr;
-    const engine::Node* first = cities ? cities->findChild(0) : nullptr;
-    if (!first || !onScreen(*first)) {
+    const std::vector<const engine::Node*> nodes = shown();
+    auto first = std::find_if(nodes.begin(), nodes.end(),
+                              [](const engine::Node* n) { return n->tag() == 0 && isDayMapCity(*n); });
+    if (first == nodes.end()) {
+        say("the first city is not in sight");
         return;
     }
-    tapNode(*first, "the first city");
+    tapNode(**first, "the first city");
     driver_->wait(1);
-    map = drive::screens::running<ScrollMap>();
+    ScrollMap* map = drive::screens::running<ScrollMap>();
     if (!map) {
         return;
     }
@@ -417,6 +436,7 @@ void Monkey::visitFirstCity() {
 bool Monkey::escape() {
     say("no way home for " + std::to_string(sinceHome_) + " actions on " + screenName() +
         ": looking for the way out");
+    std::map<std::string, int> tapped;
     for (int attempt = 0; attempt < kEscapeTries; ++attempt) {
         if (driver_->hasEnded()) {
             say("the game closed: that is a way out");
@@ -436,21 +456,26 @@ bool Monkey::escape() {
             driver_->wait(1.5);
             continue;
         }
-        // Every other try taps a close-like control, a different one each time: a confirmation's
-        // "no" keeps the player where it is, its "yes" leaves.
+        // A close-like control not tapped yet, the topmost (drawn last), comes first: a
+        // confirmation's "no", which keeps the player where it is, is followed by its "yes", which
+        // leaves. Once each was tapped, Back takes turns with the one tapped least.
         const engine::Node* close = nullptr;
-        if (attempt % 2 == 1) {
-            std::vector<const engine::Node*> closes;
-            for (const engine::Node* n : shown()) {
-                if (isControl(*n) && looksLikeAClose(*n)) {
-                    closes.push_back(n);
-                }
+        int fewest = 0;
+        for (const engine::Node* n : shown()) {
+            if (!isControl(*n) || !looksLikeAClose(*n)) {
+                continue;
             }
-            if (!closes.empty()) {
-                close = closes[closes.size() - 1 - static_cast<std::size_t>(attempt / 2) % closes.size()];
+            const int taps = tapped[closeKey(*n)];
+            if (!close || taps <= fewest) {
+                close = n;
+                fewest = taps;
             }
         }
+        if (close && fewest > 0 && attempt % 2 == 0) {
+            close = nullptr;
+        }
         if (close) {
+            ++tapped[closeKey(*close)];
             tapNode(*close, "a way out");
         } else {
             say("back");

@@ -15,6 +15,7 @@
 #include "game/core/FrontScene.h"
 #include "game/maps/ScrollMap.h"
 #include "game/popups/TutorialLayer.h"
+#include "game/vizir/PlayVizir.h"
 #include "support/Headless.h"
 
 #include <cxxabi.h>
@@ -53,6 +54,8 @@ constexpr int kCityRoad = 100;
 constexpr int kCityContainer = 101;
 /// The menu of the day map's play panel, which holds Play.
 constexpr int kPlayPanelMenu = 1014;
+/// The bingo room's button that buys one card.
+constexpr int kOneCardButton = 225;
 
 std::string className(const engine::Node& node) {
     int status = 0;
@@ -430,7 +433,39 @@ void Monkey::visitFirstCity() {
     if (play && onScreen(*play)) {
         tapNode(*play, "Play");
         driver_->wait(4);
+        if (pick(2) == 0) {
+            playARound();
+        }
     }
+}
+
+void Monkey::playARound() {
+    // One card, then taps on the card now and then until the round's results show or the room
+    // is gone; the results screen is the monkey's again.
+    const engine::Node* oneCard = nullptr;
+    for (int i = 0; i < 20 && !oneCard; ++i) {
+        for (const engine::Node* n : shown()) {
+            if (n->tag() == kOneCardButton && dynamic_cast<const engine::Button*>(n) &&
+                drive::screens::running<PlayVizir>()) {
+                oneCard = n;
+            }
+        }
+        if (!oneCard) {
+            driver_->wait(0.5);
+        }
+    }
+    if (!oneCard) {
+        return;
+    }
+    say("playing a round out");
+    tapNode(*oneCard, "one card");
+    for (int i = 0; i < 900 && drive::screens::running<PlayVizir>() && !driver_->hasEnded(); ++i) {
+        driver_->wait(1);
+        std::ostringstream line;
+        line << "tap " << 380 + pick(380) << " " << 40 + pick(520);
+        driver_->run(line.str());
+    }
+    say("the round is over: " + screenName());
 }
 
 bool Monkey::escape() {

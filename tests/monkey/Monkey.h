@@ -79,6 +79,8 @@ class Monkey {
     bool escape();
     /// From the day map into the first city's room: scroll to it, tap it, press Play.
     void visitFirstCity();
+    /// In a bingo room: buys a card and plays until the round ends or the room is left.
+    void playARound();
     bool settleAndAgree();
     /// A touch on the screen: mostly a tap (press, a frame, release), now and then a click.
     const char* tapOrClick();

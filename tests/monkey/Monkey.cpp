@@ -585,7 +585,12 @@ void Monkey::check() {
         restart();
         return;
     }
-    ++report_.screens[screenName()];
+    const std::string screen = screenName();
+    if (screen != lastScreen_) {
+        say("now on " + screen);
+        lastScreen_ = screen;
+    }
+    ++report_.screens[screen];
     if (isEmptyScreen()) {
         if (++emptyScreenFor_ >= kEmptyChecks) {
             report_.unbuilt.insert(screenName());

@@ -102,6 +102,8 @@ class Monkey {
     int signInsSeen_ = 0;
     int sinceAgreement_ = 0;
     double emptyScreenFor_ = 0;
+    /// The screens last met, for the trace.
+    std::string lastScreen_;
 };
 
 }  // namespace monkey

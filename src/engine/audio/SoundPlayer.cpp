@@ -191,6 +191,9 @@ struct SoundPlayer::Impl {
     }
 
     Mix_Chunk* load(std::string_view path) {
+        // The decoders must not run on two threads at once (a second one fails to convert): what
+        // decodes in the background is waited for, and may well be this very effect.
+        settle(true);
         std::string key = AssetPath::normalise(path);
         if (auto it = chunks.find(key); it != chunks.end()) {
             return it->second;

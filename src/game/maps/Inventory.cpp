@@ -121,9 +121,14 @@ Inventory* Inventory::openOnLayer(const engine::Node& layer) {
 
 engine::ScenePtr Inventory::createScene() {
     auto album = engine::make<Inventory>();
-    // No screen lies under a scene of its own to take the Back key for it.
-    album->addKeyListener({.released = [raw = album.get()](engine::Key) { raw->backPressed(); }});
+    album->becomeOwnScene();
     return engine::Scene::with(album);
+}
+
+void Inventory::becomeOwnScene() {
+    ownScene_ = true;
+    // No screen lies under a scene of its own to take the Back key for it.
+    addKeyListener({.released = [this](engine::Key) { backPressed(); }});
 }
 
 Inventory::Inventory() : Inventory(Opening{}) {}
@@ -138,6 +143,10 @@ Inventory::Inventory(Opening opening)
 
 Inventory::~Inventory() {
     unloadSheets();
+    // However a friend's album goes, the albums after it are the player's own again.
+    if (ownScene_) {
+        openFriendInventory = false;
+    }
 }
 
 bool Inventory::init() {
@@ -382,10 +391,13 @@ bool Inventory::close() {
         openFriendInventory = false;
         client->setFriendInventoryFetchedSucess(false);
         client->friendInventoryMode = false;
-        engine::Engine::stage().popScene();
-        return true;
     }
-    removeFromParent();
+    // A scene of its own goes with the album; removing the album alone would leave it empty.
+    if (ownScene_) {
+        engine::Engine::stage().popScene();
+    } else {
+        removeFromParent();
+    }
     return true;
 }
 

@@ -98,6 +98,11 @@ class Inventory : public engine::Layer {
     bool popupOver() const;
     void unloadSheets();
 
+    /// The album is a scene of its own (a friend's): its close pops the scene, and it takes the
+    /// Back key itself.
+    void becomeOwnScene();
+    bool ownScene_ = false;
+
     // ---- City pages (InventoryCities.cpp) ----
     void planeButtons();
     void checkIfCityUnlocked(engine::Sprite& picture, int index);

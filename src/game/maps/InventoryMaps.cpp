@@ -78,6 +78,9 @@ void Inventory::otherButtonsClick(engine::Widget& sender, engine::TouchPhase pha
     auto next = engine::make<Inventory>(Opening{.goToProfile = opening_.goToProfile,
                                                 .otherMapClicked = true,
                                                 .giveInputBack = opening_.giveInputBack});
+    if (ownScene_) {
+        next->becomeOwnScene();
+    }
     closed_ = true;
     // The thumbnail sheets stay for the new album, which drops them when it goes.
     next->sheetsLoaded_.insert(next->sheetsLoaded_.end(), sheetsLoaded_.begin(), sheetsLoaded_.end());

@@ -11,7 +11,6 @@
 #include "game/client/VizirClient.h"
 #include "game/common/Tags.h"
 #include "game/core/PlayerProfileManager.h"
-#include "game/maps/Inventory.h"
 #include "game/maps/ScrollMap.h"
 #include "game/social/FriendAlbum.h"
 #include "game/social/PrizeScreen.h"
@@ -61,7 +60,6 @@ LeaderBoardClass::LeaderBoardClass() : client_(VizirClient::getInstance()) {}
 
 LeaderBoardClass::~LeaderBoardClass() {
     client_->leaderboardEvents.clear();
-    Inventory::openFriendInventory = false;
     engine::FrameStore::shared().removeSheet(kSheet);
     engine::TextureStore::shared().removeUnused();
 }

@@ -235,6 +235,35 @@ TEST_F(Album, ClosingGivesTheScreenItsInputBackAndLeavesNothing) {
     EXPECT_EQ(givenBack, 1);
 }
 
+TEST_F(Album, BackLeavesAFriendsAlbumAfterAMapChangeOrWhenTheFriendMarkWentBehindIt) {
+    // Another map's collections come in a new album; and the leaderboard that asked for the
+    // album may go in the very frame the album arrives, taking the friend mark with it.
+    setCollections(MAP_VIZIR, {City::withUnlocked(5, cityOf(MAP_VIZIR))}, CityDataManager::OWNER_FRIEND);
+    setCollections(MAP_HIGHROLLER, {City::withUnlocked(2, cityOf(MAP_HIGHROLLER))},
+                   CityDataManager::OWNER_FRIEND);
+    for (bool otherMap : {false, true}) {
+        cities->setSelectedInvontoryMapTag(MAP_VIZIR);
+        Inventory::openFriendInventory = true;
+        stage.pushScene(Inventory::createScene());
+        settleAll();
+        run(0.1f);
+        auto friends = [this] { return stage.runningScene()->findChild<Inventory>(Inventory::kTag); };
+        ASSERT_NE(friends(), nullptr);
+        if (otherMap) {
+            tap(friends()->child(Inventory::kLayoutRootTag).child(196));
+            settleAll();
+            run(0.1f);
+            ASSERT_NE(friends(), nullptr);
+        } else {
+            Inventory::openFriendInventory = false;
+        }
+        stage.keyReleased(engine::Key::Back);
+        run(0.1f);
+        EXPECT_EQ(stage.runningScene(), screen->scene())
+            << (otherMap ? "after a map change" : "without the mark");
+    }
+}
+
 TEST_F(Album, AFriendsAlbumIsAScenePoppedByItsCloseOrByBack) {
     setCollections(MAP_VIZIR, 2, cityOf(MAP_VIZIR));
     setCollections(MAP_VIZIR, {City::withUnlocked(5, cityOf(MAP_VIZIR))}, CityDataManager::OWNER_FRIEND);

@@ -26,6 +26,7 @@ void Session::frame() {
     const std::uint64_t nodes = counts.nodesMade;
     const std::uint64_t layouts = counts.layoutsRead;
     const std::uint64_t rasters = counts.textRasters;
+    const std::uint64_t unchanged = counts.unchangedTextRasters;
     Stopwatch watch;
     driver_->step();
     const double logic = watch.milliseconds();
@@ -41,6 +42,7 @@ void Session::frame() {
             o.nodesMade = counts.nodesMade - nodes;
             o.layoutsRead = counts.layoutsRead - layouts;
             o.textRasters = counts.textRasters - rasters;
+            o.unchangedTextRasters = counts.unchangedTextRasters - unchanged;
         }
         ++o.frames;
     }
@@ -92,6 +94,7 @@ AtRest Session::measure(int count) {
     AtRest r;
     auto& counts = engine::WorkCounts::shared();
     const std::uint64_t rasters = counts.textRasters;
+    const std::uint64_t unchanged = counts.unchangedTextRasters;
     const std::uint64_t nodes = counts.nodesMade;
     const std::uint64_t pictures = counts.picturesDecoded;
     const std::uint64_t layouts = counts.layoutsRead;
@@ -105,6 +108,7 @@ AtRest Session::measure(int count) {
         r.drawing.add(watch.milliseconds());
     }
     r.textRasters = counts.textRasters - rasters;
+    r.unchangedTextRasters = counts.unchangedTextRasters - unchanged;
     r.nodesMade = counts.nodesMade - nodes;
     r.picturesDecoded = counts.picturesDecoded - pictures;
     r.layoutsRead = counts.layoutsRead - layouts;

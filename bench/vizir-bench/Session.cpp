@@ -5,6 +5,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/scene/Stage.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -99,9 +100,13 @@ AtRest Session::measure(int count) {
     const std::uint64_t pictures = counts.picturesDecoded;
     const std::uint64_t layouts = counts.layoutsRead;
     for (int i = 0; i < count && !driver_->hasEnded(); ++i) {
+        const double serverBefore = driver_->serverSeconds();
         Stopwatch watch;
         driver_->step();
-        r.logic.add(watch.milliseconds());
+        const double step = watch.milliseconds();
+        const double server = (driver_->serverSeconds() - serverBefore) * 1000.0;
+        r.logic.add(std::max(step - server, 0.0));
+        r.server.add(server);
         watch.restart();
         driver_->render();
         target_.finish();

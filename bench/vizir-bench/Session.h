@@ -31,7 +31,10 @@ struct Opening {
 };
 
 struct AtRest {
+    /// The game's logic, without the time the in-process server took to answer it in the frame.
     FrameTimes logic;
+    /// That time of the server's.
+    FrameTimes server;
     FrameTimes drawing;
     /// Every text rasterised, and of those the ones drawn again as they already were.
     std::uint64_t textRasters = 0;

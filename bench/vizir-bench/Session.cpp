@@ -5,6 +5,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/scene/Stage.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -26,6 +27,7 @@ void Session::frame() {
     const std::uint64_t nodes = counts.nodesMade;
     const std::uint64_t layouts = counts.layoutsRead;
     const std::uint64_t rasters = counts.textRasters;
+    const std::uint64_t unchanged = counts.unchangedTextRasters;
     Stopwatch watch;
     driver_->step();
     const double logic = watch.milliseconds();
@@ -41,6 +43,7 @@ void Session::frame() {
             o.nodesMade = counts.nodesMade - nodes;
             o.layoutsRead = counts.layoutsRead - layouts;
             o.textRasters = counts.textRasters - rasters;
+            o.unchangedTextRasters = counts.unchangedTextRasters - unchanged;
         }
         ++o.frames;
     }
@@ -92,19 +95,25 @@ AtRest Session::measure(int count) {
     AtRest r;
     auto& counts = engine::WorkCounts::shared();
     const std::uint64_t rasters = counts.textRasters;
+    const std::uint64_t unchanged = counts.unchangedTextRasters;
     const std::uint64_t nodes = counts.nodesMade;
     const std::uint64_t pictures = counts.picturesDecoded;
     const std::uint64_t layouts = counts.layoutsRead;
     for (int i = 0; i < count && !driver_->hasEnded(); ++i) {
+        const double serverBefore = driver_->serverSeconds();
         Stopwatch watch;
         driver_->step();
-        r.logic.add(watch.milliseconds());
+        const double step = watch.milliseconds();
+        const double server = (driver_->serverSeconds() - serverBefore) * 1000.0;
+        r.logic.add(std::max(step - server, 0.0));
+        r.server.add(server);
         watch.restart();
         driver_->render();
         target_.finish();
         r.drawing.add(watch.milliseconds());
     }
     r.textRasters = counts.textRasters - rasters;
+    r.unchangedTextRasters = counts.unchangedTextRasters - unchanged;
     r.nodesMade = counts.nodesMade - nodes;
     r.picturesDecoded = counts.picturesDecoded - pictures;
     r.layoutsRead = counts.layoutsRead - layouts;

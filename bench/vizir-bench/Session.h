@@ -27,12 +27,18 @@ struct Opening {
     std::uint64_t nodesMade = 0;
     std::uint64_t layoutsRead = 0;
     std::uint64_t textRasters = 0;
+    std::uint64_t unchangedTextRasters = 0;
 };
 
 struct AtRest {
+    /// The game's logic, without the time the in-process server took to answer it in the frame.
     FrameTimes logic;
+    /// That time of the server's.
+    FrameTimes server;
     FrameTimes drawing;
+    /// Every text rasterised, and of those the ones drawn again as they already were.
     std::uint64_t textRasters = 0;
+    std::uint64_t unchangedTextRasters = 0;
     std::uint64_t nodesMade = 0;
     std::uint64_t picturesDecoded = 0;
     std::uint64_t layoutsRead = 0;

@@ -149,20 +149,29 @@ void screens(bench::DrawTarget& target, int frames, std::uint64_t seed, const st
     }
 
     fmt::print("\ngame logic in a frame, p99 of {}; the engine's work over those frames at rest\n", frames);
+    fmt::print(
+        "  (the logic leaves out the in-process server's answers, which a window's game hears from\n"
+        "  other threads; a text that changed, a win or a balance, is rasterised anew; one rasterised\n"
+        "  again as it already was is a miss, as is any node made, picture decoded or layout read)\n");
     for (const auto& f : figures) {
         if (f.missing) {
             fmt::print("  {:<44} not available yet\n", f.name);
             continue;
         }
         const double p99 = f.rest.logic.percentile(99);
+        const std::uint64_t changedTexts = f.rest.textRasters - f.rest.unchangedTextRasters;
         const bool rebuilt =
-            f.rest.textRasters + f.rest.nodesMade + f.rest.picturesDecoded + f.rest.layoutsRead > 0;
-        fmt::print("  {:<44} {:8.3f} ms (median {:.3f}, max {:.3f})  target < {} ms  {}\n", f.name, p99,
-                   f.rest.logic.median(), f.rest.logic.max(), kLogicP99Millis,
-                   verdict(p99 < kLogicP99Millis, "logic of " + f.name));
-        fmt::print("  {:<44} {} texts rasterised, {} nodes made, {} pictures decoded, {} layouts read  {}\n",
-                   "", f.rest.textRasters, f.rest.nodesMade, f.rest.picturesDecoded, f.rest.layoutsRead,
-                   verdict(!rebuilt, "work at rest on " + f.name));
+            f.rest.unchangedTextRasters + f.rest.nodesMade + f.rest.picturesDecoded + f.rest.layoutsRead > 0;
+        fmt::print(
+            "  {:<44} {:8.3f} ms (median {:.3f}, max {:.3f}; the server's answers: max {:.3f})  target "
+            "< {} ms  {}\n",
+            f.name, p99, f.rest.logic.median(), f.rest.logic.max(), f.rest.server.max(), kLogicP99Millis,
+            verdict(p99 < kLogicP99Millis, "logic of " + f.name));
+        fmt::print(
+            "  {:<44} texts rasterised: {} changed, {} unchanged; {} nodes made, {} pictures decoded, {} "
+            "layouts read  {}\n",
+            "", changedTexts, f.rest.unchangedTextRasters, f.rest.nodesMade, f.rest.picturesDecoded,
+            f.rest.layoutsRead, verdict(!rebuilt, "work at rest on " + f.name));
     }
 
     fmt::print("\nlongest frame while a scene or popup opens, logic and drawing, target < {} ms\n",
@@ -178,8 +187,8 @@ void screens(bench::DrawTarget& target, int frames, std::uint64_t seed, const st
                        verdict(o.longestFrame < kOpeningMillis, "opening " + o.what));
             fmt::print(
                 "  {:<44} (that frame: logic {:.1f} ms, drawing {:.1f} ms; {} nodes made, {} layouts "
-                "read, {} texts rasterised)\n",
-                "", o.logic, o.drawing, o.nodesMade, o.layoutsRead, o.textRasters);
+                "read, {} texts rasterised, {} of them unchanged)\n",
+                "", o.logic, o.drawing, o.nodesMade, o.layoutsRead, o.textRasters, o.unchangedTextRasters);
         }
     }
 }

@@ -144,37 +144,45 @@ void Label::setBreakInsideWords(bool on) {
     change(breakInsideWords_, on);
 }
 
-void Label::setTextColor(Color4 color) {
-    if (!(color == textColor_)) {
-        textColor_ = color;
+void Label::changeInk(const Ink& ink) {
+    if (!(ink == ink_)) {
+        ink_ = ink;
         rasterDirty_ = true;
     }
 }
 
+void Label::setTextColor(Color4 color) {
+    Ink wanted = ink_;
+    wanted.text = color;
+    changeInk(wanted);
+}
+
 void Label::enableOutline(Color4 color, float width) {
-    outlineColor_ = color;
-    outlineWidth_ = std::max(width, 0.0f);
-    rasterDirty_ = true;
+    Ink wanted = ink_;
+    wanted.outline = color;
+    wanted.outlineWidth = std::max(width, 0.0f);
+    changeInk(wanted);
 }
 
 void Label::disableOutline() {
-    if (outlineWidth_ > 0) {
-        outlineWidth_ = 0;
+    if (ink_.outlineWidth > 0) {
+        ink_.outlineWidth = 0;
         rasterDirty_ = true;
     }
 }
 
 void Label::enableShadow(Color4 color, Vec2 offset, float blur) {
-    shadow_ = true;
-    shadowColor_ = color;
-    shadowOffset_ = offset;
-    shadowBlur_ = std::max(blur, 0.0f);
-    rasterDirty_ = true;
+    Ink wanted = ink_;
+    wanted.shadow = true;
+    wanted.shadowColor = color;
+    wanted.shadowOffset = offset;
+    wanted.shadowBlur = std::max(blur, 0.0f);
+    changeInk(wanted);
 }
 
 void Label::disableShadow() {
-    if (shadow_) {
-        shadow_ = false;
+    if (ink_.shadow) {
+        ink_.shadow = false;
         rasterDirty_ = true;
     }
 }
@@ -373,8 +381,18 @@ const std::vector<NodePtr>& Label::lookupChildren() const {
 
 // ---- Pixels -----------------------------------------------------------------------------------
 
+Label::RasterKey Label::rasterKey() const {
+    return {text_, font_, pixelSize_, scale_, lines_, ink_};
+}
+
 void Label::rasterise(Renderer& renderer) {
-    WorkCounts::shared().textRasters.fetch_add(1, std::memory_order_relaxed);
+    WorkCounts& counts = WorkCounts::shared();
+    counts.textRasters.fetch_add(1, std::memory_order_relaxed);
+    RasterKey key = rasterKey();
+    if (rastered_ && *rastered_ == key) {
+        counts.unchangedTextRasters.fetch_add(1, std::memory_order_relaxed);
+    }
+    rastered_ = std::move(key);
     rasterDirty_ = false;
     rasterScale_ = scale_;
     texture_.reset();
@@ -385,15 +403,15 @@ void Label::rasterise(Renderer& renderer) {
         return;
     }
     int outlinePx =
-        outlineWidth_ > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth_ * scale_))) : 0;
+        ink_.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(ink_.outlineWidth * scale_))) : 0;
     TTF_Font* outline = outlinePx ? FontStore::shared().font(font_, pixelSize_, outlinePx) : nullptr;
     if (!outline) {
         outlinePx = 0;
     }
-    int sdx = static_cast<int>(std::lround(shadowOffset_.x * scale_));
-    int sdy = static_cast<int>(std::lround(-shadowOffset_.y * scale_));
-    int blurPx = static_cast<int>(std::lround(shadowBlur_ * scale_));
-    int pad = 1 + outlinePx + (shadow_ ? std::max(std::abs(sdx), std::abs(sdy)) + 2 * blurPx : 0);
+    int sdx = static_cast<int>(std::lround(ink_.shadowOffset.x * scale_));
+    int sdy = static_cast<int>(std::lround(-ink_.shadowOffset.y * scale_));
+    int blurPx = static_cast<int>(std::lround(ink_.shadowBlur * scale_));
+    int pad = 1 + outlinePx + (ink_.shadow ? std::max(std::abs(sdx), std::abs(sdy)) + 2 * blurPx : 0);
 
     float minX = lines_.front().x;
     float maxX = lines_.front().x + lines_.front().width;
@@ -409,8 +427,8 @@ void Label::rasterise(Renderer& renderer) {
     int height = static_cast<int>(std::ceil(maxY) - std::floor(minY)) + 2 * pad;
 
     auto ink = textraster::canvas(width, height);
-    auto shade = shadow_ ? textraster::canvas(width, height) : nullptr;
-    if (!ink || (shadow_ && !shade)) {
+    auto shade = ink_.shadow ? textraster::canvas(width, height) : nullptr;
+    if (!ink || (ink_.shadow && !shade)) {
         return;
     }
     for (const auto& l : lines_) {
@@ -421,21 +439,21 @@ void Label::rasterise(Renderer& renderer) {
         int x = static_cast<int>(std::lround(l.x - rasterOrigin_.x));
         int y = static_cast<int>(std::lround(l.y - rasterOrigin_.y));
         if (outline) {
-            textraster::SurfacePtr edge(TTF_RenderUTF8_Blended(outline, run.c_str(), opaque(outlineColor_)));
+            textraster::SurfacePtr edge(TTF_RenderUTF8_Blended(outline, run.c_str(), opaque(ink_.outline)));
             if (edge) {
-                textraster::fade(*edge, outlineColor_.a);
+                textraster::fade(*edge, ink_.outline.a);
                 textraster::over(*ink, *edge, x - outlinePx, y - outlinePx);
             }
         }
-        textraster::SurfacePtr glyphs(TTF_RenderUTF8_Blended(fill, run.c_str(), opaque(textColor_)));
+        textraster::SurfacePtr glyphs(TTF_RenderUTF8_Blended(fill, run.c_str(), opaque(ink_.text)));
         if (glyphs) {
-            textraster::fade(*glyphs, textColor_.a);
+            textraster::fade(*glyphs, ink_.text.a);
             textraster::over(*ink, *glyphs, x, y);
         }
         if (shade) {
             TTF_Font* shape = outline ? outline : fill;
             int grow = outline ? outlinePx : 0;
-            textraster::SurfacePtr dark(TTF_RenderUTF8_Blended(shape, run.c_str(), opaque(shadowColor_)));
+            textraster::SurfacePtr dark(TTF_RenderUTF8_Blended(shape, run.c_str(), opaque(ink_.shadowColor)));
             if (dark) {
                 textraster::over(*shade, *dark, x - grow + sdx, y - grow + sdy);
             }
@@ -443,7 +461,7 @@ void Label::rasterise(Renderer& renderer) {
     }
     if (shade) {
         textraster::blur(*shade, blurPx);
-        textraster::fade(*shade, shadowColor_.a);
+        textraster::fade(*shade, ink_.shadowColor.a);
         textraster::over(*shade, *ink, 0, 0);
         ink = std::move(shade);
     }
@@ -480,13 +498,7 @@ void Label::copyLabelTo(Label& o) const {
     o.overflow_ = overflow_;
     o.lineHeight_ = lineHeight_;
     o.breakInsideWords_ = breakInsideWords_;
-    o.textColor_ = textColor_;
-    o.outlineColor_ = outlineColor_;
-    o.outlineWidth_ = outlineWidth_;
-    o.shadow_ = shadow_;
-    o.shadowColor_ = shadowColor_;
-    o.shadowOffset_ = shadowOffset_;
-    o.shadowBlur_ = shadowBlur_;
+    o.ink_ = ink_;
     o.relayout(true);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,7 +62,7 @@ class Label : public Node {
     void setBreakInsideWords(bool on);
 
     void setTextColor(Color4 color);
-    Color4 textColor() const { return textColor_; }
+    Color4 textColor() const { return ink_.text; }
     /// An outline of `width` points around every glyph.
     void enableOutline(Color4 color, float width);
     void disableOutline();
@@ -96,6 +97,7 @@ class Label : public Node {
         float x = 0;  ///< left edge, pixels from the content's left
         float y = 0;  ///< top edge, pixels from the content's top
         float width = 0;
+        bool operator==(const Line&) const = default;
     };
     struct LetterBox {
         float x = 0;  ///< pixels, as Line
@@ -104,7 +106,30 @@ class Label : public Node {
         bool lineStart = false;
         bool lineEnd = false;
     };
-    struct Raster;
+    /// How the glyphs are inked: their colour, the outline and the shadow.
+    struct Ink {
+        Color4 text;
+        Color4 outline;
+        float outlineWidth = 0;
+        bool shadow = false;
+        Color4 shadowColor{0, 0, 0, 128};
+        Vec2 shadowOffset{2, -2};
+        float shadowBlur = 0;
+        bool operator==(const Ink&) const = default;
+    };
+    /// Everything a raster's pixels come from.
+    struct RasterKey {
+        std::string text;
+        std::string font;
+        int pixelSize = 0;
+        float scale = 0;
+        std::vector<Line> lines;
+        Ink ink;
+        bool operator==(const RasterKey&) const = default;
+    };
+    RasterKey rasterKey() const;
+    /// Sets the ink, rasterising again only when it changed.
+    void changeInk(const Ink& ink);
 
     /// Sets a field that shapes the layout, laying out again when it changed.
     template <class T>
@@ -128,13 +153,7 @@ class Label : public Node {
     TextOverflow overflow_ = TextOverflow::None;
     float lineHeight_ = 0;
     bool breakInsideWords_ = false;
-    Color4 textColor_;
-    Color4 outlineColor_;
-    float outlineWidth_ = 0;
-    bool shadow_ = false;
-    Color4 shadowColor_{0, 0, 0, 128};
-    Vec2 shadowOffset_{2, -2};
-    float shadowBlur_ = 0;
+    Ink ink_;
 
     // Layout, in pixels at scale_.
     float scale_ = 1;
@@ -151,6 +170,8 @@ class Label : public Node {
     float rasterScale_ = 0;
     Vec2 rasterOrigin_;  ///< the texture's top-left, in pixels from the content's top-left
     float rasterPad_ = 0;
+    /// What the texture was rasterised from.
+    std::optional<RasterKey> rastered_;
 
     std::vector<std::shared_ptr<Letter>> letterNodes_;
     mutable std::vector<NodePtr> lookup_;

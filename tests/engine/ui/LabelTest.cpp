@@ -1,7 +1,10 @@
 #include "UiFixture.h"
 
+#include "engine/base/WorkCounts.h"
 #include "engine/ui/Label.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -143,4 +146,60 @@ TEST_F(LabelTest, LayoutInPointsDoesNotDependOnTheWindowsResolution) {
     auto sharp = Label::create("Game will start in : 12", kFont, 30, {300, 0});
     EXPECT_NEAR(sharp->contentSize().height, small.height, 2);
     EXPECT_NEAR(sharp->letterPosition(10).x, smallX, 3);
+}
+
+TEST_F(LabelTest, RasterisesAgainOnlyWhatChangedAndCountsARasterOfTheSameLookApart) {
+    struct Case {
+        const char* what;
+        std::function<void(Label&)> change;
+        std::uint64_t rasters;
+        std::uint64_t unchanged;
+    };
+    const Case cases[] = {
+        {"the same text", [](Label& l) { l.setString("1200"); }, 0, 0},
+        {"the same outline and shadow",
+         [](Label& l) {
+             l.enableOutline({40, 20, 90, 255}, 2);
+             l.enableShadow({0, 0, 0, 128}, {2, -2}, 1);
+         },
+         0, 0},
+        {"a new text", [](Label& l) { l.setString("1270"); }, 1, 0},
+        {"a new colour",
+         [](Label& l) {
+             l.setTextColor({200, 0, 0, 255});
+         },
+         1, 0},
+        {"a thicker outline",
+         [](Label& l) {
+             l.enableOutline({40, 20, 90, 255}, 3);
+         },
+         1, 0},
+        {"a text changed and put back",
+         [](Label& l) {
+             l.setString("0");
+             l.setString("1200");
+         },
+         1, 1},
+        {"a size changed and put back",
+         [](Label& l) {
+             l.setFontSize(31);
+             l.setFontSize(30);
+         },
+         1, 1},
+    };
+    auto& counts = WorkCounts::shared();
+    for (const Case& c : cases) {
+        auto label = blackLabel("1200", 30);
+        label->enableOutline({40, 20, 90, 255}, 2);
+        label->enableShadow({0, 0, 0, 128}, {2, -2}, 1);
+        draw();
+        const std::uint64_t rasters = counts.textRasters;
+        const std::uint64_t unchanged = counts.unchangedTextRasters;
+        c.change(*label);
+        draw();
+        draw();
+        EXPECT_EQ(counts.textRasters - rasters, c.rasters) << c.what;
+        EXPECT_EQ(counts.unchangedTextRasters - unchanged, c.unchanged) << c.what;
+        label->removeFromParent();
+    }
 }

@@ -365,6 +365,10 @@ int Driver::signIns() const {
     return impl_->network->signIns();
 }
 
+double Driver::serverSeconds() const {
+    return impl_->network->serverSeconds();
+}
+
 bool Driver::isOnline() const {
     return impl_->network->isOnline();
 }

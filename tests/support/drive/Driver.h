@@ -86,6 +86,9 @@ class Driver {
     int signIns() const;
     /// Whether the simulated network is on.
     bool isOnline() const;
+    /// Real time the in-process server spent answering the game, so far; inside step(), but the
+    /// server's work, not the game's.
+    double serverSeconds() const;
 
     struct Impl;
 

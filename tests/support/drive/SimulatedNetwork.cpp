@@ -25,7 +25,9 @@ void SimulatedNetwork::start(const engine::HttpRequest& request,
         w->response.error = "could not connect: the network is off";
         w->due = clock_.now();
     } else if (handler_) {
+        const auto began = std::chrono::steady_clock::now();
         w->response = handler_(request);
+        serverSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         w->response.tag = request.tag;
     } else if (inner_) {
         w->answered = false;

@@ -28,6 +28,9 @@ class SimulatedNetwork final : public engine::HttpTransport {
     const std::optional<engine::HttpRequest>& lastSignIn() const { return lastSignIn_; }
     /// How many sign-ins reached the server so far.
     int signIns() const { return signIns_; }
+    /// Real time the in-process server took to answer the game's requests, so far. A window's
+    /// game hears its server from other threads, so this is not the game's own work.
+    double serverSeconds() const { return serverSeconds_; }
     /// Answers a request at once, past the latency and whether the network is on: what a second
     /// device would hear from the same server. A real server has up to `seconds` to answer.
     engine::HttpResponse answerNow(const engine::HttpRequest& request, double seconds = 10);
@@ -53,6 +56,7 @@ class SimulatedNetwork final : public engine::HttpTransport {
     std::deque<std::shared_ptr<Waiting>> waiting_;
     std::optional<engine::HttpRequest> lastSignIn_;
     int signIns_ = 0;
+    double serverSeconds_ = 0;
 };
 
 }  // namespace drive

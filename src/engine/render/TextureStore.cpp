@@ -50,6 +50,9 @@ constexpr long kSleepingPixels = 1L << 20;
 /// Pixels handed to the renderer in one frame; the rest waits for the next, so that many pictures
 /// finishing at once do not make one long frame.
 constexpr long kUploadPixelsPerFrame = 2L << 20;
+/// A large picture whose texture was made while it decoded goes on in further bands of the same
+/// frame while the frame's hand-over has taken less than this: a band is then a plain copy.
+constexpr double kBandSeconds = 0.004;
 
 /// Decodes a picture into the pixel format textures are made from, held at `scale` of its
 /// pixels; safe on any thread.
@@ -126,6 +129,8 @@ struct TextureStore::Impl {
         float density = 1;  ///< of the file
         float scale = 1;    ///< of the file's pixels held
         unsigned generation = 0;
+        int width = 0;  ///< pixels held, once the header has been read
+        int height = 0;
     };
     struct Result {
         Job job;
@@ -162,6 +167,18 @@ struct TextureStore::Impl {
         int rows = 0;
     };
     std::optional<Partial> partial;
+    /// The textures of large pictures still decoding, made while the workers decode them: making a
+    /// texture of many megabytes costs a frame of its own (the system hands its memory over page by
+    /// page), which is better spent while the decode goes on than once its pixels are there.
+    struct Prepared {
+        Renderer* renderer = nullptr;
+        SDL_Texture* pixels = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    std::unordered_map<std::string, Prepared> prepared;
+    /// Large pictures handed to the workers whose textures are yet to be made.
+    std::vector<Job> toPrepare;
     PictureDensities densities;
     bool hooked = false;
 
@@ -256,11 +273,13 @@ struct TextureStore::Impl {
     }
 
     /// A texture of the picture's size whose pixels come later; nothing when its header is unreadable.
-    TexturePtr placeholder(const Job& job) {
+    TexturePtr placeholder(Job& job) {
         auto header = PictureHeader::read(job.file);
         if (!header) {
             return nullptr;
         }
+        job.width = heldSide(header->width, job.scale);
+        job.height = heldSide(header->height, job.scale);
         auto texture =
             std::make_shared<Texture>(nullptr, heldSide(header->width, job.scale),
                                       heldSide(header->height, job.scale), heldDensity(job), job.key);
@@ -288,6 +307,9 @@ struct TextureStore::Impl {
             std::lock_guard lock(mutex);
             for (Job& job : toQueue) {
                 job.generation = generation;
+                if (goesInBands(job)) {
+                    toPrepare.push_back(job);
+                }
                 jobs.push_back(std::move(job));
             }
             while (workers.size() < workerCount() && workers.size() < jobs.size() + busy) {
@@ -296,6 +318,71 @@ struct TextureStore::Impl {
         }
         toQueue.clear();
         work.notify_all();
+    }
+
+    /// Whether a picture will reach the renderer in bands, and so has its texture made beforehand.
+    static bool goesInBands(Job& job) {
+        if (!Engine::stage().renderer()) {
+            return false;
+        }
+        if (job.width == 0) {
+            auto header = PictureHeader::read(job.file);
+            if (!header) {
+                return false;
+            }
+            job.width = heldSide(header->width, job.scale);
+            job.height = heldSide(header->height, job.scale);
+        }
+        return static_cast<long>(job.width) * job.height > kUploadPixelsPerFrame;
+    }
+
+    /// Makes the texture of one large picture being decoded.
+    void prepareOne() {
+        Renderer* renderer = Engine::stage().renderer();
+        while (!toPrepare.empty() && renderer) {
+            Job job = std::move(toPrepare.front());
+            toPrepare.erase(toPrepare.begin());
+            if (!inFlight.contains(job.key) || prepared.contains(job.key)) {
+                continue;
+            }
+            if (SDL_Texture* pixels = renderer->createPixels(job.width, job.height)) {
+                prepared[job.key] = {renderer, pixels, job.width, job.height};
+            }
+            return;
+        }
+    }
+
+    /// The texture made beforehand for a picture, if it fits what was decoded; nullptr otherwise.
+    SDL_Texture* takePrepared(const std::string& key, const SDL_Surface& surface) {
+        auto it = prepared.find(key);
+        if (it == prepared.end()) {
+            return nullptr;
+        }
+        Prepared p = it->second;
+        prepared.erase(it);
+        if (p.renderer == Engine::stage().renderer() && p.width == surface.w && p.height == surface.h) {
+            return p.pixels;
+        }
+        dropPrepared(p);
+        return nullptr;
+    }
+
+    static void dropPrepared(const Prepared& p) {
+        // A texture of a renderer that is gone went with it.
+        if (p.renderer == Engine::stage().renderer()) {
+            SDL_DestroyTexture(p.pixels);
+        }
+    }
+
+    /// Textures made for decodes that are no longer awaited.
+    void dropUnawaited() {
+        std::erase_if(prepared, [&](const auto& entry) {
+            if (inFlight.contains(entry.first)) {
+                return false;
+            }
+            dropPrepared(entry.second);
+            return true;
+        });
     }
 
     void wake(const std::string& key) {
@@ -542,6 +629,8 @@ void TextureStore::loadAsync(std::string_view path, std::function<void(TexturePt
     } else {
         impl_->enqueue(impl_->jobFor(key, path, *file));
     }
+    // Asked for on its own: the workers may start on it before the next frame.
+    impl_->handOver();
 }
 
 void TextureStore::preload(std::string_view path, std::function<void(TexturePtr)> done,
@@ -597,13 +686,26 @@ void TextureStore::deliver() {
             if (TexturePtr target = impl_->bandTarget(results.front())) {
                 impl_->partial = Impl::Partial{std::move(results.front()), std::move(target)};
                 results.erase(results.begin());
+                Impl::Partial& p = *impl_->partial;
+                if ((p.pixels = impl_->takePrepared(p.result.job.key, *p.result.surface))) {
+                    p.renderer = Engine::stage().renderer();
+                }
             }
         }
     }
     if (impl_->partial) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        const bool ready = impl_->partial->pixels != nullptr;
         bool finished = false;
         pixels += impl_->sendBand(kUploadPixelsPerFrame, finished);
+        // Into a texture made beforehand a band is a copy: more follow while the frame has time.
+        while (ready && !finished &&
+               static_cast<double>(SDL_GetPerformanceCounter() - start) <
+                   kBandSeconds * static_cast<double>(SDL_GetPerformanceFrequency())) {
+            pixels += impl_->sendBand(kUploadPixelsPerFrame, finished);
+        }
         if (!finished) {
+            impl_->prepareOne();
             return;
         }
         Impl::Partial done = std::move(*impl_->partial);
@@ -647,6 +749,8 @@ void TextureStore::deliver() {
         r.surface = nullptr;
         impl_->complete(r.job.key, texture);
     }
+    impl_->dropUnawaited();
+    impl_->prepareOne();
 }
 
 void TextureStore::finishPending() {
@@ -731,6 +835,11 @@ void TextureStore::reset() {
     impl_->inFlight.clear();
     impl_->sleeping.clear();
     impl_->toQueue.clear();
+    impl_->toPrepare.clear();
+    for (const auto& [key, p] : impl_->prepared) {
+        Impl::dropPrepared(p);
+    }
+    impl_->prepared.clear();
     if (impl_->partial) {
         if (impl_->partial->pixels && Engine::stage().renderer() == impl_->partial->renderer) {
             SDL_DestroyTexture(impl_->partial->pixels);

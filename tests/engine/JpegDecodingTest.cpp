@@ -90,7 +90,7 @@ TEST(JpegDecodingTest, APictureDecodedInBandsIsTheSameAsOneDecodedWhole) {
         writeJpeg(file, restarts);
         for (const int eighths : {8, 4, 2}) {
             Size filePixels;
-            SDL_Surface* got = decodeJpeg(file, static_cast<float>(eighths) / 8, filePixels);
+            SDL_Surface* got = decodeJpeg(file, static_cast<float>(eighths) / 8, filePixels, 4);
             ASSERT_TRUE(got) << eighths;
             int width = 0;
             int height = 0;

@@ -226,12 +226,12 @@ std::vector<std::uint8_t> bandOf(const std::vector<std::uint8_t>& b, const Rows&
 
 /// Output pixels from which a picture is worth decoding in bands on several threads.
 constexpr long kBandedPixels = 1L << 20;
-constexpr unsigned kMostBands = 4;
 
 /// Decodes the picture in bands at once, each with a row of blocks above and below it for the
 /// colour's smoothing to see past its edges, so that the result is the same as a decode of the
 /// whole. Nothing when it cannot be cut.
-SDL_Surface* decodeInBands(const std::vector<std::uint8_t>& b, int eighths, Size& filePixels) {
+SDL_Surface* decodeInBands(const std::vector<std::uint8_t>& b, int eighths, unsigned threads,
+                           Size& filePixels) {
     const std::optional<Rows> rows = rowsOf(b);
     if (!rows) {
         return nullptr;
@@ -241,9 +241,7 @@ SDL_Surface* decodeInBands(const std::vector<std::uint8_t>& b, int eighths, Size
         static_cast<int>((twoBytes(b, rows->heightAt + 2) * static_cast<unsigned>(eighths) + 7) / 8);
     const int height = (rows->height * eighths + 7) / 8;
     const std::size_t count = rows->intervals.size();
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const auto bands =
-        static_cast<std::size_t>(std::min({kMostBands, cores, static_cast<unsigned>(count / 4)}));
+    const auto bands = static_cast<std::size_t>(std::min(threads, static_cast<unsigned>(count / 4)));
     if (bands < 2 || static_cast<long>(width) * height < kBandedPixels) {
         return nullptr;
     }
@@ -302,7 +300,7 @@ std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& f
 
 }  // namespace
 
-SDL_Surface* decodeJpeg(const std::filesystem::path& file, float scale, Size& filePixels) {
+SDL_Surface* decodeJpeg(const std::filesystem::path& file, float scale, Size& filePixels, unsigned threads) {
     if (!(scale > 0 && scale <= 1)) {
         return nullptr;
     }
@@ -312,7 +310,7 @@ SDL_Surface* decodeJpeg(const std::filesystem::path& file, float scale, Size& fi
         return nullptr;
     }
     const int eighths = eighthsFor(scale);
-    SDL_Surface* decoded = decodeInBands(*bytes, eighths, filePixels);
+    SDL_Surface* decoded = threads > 1 ? decodeInBands(*bytes, eighths, threads, filePixels) : nullptr;
     if (!decoded) {
         RowTarget whole;
         std::vector<std::uint8_t> spare;

@@ -50,16 +50,18 @@ constexpr long kSleepingPixels = 1L << 20;
 /// Pixels handed to the renderer in one frame; the rest waits for the next, so that many pictures
 /// finishing at once do not make one long frame.
 constexpr long kUploadPixelsPerFrame = 2L << 20;
-/// A large picture whose texture was made while it decoded goes on in further bands of the same
-/// frame while the frame's hand-over has taken less than this: a band is then a plain copy.
+/// A large picture goes on in further bands of the same frame while the frame's hand-over has
+/// taken less than this: once its texture is there, a band is a plain copy.
 constexpr double kBandSeconds = 0.004;
+/// Threads that decode one large picture when it is the only one being decoded.
+constexpr unsigned kBandThreads = 4;
 
 /// Decodes a picture into the pixel format textures are made from, held at `scale` of its
-/// pixels; safe on any thread.
-SDL_Surface* decode(const fs::path& file, float scale, Size& filePixels) {
+/// pixels, on up to `threads` threads; safe on any thread.
+SDL_Surface* decode(const fs::path& file, float scale, Size& filePixels, unsigned threads) {
     WorkCounts::shared().picturesDecoded.fetch_add(1, std::memory_order_relaxed);
     // A JPEG comes straight in the texture's pixel format, and at the size it is held at.
-    if (SDL_Surface* held = decodeJpeg(file, scale, filePixels)) {
+    if (SDL_Surface* held = decodeJpeg(file, scale, filePixels, threads)) {
         return held;
     }
     SDL_Surface* loaded = IMG_Load(file.c_str());
@@ -167,9 +169,11 @@ struct TextureStore::Impl {
         int rows = 0;
     };
     std::optional<Partial> partial;
-    /// The textures of large pictures still decoding, made while the workers decode them: making a
-    /// texture of many megabytes costs a frame of its own (the system hands its memory over page by
-    /// page), which is better spent while the decode goes on than once its pixels are there.
+    /// The textures of large pictures still decoding, made while the workers decode them: drawing
+    /// in software, making a texture of many megabytes costs a frame of its own (its memory is
+    /// cleared and handed over page by page), which is better spent while the decode goes on than
+    /// once its pixels are there. A GPU's driver makes its textures cheaply, and one made early
+    /// would only hold its memory longer.
     struct Prepared {
         Renderer* renderer = nullptr;
         SDL_Texture* pixels = nullptr;
@@ -320,9 +324,11 @@ struct TextureStore::Impl {
         work.notify_all();
     }
 
-    /// Whether a picture will reach the renderer in bands, and so has its texture made beforehand.
+    /// Whether a picture will reach a software renderer in bands, and so has its texture made
+    /// beforehand.
     static bool goesInBands(Job& job) {
-        if (!Engine::stage().renderer()) {
+        const Renderer* renderer = Engine::stage().renderer();
+        if (!renderer || !renderer->isSoftware()) {
             return false;
         }
         if (job.width == 0) {
@@ -401,6 +407,7 @@ struct TextureStore::Impl {
     void run() {
         for (;;) {
             Job job;
+            unsigned threads = 1;
             {
                 std::unique_lock lock(mutex);
                 work.wait(lock, [&] { return stopping || !jobs.empty(); });
@@ -410,9 +417,12 @@ struct TextureStore::Impl {
                 job = std::move(jobs.front());
                 jobs.pop_front();
                 ++busy;
+                // A picture decoded alone may take more threads: the title's sheet at launch. With
+                // others to decode the workers are busy enough, and the frames keep their processor.
+                threads = jobs.empty() && busy == 1 ? kBandThreads : 1;
             }
             Size filePixels;
-            SDL_Surface* surface = decode(job.file, job.scale, filePixels);
+            SDL_Surface* surface = decode(job.file, job.scale, filePixels, threads);
             {
                 std::lock_guard lock(mutex);
                 --busy;
@@ -585,7 +595,7 @@ TexturePtr TextureStore::load(std::string_view path) {
         }
     }
     Size filePixels;
-    SDL_Surface* surface = decode(*file, job.scale, filePixels);
+    SDL_Surface* surface = decode(*file, job.scale, filePixels, 1);
     if (!surface) {
         log::error("cannot decode {}: {}", path, IMG_GetError());
         problems::report(fmt::format("file {}", path));
@@ -695,13 +705,11 @@ void TextureStore::deliver() {
     }
     if (impl_->partial) {
         const Uint64 start = SDL_GetPerformanceCounter();
-        const bool ready = impl_->partial->pixels != nullptr;
         bool finished = false;
         pixels += impl_->sendBand(kUploadPixelsPerFrame, finished);
-        // Into a texture made beforehand a band is a copy: more follow while the frame has time.
-        while (ready && !finished &&
-               static_cast<double>(SDL_GetPerformanceCounter() - start) <
-                   kBandSeconds * static_cast<double>(SDL_GetPerformanceFrequency())) {
+        // Once the texture is there a band is a copy: more follow while the frame has time.
+        while (!finished && static_cast<double>(SDL_GetPerformanceCounter() - start) <
+                                kBandSeconds * static_cast<double>(SDL_GetPerformanceFrequency())) {
             pixels += impl_->sendBand(kUploadPixelsPerFrame, finished);
         }
         if (!finished) {

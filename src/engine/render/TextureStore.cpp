@@ -53,6 +53,9 @@ constexpr long kUploadPixelsPerFrame = 2L << 20;
 /// A large picture goes on in further bands of the same frame while the frame's hand-over has
 /// taken less than this: once its texture is there, a band is a plain copy.
 constexpr double kBandSeconds = 0.004;
+/// The largest picture whose texture is made while it decodes (in software): a larger one is a
+/// long map whose texture would make a long frame whenever it is made.
+constexpr long kPreparedPixels = 8L << 20;
 /// Threads that decode one large picture when it is the only one being decoded.
 constexpr unsigned kBandThreads = 4;
 
@@ -339,7 +342,8 @@ struct TextureStore::Impl {
             job.width = heldSide(header->width, job.scale);
             job.height = heldSide(header->height, job.scale);
         }
-        return static_cast<long>(job.width) * job.height > kUploadPixelsPerFrame;
+        const long pixels = static_cast<long>(job.width) * job.height;
+        return pixels > kUploadPixelsPerFrame && pixels <= kPreparedPixels;
     }
 
     /// Makes the texture of one large picture being decoded.
@@ -673,6 +677,10 @@ void TextureStore::wanted(const Texture& texture) {
 }
 
 void TextureStore::deliver() {
+    // Textures of pictures handed over in an earlier frame: the frame that hands a new screen's
+    // pictures over is the one that first draws that screen.
+    impl_->dropUnawaited();
+    impl_->prepareOne();
     impl_->handOver();
     if (!impl_->knownLater.empty()) {
         auto told = std::move(impl_->knownLater);
@@ -713,7 +721,6 @@ void TextureStore::deliver() {
             pixels += impl_->sendBand(kUploadPixelsPerFrame, finished);
         }
         if (!finished) {
-            impl_->prepareOne();
             return;
         }
         Impl::Partial done = std::move(*impl_->partial);
@@ -757,8 +764,6 @@ void TextureStore::deliver() {
         r.surface = nullptr;
         impl_->complete(r.job.key, texture);
     }
-    impl_->dropUnawaited();
-    impl_->prepareOne();
 }
 
 void TextureStore::finishPending() {

@@ -53,9 +53,6 @@ constexpr long kUploadPixelsPerFrame = 2L << 20;
 /// A large picture goes on in further bands of the same frame while the frame's hand-over has
 /// taken less than this: once its texture is there, a band is a plain copy.
 constexpr double kBandSeconds = 0.004;
-/// The largest picture whose texture is made while it decodes (in software): a larger one is a
-/// long map whose texture would make a long frame whenever it is made.
-constexpr long kPreparedPixels = 8L << 20;
 /// Threads that decode one large picture when it is the only one being decoded.
 constexpr unsigned kBandThreads = 4;
 
@@ -134,8 +131,6 @@ struct TextureStore::Impl {
         float density = 1;  ///< of the file
         float scale = 1;    ///< of the file's pixels held
         unsigned generation = 0;
-        int width = 0;  ///< pixels held, once the header has been read
-        int height = 0;
     };
     struct Result {
         Job job;
@@ -172,20 +167,6 @@ struct TextureStore::Impl {
         int rows = 0;
     };
     std::optional<Partial> partial;
-    /// The textures of large pictures still decoding, made while the workers decode them: drawing
-    /// in software, making a texture of many megabytes costs a frame of its own (its memory is
-    /// cleared and handed over page by page), which is better spent while the decode goes on than
-    /// once its pixels are there. A GPU's driver makes its textures cheaply, and one made early
-    /// would only hold its memory longer.
-    struct Prepared {
-        Renderer* renderer = nullptr;
-        SDL_Texture* pixels = nullptr;
-        int width = 0;
-        int height = 0;
-    };
-    std::unordered_map<std::string, Prepared> prepared;
-    /// Large pictures handed to the workers whose textures are yet to be made.
-    std::vector<Job> toPrepare;
     PictureDensities densities;
     bool hooked = false;
 
@@ -280,13 +261,11 @@ struct TextureStore::Impl {
     }
 
     /// A texture of the picture's size whose pixels come later; nothing when its header is unreadable.
-    TexturePtr placeholder(Job& job) {
+    TexturePtr placeholder(const Job& job) {
         auto header = PictureHeader::read(job.file);
         if (!header) {
             return nullptr;
         }
-        job.width = heldSide(header->width, job.scale);
-        job.height = heldSide(header->height, job.scale);
         auto texture =
             std::make_shared<Texture>(nullptr, heldSide(header->width, job.scale),
                                       heldSide(header->height, job.scale), heldDensity(job), job.key);
@@ -314,9 +293,6 @@ struct TextureStore::Impl {
             std::lock_guard lock(mutex);
             for (Job& job : toQueue) {
                 job.generation = generation;
-                if (goesInBands(job)) {
-                    toPrepare.push_back(job);
-                }
                 jobs.push_back(std::move(job));
             }
             while (workers.size() < workerCount() && workers.size() < jobs.size() + busy) {
@@ -325,74 +301,6 @@ struct TextureStore::Impl {
         }
         toQueue.clear();
         work.notify_all();
-    }
-
-    /// Whether a picture will reach a software renderer in bands, and so has its texture made
-    /// beforehand.
-    static bool goesInBands(Job& job) {
-        const Renderer* renderer = Engine::stage().renderer();
-        if (!renderer || !renderer->isSoftware()) {
-            return false;
-        }
-        if (job.width == 0) {
-            auto header = PictureHeader::read(job.file);
-            if (!header) {
-                return false;
-            }
-            job.width = heldSide(header->width, job.scale);
-            job.height = heldSide(header->height, job.scale);
-        }
-        const long pixels = static_cast<long>(job.width) * job.height;
-        return pixels > kUploadPixelsPerFrame && pixels <= kPreparedPixels;
-    }
-
-    /// Makes the texture of one large picture being decoded.
-    void prepareOne() {
-        Renderer* renderer = Engine::stage().renderer();
-        while (!toPrepare.empty() && renderer) {
-            Job job = std::move(toPrepare.front());
-            toPrepare.erase(toPrepare.begin());
-            if (!inFlight.contains(job.key) || prepared.contains(job.key)) {
-                continue;
-            }
-            if (SDL_Texture* pixels = renderer->createPixels(job.width, job.height)) {
-                prepared[job.key] = {renderer, pixels, job.width, job.height};
-            }
-            return;
-        }
-    }
-
-    /// The texture made beforehand for a picture, if it fits what was decoded; nullptr otherwise.
-    SDL_Texture* takePrepared(const std::string& key, const SDL_Surface& surface) {
-        auto it = prepared.find(key);
-        if (it == prepared.end()) {
-            return nullptr;
-        }
-        Prepared p = it->second;
-        prepared.erase(it);
-        if (p.renderer == Engine::stage().renderer() && p.width == surface.w && p.height == surface.h) {
-            return p.pixels;
-        }
-        dropPrepared(p);
-        return nullptr;
-    }
-
-    static void dropPrepared(const Prepared& p) {
-        // A texture of a renderer that is gone went with it.
-        if (p.renderer == Engine::stage().renderer()) {
-            SDL_DestroyTexture(p.pixels);
-        }
-    }
-
-    /// Textures made for decodes that are no longer awaited.
-    void dropUnawaited() {
-        std::erase_if(prepared, [&](const auto& entry) {
-            if (inFlight.contains(entry.first)) {
-                return false;
-            }
-            dropPrepared(entry.second);
-            return true;
-        });
     }
 
     void wake(const std::string& key) {
@@ -677,10 +585,6 @@ void TextureStore::wanted(const Texture& texture) {
 }
 
 void TextureStore::deliver() {
-    // Textures of pictures handed over in an earlier frame: the frame that hands a new screen's
-    // pictures over is the one that first draws that screen.
-    impl_->dropUnawaited();
-    impl_->prepareOne();
     impl_->handOver();
     if (!impl_->knownLater.empty()) {
         auto told = std::move(impl_->knownLater);
@@ -704,10 +608,6 @@ void TextureStore::deliver() {
             if (TexturePtr target = impl_->bandTarget(results.front())) {
                 impl_->partial = Impl::Partial{std::move(results.front()), std::move(target)};
                 results.erase(results.begin());
-                Impl::Partial& p = *impl_->partial;
-                if ((p.pixels = impl_->takePrepared(p.result.job.key, *p.result.surface))) {
-                    p.renderer = Engine::stage().renderer();
-                }
             }
         }
     }
@@ -848,11 +748,6 @@ void TextureStore::reset() {
     impl_->inFlight.clear();
     impl_->sleeping.clear();
     impl_->toQueue.clear();
-    impl_->toPrepare.clear();
-    for (const auto& [key, p] : impl_->prepared) {
-        Impl::dropPrepared(p);
-    }
-    impl_->prepared.clear();
     if (impl_->partial) {
         if (impl_->partial->pixels && Engine::stage().renderer() == impl_->partial->renderer) {
             SDL_DestroyTexture(impl_->partial->pixels);

@@ -10,6 +10,7 @@
 #include "drive/Screens.h"
 #include "engine/base/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/render/PictureMemory.h"
 #include "engine/scene/Stage.h"
 #include "game/maps/ScrollMap.h"
 
@@ -274,6 +275,8 @@ void memoryOverTime(const std::string& self, int cycles) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The pictures' memory as the game's host has it.
+    engine::usePictureMemory();
     CLI::App cli{"Measures the game's speed and memory against floors taken in the same run."};
     int frames = 300;
     int cycles = 30;

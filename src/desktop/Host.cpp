@@ -18,6 +18,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/SocialPlugin.h"
+#include "engine/render/PictureMemory.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/GameEntry.h"
@@ -25,6 +26,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <thread>
 
 namespace desktop {
 
@@ -61,6 +63,7 @@ void publishSettings(const HostSettings& s, const std::string& server, const std
 }  // namespace
 
 int Host::run(int argc, char** argv) {
+    engine::usePictureMemory();
     CommandLine::Outcome flags = CommandLine::parse(argc, argv);
     if (!flags.options) {
         std::fputs(flags.message.c_str(), flags.exitCode == 0 ? stdout : stderr);
@@ -98,13 +101,24 @@ int Host::run(int argc, char** argv) {
     }
     std::unique_ptr<GameWindow> window = std::move(std::get<std::unique_ptr<GameWindow>>(opened));
 
+    // The game's own server opens its database and world while the store and the device's
+    // identity are read.
+    LocalServer localServer;
+    bool ownServer = false;
+    std::jthread starting;
+    if (settings.server.empty()) {
+        starting = std::jthread([&] { ownServer = localServer.start(data.path() / "server"); });
+    }
+
     engine::KeyValueStore::shared().open(data.storeFile());
     std::string deviceId = DeviceIdentity::loadOrCreate(data.deviceIdFile());
 
-    LocalServer localServer;
     std::string server = settings.server;
     std::string probe = settings.probe;
-    if (server.empty() && localServer.start(data.path() / "server")) {
+    if (starting.joinable()) {
+        starting.join();
+    }
+    if (ownServer) {
         server = localServer.address();
     }
     if (probe.empty()) {

@@ -47,6 +47,8 @@ bool compress(const Picture& picture, int quality, const std::vector<unsigned ch
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     info.optimize_coding = TRUE;
+    // A restart marker after every row of blocks lets a large picture be decoded in bands at once.
+    info.restart_in_rows = 1;
     info.write_JFIF_header = TRUE;
     jpeg_start_compress(&info, TRUE);
     const std::size_t stride = static_cast<std::size_t>(picture.width()) * 3;

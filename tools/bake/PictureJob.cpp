@@ -22,7 +22,7 @@ std::uint64_t PictureJob::prepare(const BakeContext& context) {
         PictureMaker::prepare(context, source_, params_, keys_, PictureMaker::kDefaultDensity, origin());
     return ContentHash()
         .field(prepared_.key)
-        .field(format_ == PictureFormat::Jpg ? "jpg" : "png")
+        .field(format_ == PictureFormat::Jpg ? kJpegRecipe : "png")
         .field(keys_.colors.value_or(0))
         .field(keys_.colors ? PaletteReducer::version() : "")
         .field(keys_.quality.value_or(kDefaultQuality))

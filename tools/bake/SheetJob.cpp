@@ -84,7 +84,7 @@ std::uint64_t SheetJob::prepare(const BakeContext& context) {
 
     ContentHash hash;
     hash.field(kBakerVersion).field("sheet").field(line_.picture).field(line_.first).field(line_.padding);
-    hash.field(line_.count.value_or(0)).field(format_ == PictureFormat::Jpg ? "jpg" : "png");
+    hash.field(line_.count.value_or(0)).field(format_ == PictureFormat::Jpg ? kJpegRecipe : "png");
     hash.field(line_.keys.colors.value_or(0)).field(line_.keys.colors ? PaletteReducer::version() : "");
     hash.field(line_.keys.quality.value_or(kDefaultQuality));
     drawings_.clear();

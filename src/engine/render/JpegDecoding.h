@@ -14,7 +14,9 @@ namespace engine {
 
 /// An ARGB8888 surface of the file at `scale` (above 0, at most 1) of its pixels, heldSide() of
 /// them each way, or nullptr when the file is not a readable JPEG. `filePixels` gets the file's
-/// own size. Safe on any thread.
-SDL_Surface* decodeJpeg(const std::filesystem::path& file, float scale, Size& filePixels);
+/// own size. With more than one thread, a large picture with restart markers at whole rows of
+/// blocks is decoded in as many bands at once; the pixels are the same. Safe on any thread.
+SDL_Surface* decodeJpeg(const std::filesystem::path& file, float scale, Size& filePixels,
+                        unsigned threads = 1);
 
 }  // namespace engine

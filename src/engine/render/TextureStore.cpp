@@ -50,13 +50,18 @@ constexpr long kSleepingPixels = 1L << 20;
 /// Pixels handed to the renderer in one frame; the rest waits for the next, so that many pictures
 /// finishing at once do not make one long frame.
 constexpr long kUploadPixelsPerFrame = 2L << 20;
+/// A large picture goes on in further bands of the same frame while the frame's hand-over has
+/// taken less than this: once its texture is there, a band is a plain copy.
+constexpr double kBandSeconds = 0.004;
+/// Threads that decode one large picture when it is the only one being decoded.
+constexpr unsigned kBandThreads = 4;
 
 /// Decodes a picture into the pixel format textures are made from, held at `scale` of its
-/// pixels; safe on any thread.
-SDL_Surface* decode(const fs::path& file, float scale, Size& filePixels) {
+/// pixels, on up to `threads` threads; safe on any thread.
+SDL_Surface* decode(const fs::path& file, float scale, Size& filePixels, unsigned threads) {
     WorkCounts::shared().picturesDecoded.fetch_add(1, std::memory_order_relaxed);
     // A JPEG comes straight in the texture's pixel format, and at the size it is held at.
-    if (SDL_Surface* held = decodeJpeg(file, scale, filePixels)) {
+    if (SDL_Surface* held = decodeJpeg(file, scale, filePixels, threads)) {
         return held;
     }
     SDL_Surface* loaded = IMG_Load(file.c_str());
@@ -314,6 +319,7 @@ struct TextureStore::Impl {
     void run() {
         for (;;) {
             Job job;
+            unsigned threads = 1;
             {
                 std::unique_lock lock(mutex);
                 work.wait(lock, [&] { return stopping || !jobs.empty(); });
@@ -323,9 +329,12 @@ struct TextureStore::Impl {
                 job = std::move(jobs.front());
                 jobs.pop_front();
                 ++busy;
+                // A picture decoded alone may take more threads: the title's sheet at launch. With
+                // others to decode the workers are busy enough, and the frames keep their processor.
+                threads = jobs.empty() && busy == 1 ? kBandThreads : 1;
             }
             Size filePixels;
-            SDL_Surface* surface = decode(job.file, job.scale, filePixels);
+            SDL_Surface* surface = decode(job.file, job.scale, filePixels, threads);
             {
                 std::lock_guard lock(mutex);
                 --busy;
@@ -498,7 +507,7 @@ TexturePtr TextureStore::load(std::string_view path) {
         }
     }
     Size filePixels;
-    SDL_Surface* surface = decode(*file, job.scale, filePixels);
+    SDL_Surface* surface = decode(*file, job.scale, filePixels, 1);
     if (!surface) {
         log::error("cannot decode {}: {}", path, IMG_GetError());
         problems::report(fmt::format("file {}", path));
@@ -542,6 +551,8 @@ void TextureStore::loadAsync(std::string_view path, std::function<void(TexturePt
     } else {
         impl_->enqueue(impl_->jobFor(key, path, *file));
     }
+    // Asked for on its own: the workers may start on it before the next frame.
+    impl_->handOver();
 }
 
 void TextureStore::preload(std::string_view path, std::function<void(TexturePtr)> done,
@@ -601,8 +612,14 @@ void TextureStore::deliver() {
         }
     }
     if (impl_->partial) {
+        const Uint64 start = SDL_GetPerformanceCounter();
         bool finished = false;
         pixels += impl_->sendBand(kUploadPixelsPerFrame, finished);
+        // Once the texture is there a band is a copy: more follow while the frame has time.
+        while (!finished && static_cast<double>(SDL_GetPerformanceCounter() - start) <
+                                kBandSeconds * static_cast<double>(SDL_GetPerformanceFrequency())) {
+            pixels += impl_->sendBand(kUploadPixelsPerFrame, finished);
+        }
         if (!finished) {
             return;
         }

@@ -26,6 +26,8 @@ engine::ScenePtr LoadingScene::createScene() {
 }
 
 bool LoadingScene::init() {
+    // The title's own sheet goes first, so that the title shows its artwork the moment it opens.
+    engine::TextureStore::shared().loadAsync(FrontScene::kSheetPicture, nullptr);
     // The night sky of the title screen that follows, so that the game opens on its own colours.
     addChild(engine::GradientLayer::create({75, 35, 153, 255}, {26, 10, 64, 255}));
     auto label = engine::Label::create("LOADING GAME DATA...", "fonts/arial.ttf", 40);
@@ -35,8 +37,6 @@ bool LoadingScene::init() {
     label->setOpacity(0);
     label->runAction(engine::repeatForever(engine::sequence({engine::fadeIn(0.5f), engine::fadeOut(0.5f)})));
     addKeyListener({.released = [](engine::Key) { engine::Engine::stage().end(); }});
-    // The title's own sheet goes first, so that the title shows its artwork the moment it opens.
-    engine::TextureStore::shared().loadAsync(FrontScene::kSheetPicture, nullptr);
     load(kPrinceBackground);
     load(kItemEarned);
     loadInventory();

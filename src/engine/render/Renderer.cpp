@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/DrawQueue.h"
 #include "engine/render/PictureArrivals.h"
 #include "engine/render/TextureStore.h"
 #include "engine/render/Triangulation.h"
@@ -94,10 +95,13 @@ struct Renderer::ScaledCopies {
     long pixels = 0;
 };
 
+Renderer* Renderer::drawingScene_ = nullptr;
+
 Renderer::Renderer(SDL_Renderer* sdl, Size designSize)
     : sdl_(sdl), scaled_(std::make_unique<ScaledCopies>()), design_(designSize) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    queue_ = std::make_unique<DrawQueue>(sdl_, software_);
     if (SDL_GetRendererOutputSize(sdl_, &outW_, &outH_) != 0) {
         outW_ = static_cast<int>(designSize.width);
         outH_ = static_cast<int>(designSize.height);
@@ -106,6 +110,10 @@ Renderer::Renderer(SDL_Renderer* sdl, Size designSize)
 }
 
 Renderer::~Renderer() {
+    queue_->drop();
+    if (drawingScene_ == this) {
+        drawingScene_ = nullptr;
+    }
     // What waited for this renderer's pixels waits no more.
     PictureArrivals::shared().forget();
     if (!targets_.empty()) {
@@ -162,7 +170,10 @@ void Renderer::applyClip() {
     }
     if (clips_.empty()) {
         visible_ = full;
-        SDL_RenderSetClipRect(sdl_, nullptr);
+        clipOn_ = false;
+        if (!deferring()) {
+            SDL_RenderSetClipRect(sdl_, nullptr);
+        }
         return;
     }
     visible_ = intersection(clips_.back(), full);
@@ -174,7 +185,14 @@ void Renderer::applyClip() {
     if (r.w == 0 || r.h == 0) {
         visible_ = {};
     }
-    SDL_RenderSetClipRect(sdl_, &r);
+    clipOn_ = true;
+    clipPixels_[0] = r.x;
+    clipPixels_[1] = r.y;
+    clipPixels_[2] = r.w;
+    clipPixels_[3] = r.h;
+    if (!deferring()) {
+        SDL_RenderSetClipRect(sdl_, &r);
+    }
 }
 
 void Renderer::pushClip(Rect world) {
@@ -206,6 +224,7 @@ bool Renderer::culled(const Transform& world, Rect local, float margin) const {
 
 void Renderer::clear(Color4 color) {
     if (targets_.empty()) {
+        flush();
         ++frame_;  // the window is cleared once a frame
         PictureArrivals::shared().dropEnded();
     }
@@ -214,16 +233,108 @@ void Renderer::clear(Color4 color) {
     blankTarget_ = !targets_.empty() && color.a == 0;
 }
 
-void Renderer::setDrawBlend(BlendMode blend, Color4 color) {
-    if (punching_) {
-        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+// ---- Scenes ------------------------------------------------------------------------------------
+
+void Renderer::beginScene() {
+    if (scenes_++ == 0) {
+        drawingScene_ = this;
+    }
+}
+
+void Renderer::endScene() {
+    if (scenes_ == 0) {
         return;
+    }
+    if (--scenes_ == 0) {
+        flush();
+        if (drawingScene_ == this) {
+            drawingScene_ = nullptr;
+        }
+        applyClip();
+    }
+}
+
+const DrawCounts& Renderer::lastSceneCounts() const {
+    return queue_->lastCounts();
+}
+
+void Renderer::flush() {
+    if (queue_->empty()) {
+        return;
+    }
+    SDL_Texture* current = SDL_GetRenderTarget(sdl_);
+    if (current) {
+        SDL_SetRenderTarget(sdl_, nullptr);
+    }
+    queue_->run();
+    if (current) {
+        SDL_SetRenderTarget(sdl_, current);
+        applyClip();
+    }
+}
+
+void Renderer::releasing(const SDL_Texture* handle) {
+    if (drawingScene_ && drawingScene_->queue_->uses(handle)) {
+        drawingScene_->flush();
+    }
+}
+
+void Renderer::keepClip(DrawCall& call) const {
+    call.clipped = clipOn_;
+    call.clip = {clipPixels_[0], clipPixels_[1], clipPixels_[2], clipPixels_[3]};
+}
+
+void Renderer::submit(DrawCall& call) {
+    if (!deferring()) {
+        queue_->draw(call);
+        return;
+    }
+    keepClip(call);
+    if (call.kind == DrawCall::Kind::Fill) {
+        queue_->placeFill(call, outW_, outH_);
+    }
+    queue_->add(call);
+}
+
+void Renderer::submitCopy(DrawCall& call, const Texture& picture) {
+    if (!deferring()) {
+        queue_->draw(call);
+        return;
+    }
+    keepClip(call);
+    queue_->place(call, picture.coverage(), outW_, outH_);
+    queue_->add(call);
+}
+
+void Renderer::submitTriangles(DrawCall& call, const SDL_Vertex* vertices, int vertexCount,
+                               const int* indices, int indexCount) {
+    call.kind = DrawCall::Kind::Triangles;
+    const std::span<const SDL_Vertex> points(vertices, static_cast<std::size_t>(vertexCount));
+    const std::span<const int> order(indices, static_cast<std::size_t>(std::max(0, indexCount)));
+    if (!deferring()) {
+        SDL_SetRenderDrawBlendMode(sdl_, call.blend);
+        SDL_RenderGeometry(sdl_, nullptr, vertices, vertexCount, indexCount > 0 ? indices : nullptr,
+                           std::max(0, indexCount));
+        return;
+    }
+    keepClip(call);
+    queue_->placeTriangles(call, points, outW_, outH_);
+    queue_->addTriangles(call, points, order);
+}
+
+DrawCall Renderer::fillCall(BlendMode blend, Color4 color) const {
+    DrawCall call;
+    call.kind = DrawCall::Kind::Fill;
+    if (punching_) {
+        call.blend = SDL_BLENDMODE_NONE;
+        call.color = {0, 0, 0, 0};
+        return call;
     }
     // Opaque colour over anything is a plain write, many times faster in software.
     bool opaque = blend == BlendMode::Normal && color.a == 255;
-    SDL_SetRenderDrawBlendMode(sdl_, opaque ? SDL_BLENDMODE_NONE : sdlBlend(blend));
-    SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
+    call.blend = opaque ? SDL_BLENDMODE_NONE : sdlBlend(blend);
+    call.color = color;
+    return call;
 }
 
 void Renderer::drawQuad(const Texture& texture, Rect src, Size quad, const Transform& world, Color4 tint,
@@ -287,46 +398,56 @@ void Renderer::drawQuad(const Texture& texture, Rect src, Size quad, const Trans
     SDL_Rect from{static_cast<int>(std::lround(src.minX())), static_cast<int>(std::lround(src.minY())),
                   static_cast<int>(std::lround(src.size.width)),
                   static_cast<int>(std::lround(src.size.height))};
-    if (punching_) {
-        SDL_SetTextureColorMod(handle, 0, 0, 0);
-        SDL_SetTextureAlphaMod(handle, 0);
-        SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
-    }
     blankTarget_ = false;
     const bool upright = angle == 0 && flip == SDL_FLIP_NONE;
-    // An opaque picture at full opacity, upright, covers its rectangle whole: a plain copy.
-    const SDL_BlendMode mode = upright && texture.opaque_ && blend == BlendMode::Normal && tint.a == 255
-                                   ? SDL_BLENDMODE_NONE
-                                   : sdlBlend(blend);
-    if (!punching_) {
-        SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(handle, tint.a);
-        SDL_SetTextureBlendMode(handle, mode);
+    DrawCall call;
+    call.texture = handle;
+    call.from = from;
+    call.to = dst;
+    call.angle = angle;
+    call.flip = static_cast<SDL_RendererFlip>(flip);
+    if (punching_) {
+        call.color = {0, 0, 0, 0};
+        call.blend = SDL_BLENDMODE_NONE;
+    } else {
+        call.color = tint;
+        // An opaque picture at full opacity, upright, covers its rectangle whole: a plain copy.
+        call.blend = upright && texture.opaque_ && blend == BlendMode::Normal && tint.a == 255
+                         ? SDL_BLENDMODE_NONE
+                         : sdlBlend(blend);
     }
     if (upright) {
         const int w = static_cast<int>(std::lround(dst.w));
         const int h = static_cast<int>(std::lround(dst.h));
         if (software_ && !punching_ && (w != from.w || h != from.h)) {
             if (const Texture* copy = scaledCopy(texture, from.x, from.y, from.w, from.h, w, h)) {
-                SDL_Texture* scaled = copy->handle();
-                SDL_SetTextureColorMod(scaled, tint.r, tint.g, tint.b);
-                SDL_SetTextureAlphaMod(scaled, tint.a);
-                SDL_SetTextureBlendMode(scaled, mode);
-                SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
-                SDL_RenderCopyF(sdl_, scaled, nullptr, &at);
+                // Placed as the picture it shows, drawn from the kept scaling at its own size.
+                call.to = {dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
+                if (deferring()) {
+                    keepClip(call);
+                    queue_->place(call, texture.coverage(), outW_, outH_);
+                    call.splittable = true;
+                }
+                call.texture = copy->handle();
+                call.from = {0, 0, w, h};
+                if (deferring()) {
+                    queue_->add(call);
+                } else {
+                    queue_->draw(call);
+                }
                 return;
             }
-            if (copyInView(handle, from, dst)) {
+            if (copyInView(call, texture)) {
                 return;
             }
         }
-        SDL_RenderCopyF(sdl_, handle, &from, &dst);
-    } else {
-        SDL_RenderCopyExF(sdl_, handle, &from, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
+    submitCopy(call, texture);
 }
 
-bool Renderer::copyInView(SDL_Texture* handle, const SDL_Rect& from, const SDL_FRect& dst) {
+bool Renderer::copyInView(const DrawCall& whole, const Texture& picture) {
+    const SDL_Rect& from = whole.from;
+    const SDL_FRect& dst = whole.to;
     const Viewport vp = viewport();
     const float outW = vp.points.width * vp.sx;
     const float outH = vp.points.height * vp.sy;
@@ -371,8 +492,10 @@ bool Renderer::copyInView(SDL_Texture* handle, const SDL_Rect& from, const SDL_F
             const float y0 = edge(dst.y, ky, from.y, down[j].from);
             const float y1 = edge(dst.y, ky, from.y, down[j].to);
             if (x1 > x0 && y1 > y0) {
-                const SDL_FRect at{x0, y0, x1 - x0, y1 - y0};
-                SDL_RenderCopyF(sdl_, handle, &part, &at);
+                DrawCall piece = whole;
+                piece.from = part;
+                piece.to = {x0, y0, x1 - x0, y1 - y0};
+                submitCopy(piece, picture);
             }
         }
     }
@@ -432,8 +555,9 @@ void Renderer::fillRect(const Transform& world, Rect local, Color4 color, BlendM
     // Blending it would darken translucent colours twice once the target is shown.
     bool coversBlank = blankTarget_ && blend == BlendMode::Normal && r.x <= 0 && r.y <= 0 &&
                        r.x + r.w >= vp.points.width * vp.sx && r.y + r.h >= vp.points.height * vp.sy;
-    setDrawBlend(coversBlank ? BlendMode::Replace : blend, color);
-    SDL_RenderFillRectF(sdl_, &r);
+    DrawCall call = fillCall(coversBlank ? BlendMode::Replace : blend, color);
+    call.to = r;
+    submit(call);
     blankTarget_ = false;
 }
 
@@ -526,18 +650,18 @@ void Renderer::fillTriangles(std::span<const Vec2> points, Color4 color, std::sp
         vertices[i].color = punching_ ? SDL_Color{0, 0, 0, 0} : sdlColor(color);
         vertices[i].tex_coord = {0, 0};
     }
-    setDrawBlend(blend, color);
+    DrawCall call = fillCall(blend, color);
     blankTarget_ = false;
     if (!punching_) {
-        SDL_RenderGeometry(sdl_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
+        submitTriangles(call, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                        static_cast<int>(indices.size()));
         return;
     }
     // The software renderer draws two triangles that make a rectangle as a rectangle fill, which
     // writes nothing of a transparent colour; one triangle at a time it cuts the hole.
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         SDL_Vertex triangle[3] = {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
-        SDL_RenderGeometry(sdl_, nullptr, triangle, 3, nullptr, 0);
+        submitTriangles(call, triangle, 3, nullptr, 0);
     }
 }
 
@@ -556,6 +680,10 @@ void Renderer::drawSegment(const Transform& world, Vec2 from, Vec2 to, float wid
 // ---- Targets and textures ---------------------------------------------------------------------
 
 void Renderer::pushTarget(const TexturePtr& target) {
+    // Kept drawing from this texture shows what it holds now.
+    if (target && target->handle() && queue_->uses(target->handle())) {
+        flush();
+    }
     blankTarget_ = false;
     targets_.push_back({target, std::move(clips_)});
     clips_.clear();
@@ -738,7 +866,8 @@ const Texture& Renderer::white() {
     return *white_;
 }
 
-std::vector<std::uint8_t> Renderer::readPixels(int& width, int& height) const {
+std::vector<std::uint8_t> Renderer::readPixels(int& width, int& height) {
+    flush();
     if (targets_.empty()) {
         width = outW_;
         height = outH_;

@@ -19,8 +19,13 @@ struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
+
+class DrawQueue;
+struct DrawCall;
+struct DrawCounts;
 
 enum class BlendMode {
     Normal,    ///< source over, premultiplied by the tint's alpha
@@ -59,6 +64,14 @@ class Renderer {
 
     /// Clears the current target.
     void clear(Color4 color);
+
+    /// From here to endScene(), what is drawn to the window is kept and drawn at once at the end,
+    /// leaving out what later opaque drawing hides (DrawQueue). Drawing into a target is made at
+    /// once. Reading pixels, or drawing into a target a kept call draws from, draws what is kept.
+    void beginScene();
+    void endScene();
+    /// What the drawing of the last scene left out.
+    const DrawCounts& lastSceneCounts() const;
 
     /// Draws a frame's picture filling the rectangle (0, 0, quad) of the space `world` maps from.
     void drawFrame(const Frame& frame, Size quad, const Transform& world, Color4 tint,
@@ -104,7 +117,7 @@ class Renderer {
     void adoptPixels(const TexturePtr& texture, SDL_Texture* pixels);
 
     /// The current target's pixels as RGBA rows, top row first.
-    std::vector<std::uint8_t> readPixels(int& width, int& height) const;
+    std::vector<std::uint8_t> readPixels(int& width, int& height);
 
   private:
     /// Design points to pixels of what is drawn on now.
@@ -123,7 +136,22 @@ class Renderer {
     void fillTriangles(std::span<const Vec2> points, Color4 color, std::span<const int> indices,
                        BlendMode blend);
     bool culled(const Transform& world, Rect local, float margin = 0) const;
-    void setDrawBlend(BlendMode blend, Color4 color);
+    /// A fill of this colour, with the blending it is drawn with.
+    DrawCall fillCall(BlendMode blend, Color4 color) const;
+    /// A copy of a texture's pixels `from` into `to` (output pixels), placed by the coverage of
+    /// `picture`'s pixels when it is kept: kept while a scene is drawn, else drawn now.
+    void submitCopy(DrawCall& call, const Texture& picture);
+    void submit(DrawCall& call);
+    void submitTriangles(DrawCall& call, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                         int indexCount);
+    bool deferring() const { return scenes_ > 0 && targets_.empty(); }
+    /// Gives a kept call the clip in force.
+    void keepClip(DrawCall& call) const;
+    /// Draws what is kept, on the window whatever target is current.
+    void flush();
+    /// A texture is about to go: what is kept and draws from it is drawn first.
+    friend class Texture;
+    static void releasing(const SDL_Texture* handle);
     TexturePtr adopt(TexturePtr texture);
     const Texture& white();
     TexturePtr makeGradient(Color4 from, Color4 to, Vec2 dir, float aspect);
@@ -142,7 +170,7 @@ class Renderer {
     struct ScaledCopies;
     /// Draws a scaled region reaching past the output in software: only what can be seen of it
     /// is scaled, as SDL would otherwise scale it whole on every draw. False when it lies within.
-    bool copyInView(SDL_Texture* handle, const SDL_Rect& from, const SDL_FRect& dst);
+    bool copyInView(const DrawCall& whole, const Texture& picture);
     /// The kept scaling of a region of a texture drawn at `width` x `height`, or nullptr.
     const Texture* scaledCopy(const Texture& texture, int fromX, int fromY, int fromW, int fromH, int width,
                               int height);
@@ -158,6 +186,12 @@ class Renderer {
     bool blankTarget_ = false;  ///< the current target is cleared to transparent, nothing drawn since
     std::vector<Rect> clips_;
     Rect visible_;
+    bool clipOn_ = false;
+    int clipPixels_[4] = {};  ///< the clip in pixels of what is drawn on, when on: x, y, w, h
+    std::unique_ptr<DrawQueue> queue_;
+    int scenes_ = 0;
+    /// The renderer whose scene is being drawn, if any.
+    static Renderer* drawingScene_;
     struct TargetEntry {
         TexturePtr texture;
         std::vector<Rect> savedClips;

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/Renderer.h"
+
 #include <SDL.h>
 
 namespace engine {
@@ -10,12 +12,20 @@ Texture::Texture(SDL_Texture* handle, int pixelWidth, int pixelHeight, float den
       height_(pixelHeight),
       density_(density > 0 ? density : 1),
       points_(pixelWidth / density_, pixelHeight / density_),
-      path_(std::move(path)) {}
+      path_(std::move(path)),
+      coverage_(PictureCoverage::unknown(pixelWidth, pixelHeight)) {}
 
 Texture::~Texture() {
     if (handle_) {
+        Renderer::releasing(handle_);
         SDL_DestroyTexture(handle_);
     }
+}
+
+void Texture::setCoverage(const std::optional<PictureCoverage>& measured) {
+    coverage_ = measured ? *measured : PictureCoverage::unknown(width_, height_);
+    opaque_ = measured && coverage_.opaque.size.width >= static_cast<float>(width_) &&
+              coverage_.opaque.size.height >= static_cast<float>(height_);
 }
 
 std::shared_ptr<Frame> Frame::whole(const TexturePtr& texture) {

@@ -7,8 +7,10 @@
 // after the texture itself (decoded in the background); until then it has its size and draws nothing.
 
 #include "engine/base/Geometry.h"
+#include "engine/render/PictureCoverage.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Texture;
@@ -40,10 +42,16 @@ class Texture {
     bool isAwaitingPixels() const { return awaiting_; }
     /// Whether every pixel is fully opaque (known for pictures decoded from files).
     bool isOpaque() const { return opaque_; }
+    /// Where its pixels are opaque and where they show (known for pictures decoded from files;
+    /// otherwise nothing is taken as opaque and every pixel as shown).
+    const PictureCoverage& coverage() const { return coverage_; }
 
   private:
     friend class Renderer;
     friend class TextureStore;
+
+    /// What decoding measured of its pixels, or nothing known.
+    void setCoverage(const std::optional<PictureCoverage>& measured);
 
     SDL_Texture* handle_;
     int width_;
@@ -55,6 +63,7 @@ class Texture {
     bool awaiting_ = false;  ///< the store fills the handle in once decoded
     bool asleep_ = false;    ///< not decoded until it is drawn near what can be seen
     bool opaque_ = false;
+    PictureCoverage coverage_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/WorkCounts.h"
 #include "engine/render/JpegDecoding.h"
+#include "engine/render/PictureCoverage.h"
 #include "engine/render/PictureDensities.h"
 #include "engine/render/PictureHeader.h"
 #include "engine/render/Renderer.h"
@@ -85,22 +86,6 @@ SDL_Surface* decode(const fs::path& file, float scale, Size& filePixels, unsigne
     return held;
 }
 
-/// Whether every pixel of an ARGB8888 surface is fully opaque: such a picture is drawn as a plain
-/// copy, many times faster than blending it.
-bool isOpaque(const SDL_Surface& surface) {
-    const auto* pixels = static_cast<const std::uint8_t*>(surface.pixels);
-    for (int y = 0; y < surface.h; ++y) {
-        const auto* row =
-            reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch);
-        for (int x = 0; x < surface.w; ++x) {
-            if (row[x] < 0xff000000u) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 /// The share of its pixels a picture of a density is held at for the renderer's output.
 float heldScale(float density) {
     const Renderer* renderer = Engine::stage().renderer();
@@ -136,7 +121,8 @@ struct TextureStore::Impl {
         Job job;
         SDL_Surface* surface = nullptr;
         Size filePixels;
-        bool opaque = false;
+        /// Where the picture is opaque and where it shows, measured while decoding.
+        std::optional<PictureCoverage> coverage;
     };
     struct Waiter {
         std::function<void(TexturePtr)> done;
@@ -335,11 +321,15 @@ struct TextureStore::Impl {
             }
             Size filePixels;
             SDL_Surface* surface = decode(job.file, job.scale, filePixels, threads);
+            std::optional<PictureCoverage> coverage;
+            if (surface) {
+                coverage = measureCoverage(*surface);
+            }
             {
                 std::lock_guard lock(mutex);
                 --busy;
                 if (job.generation == generation) {
-                    results.push_back({std::move(job), surface, filePixels, surface && isOpaque(*surface)});
+                    results.push_back({std::move(job), surface, filePixels, coverage});
                 } else {
                     SDL_FreeSurface(surface);
                 }
@@ -363,7 +353,7 @@ struct TextureStore::Impl {
                 log::error("cannot decode {}", r.job.path);
                 problems::report(fmt::format("file {}", r.job.path));
             }
-            texture->opaque_ = r.opaque;
+            texture->setCoverage(r.coverage);
             return texture;
         }
         texture = cached(r.job.key);
@@ -373,7 +363,7 @@ struct TextureStore::Impl {
         if (!texture && r.surface) {
             texture = makeTexture(r.surface, r.job, r.filePixels);
             if (texture) {
-                texture->opaque_ = r.opaque;
+                texture->setCoverage(r.coverage);
             }
         } else if (!texture) {
             log::error("cannot decode {}", r.job.path);
@@ -628,7 +618,7 @@ void TextureStore::deliver() {
         done.texture->awaiting_ = false;
         if (done.pixels) {
             done.renderer->adoptPixels(done.texture, done.pixels);
-            done.texture->opaque_ = done.result.opaque;
+            done.texture->setCoverage(done.result.coverage);
         } else {
             log::error("cannot decode {}", done.result.job.path);
             problems::report(fmt::format("file {}", done.result.job.path));

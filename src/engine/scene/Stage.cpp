@@ -179,6 +179,7 @@ void Stage::tick(float dt) {
 }
 
 void Stage::render(Renderer& renderer) {
+    renderer.beginScene();
     DrawState root;
     if (transition_ && !stack_.empty()) {
         // The new scene below; the old one shrinks towards the centre over it.
@@ -196,6 +197,7 @@ void Stage::render(Renderer& renderer) {
         stack_.back()->visit(renderer, root);
     }
     overlay_->visit(renderer, root);
+    renderer.endScene();
 }
 
 // ---- Touches ----------------------------------------------------------------------------------

@@ -118,10 +118,12 @@ bool looksLikeAClose(const engine::Node& node) {
     std::transform(words.begin(), words.end(), words.begin(), [](unsigned char c) {
         return std::isalpha(c) ? static_cast<char>(std::tolower(c)) : ' ';
     });
-    // Whole words only: a picture named after a social network is no "ok".
+    // Whole words only: a picture named after a social network is no "ok". A reward's "collect"
+    // and the results' "continue" are the way on from screens that Back does not leave.
     std::istringstream in(words);
     for (std::string word; in >> word;) {
-        for (const char* hint : {"close", "cross", "back", "exit", "cancel", "ok", "no", "yes"}) {
+        for (const char* hint :
+             {"close", "cross", "back", "exit", "cancel", "ok", "no", "yes", "collect", "continue"}) {
             if (word == hint) {
                 return true;
             }

@@ -77,17 +77,13 @@ int runLaunchChild(ChildKind kind, int reportFd, const std::string& dataDir) {
     if (kind == ChildKind::BareWindow) {
         return bareWindow(reportFd);
     }
-    // The frame after the one that first holds the artwork: by then that frame has been shown.
-    engine::Engine::stage().addFrameHook([reportFd, seen = false, told = false]() mutable {
-        if (told) {
-            return;
-        }
-        if (seen) {
+    // Frame hooks run as a frame starts, after the frame before has been drawn and shown: the first
+    // that finds the artwork on the title finds it on the screen.
+    engine::Engine::stage().addFrameHook([reportFd, told = false]() mutable {
+        if (!told && drive::screens::titleShowsArtwork()) {
             report(reportFd);
             told = true;
             engine::Engine::stage().end();
-        } else {
-            seen = drive::screens::titleShowsArtwork();
         }
     });
     std::string program = "vizir-tarv";

@@ -26,7 +26,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <thread>
 
 namespace desktop {
 
@@ -101,23 +100,16 @@ int Host::run(int argc, char** argv) {
     }
     std::unique_ptr<GameWindow> window = std::move(std::get<std::unique_ptr<GameWindow>>(opened));
 
-    // The game's own server opens its database and world while the store and the device's
-    // identity are read.
+    // Unless the settings name a server, the game's own listens at once and opens its database and
+    // world while the game starts.
     LocalServer localServer;
-    bool ownServer = false;
-    std::jthread starting;
-    if (settings.server.empty()) {
-        starting = std::jthread([&] { ownServer = localServer.start(data.path() / "server"); });
-    }
+    const bool ownServer = settings.server.empty() && localServer.start(data.path() / "server");
 
     engine::KeyValueStore::shared().open(data.storeFile());
     std::string deviceId = DeviceIdentity::loadOrCreate(data.deviceIdFile());
 
     std::string server = settings.server;
     std::string probe = settings.probe;
-    if (starting.joinable()) {
-        starting.join();
-    }
     if (ownServer) {
         server = localServer.address();
     }

@@ -5,6 +5,8 @@
 
 #include "server/GameServer.h"
 
+#include <thread>
+
 namespace desktop {
 
 namespace {
@@ -27,18 +29,23 @@ std::filesystem::path worldFile() {
 struct LocalServer::Running {
     explicit Running(server::GameServerOptions options) : server(std::move(options)) {}
     server::GameServer server;
+    std::jthread opening;
 };
 
 bool LocalServer::start(const std::filesystem::path& folder) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
     auto running = std::make_unique<Running>(server::GameServerOptions{
         .listenAddress = "127.0.0.1:0", .dataDir = folder, .worldFile = worldFile()});
-    if (std::string error = running->server.start(); !error.empty()) {
+    if (std::string error = running->server.listen(); !error.empty()) {
         engine::log::error("the game's own server did not start: {}", error);
         return false;
     }
     address_ = "http://127.0.0.1:" + std::to_string(running->server.port());
+    // The world and the database open while the game starts; its first requests wait for them.
+    running->opening = std::jthread([&server = running->server] {
+        if (std::string error = server.open(); !error.empty()) {
+            engine::log::error("the game's own server cannot answer: {}", error);
+        }
+    });
     running_ = std::move(running);
     engine::log::info("the game's own server listens on {}", address_);
     return true;
@@ -46,6 +53,9 @@ bool LocalServer::start(const std::filesystem::path& folder) {
 
 void LocalServer::stop() {
     if (running_) {
+        if (running_->opening.joinable()) {
+            running_->opening.join();
+        }
         running_->server.stop();
     }
     running_.reset();

@@ -29,6 +29,14 @@ std::string GameServer::open() {
     if (game_) {
         return {};
     }
+    // Requests that came in while opening go on however it ends.
+    struct Done {
+        GameServer& server;
+        ~Done() {
+            server.awaitingOpen_ = false;
+            server.opened_.notify_all();
+        }
+    } done{*this};
     std::string error;
     auto world = World::load(options_.worldFile.string(), error);
     if (!world) {
@@ -60,6 +68,7 @@ std::string GameServer::open() {
     }
     db_ = std::move(db);
     game_ = std::move(game);
+    tellFallbackHost();
     return {};
 }
 
@@ -68,6 +77,20 @@ std::string GameServer::start() {
         return error;
     }
     std::lock_guard lock(mutex_);
+    return startListening();
+}
+
+std::string GameServer::listen() {
+    std::lock_guard lock(mutex_);
+    if (listener_) {
+        return {};
+    }
+    std::string error = startListening();
+    awaitingOpen_ = error.empty() && !game_;
+    return error;
+}
+
+std::string GameServer::startListening() {
     if (listener_) {
         return {};
     }
@@ -76,9 +99,16 @@ std::string GameServer::start() {
         return error;
     }
     listener_ = std::move(listener);
-    const auto colon = options_.listenAddress.rfind(':');
-    game_->setFallbackHost(options_.listenAddress.substr(0, colon) + ":" + std::to_string(listener_->port()));
+    tellFallbackHost();
     return {};
+}
+
+void GameServer::tellFallbackHost() {
+    if (game_ && listener_) {
+        const auto colon = options_.listenAddress.rfind(':');
+        game_->setFallbackHost(options_.listenAddress.substr(0, colon) + ":" +
+                               std::to_string(listener_->port()));
+    }
 }
 
 int GameServer::port() const {
@@ -96,7 +126,8 @@ void GameServer::stop() {
 }
 
 Response GameServer::handle(const Request& request) {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    opened_.wait(lock, [&] { return !awaitingOpen_; });
     if (!game_) {
         return Response::error(503, "the server has not started");
     }

@@ -4,6 +4,7 @@
 #include "server/HttpMessage.h"
 #include "server/RandomSource.h"
 
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -46,8 +47,12 @@ class GameServer {
     /// Reads the world, opens the database and listens. Returns an empty text, or one line
     /// saying what stopped it (a busy port, an unreadable database or world file).
     std::string start();
-    /// Reads the world and opens the database without listening, for the in-process entry only.
+    /// Reads the world and opens the database without listening, for the in-process entry only,
+    /// or after listen().
     std::string open();
+    /// Listens before the world and the database are open, so that the port is known at once;
+    /// open() must follow. Requests wait for it, and are refused if it failed.
+    std::string listen();
     /// The port it listens on; 0 before start.
     int port() const;
     void stop();
@@ -67,6 +72,13 @@ class GameServer {
     std::unique_ptr<Game> game_;
     std::unique_ptr<HttpListener> listener_;
     std::mutex mutex_;
+    /// Set by listen() while open() has not finished; requests wait on `opened_`.
+    bool awaitingOpen_ = false;
+    std::condition_variable opened_;
+
+    /// With `mutex_` held.
+    std::string startListening();
+    void tellFallbackHost();
 };
 
 }  // namespace server

@@ -32,8 +32,9 @@ TEST(LocalServer, RunsOnALoopbackPortWithItsDatabaseInTheGivenFolderUntilStopped
     auto address = WebAddress::parse(server.address());
     ASSERT_TRUE(address) << server.address();
     EXPECT_TRUE(address->isLoopback());
-    EXPECT_TRUE(std::filesystem::exists(dir / "server" / "server.db"));
+    // Its first request waits for the database to open.
     EXPECT_EQ(askCityData(server.address()), 200);
+    EXPECT_TRUE(std::filesystem::exists(dir / "server" / "server.db"));
 
     std::string was = server.address();
     server.stop();

@@ -136,4 +136,28 @@ TEST_F(PersistenceTest, ABusyPortOrAForeignDatabaseIsOneClearLineAndTheFileIsLef
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), junk);
 }
 
+TEST_F(PersistenceTest,
+       AServerThatListensBeforeItOpensAnswersItsFirstRequestsOnceOpenOrRefusesThemIfItCannot) {
+    for (const bool readable : {true, false}) {
+        const auto folder = dir / (readable ? "opens" : "fails");
+        server::GameServer early({.listenAddress = "127.0.0.1:0",
+                                  .dataDir = folder,
+                                  .worldFile = readable ? worldFile : dir / "no-world.toml",
+                                  .clock = &clock,
+                                  .random = &random});
+        ASSERT_EQ(early.listen(), "");
+        ASSERT_GT(early.port(), 0) << "the port is known before the database opens";
+        server::testing::LoopbackClient::Answer answer;
+        std::thread first([&] {
+            server::testing::LoopbackClient c(early.port());
+            answer = c.post("/Api/Facebook/PostfbloginNew",
+                            form({{"accesstoken", "d"}, {"deviceid", "d"}, {"loginstatus", "1"}}));
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the request waits for the opening
+        EXPECT_EQ(early.open().empty(), readable);
+        first.join();
+        EXPECT_EQ(answer.status, readable ? 200 : 503) << answer.body;
+    }
+}
+
 }  // namespace

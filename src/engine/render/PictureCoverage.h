@@ -19,6 +19,11 @@ struct PictureCoverage {
     static PictureCoverage unknown(int width, int height) {
         return {{}, {0, 0, static_cast<float>(width), static_cast<float>(height)}};
     }
+    /// Every pixel opaque.
+    static PictureCoverage whole(int width, int height) {
+        const Rect all{0, 0, static_cast<float>(width), static_cast<float>(height)};
+        return {all, all};
+    }
 };
 
 /// Measures a 32-bit surface whose alpha is its top byte (ARGB8888 or ABGR8888). The opaque

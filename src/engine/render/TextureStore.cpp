@@ -52,17 +52,32 @@ constexpr long kSleepingPixels = 1L << 20;
 /// finishing at once do not make one long frame.
 constexpr long kUploadPixelsPerFrame = 2L << 20;
 /// A large picture goes on in further bands of the same frame while the frame's hand-over has
-/// taken less than this: once its texture is there, a band is a plain copy.
+/// taken less than this at the least: once its texture is there, a band is a plain copy.
 constexpr double kBandSeconds = 0.004;
-/// Threads that decode one large picture when it is the only one being decoded.
-constexpr unsigned kBandThreads = 4;
+/// What a frame keeps for its own logic and drawing when it gives the rest of its interval to bands.
+constexpr double kFrameReserve = 0.004;
+
+/// Time for the bands of a large picture in this frame: at least kBandSeconds, more when the last
+/// frame left much of its interval unused (a loading screen, the title while it waits).
+double bandSeconds() {
+    const Stage& stage = Engine::stage();
+    return std::max(kBandSeconds, stage.frameInterval() - stage.frameWork() - kFrameReserve);
+}
+/// Threads that decode one large picture when it is the only one being decoded: all but two of
+/// the processors, up to eight.
+unsigned bandThreads() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 2 ? cores - 2 : 1u, 1u, 8u);
+}
 
 /// Decodes a picture into the pixel format textures are made from, held at `scale` of its
-/// pixels, on up to `threads` threads; safe on any thread.
-SDL_Surface* decode(const fs::path& file, float scale, Size& filePixels, unsigned threads) {
+/// pixels, on up to `threads` threads; safe on any thread. `opaque` becomes true for a JPEG, which
+/// has no transparent pixel.
+SDL_Surface* decode(const fs::path& file, float scale, Size& filePixels, unsigned threads, bool& opaque) {
     WorkCounts::shared().picturesDecoded.fetch_add(1, std::memory_order_relaxed);
     // A JPEG comes straight in the texture's pixel format, and at the size it is held at.
     if (SDL_Surface* held = decodeJpeg(file, scale, filePixels, threads)) {
+        opaque = true;
         return held;
     }
     SDL_Surface* loaded = IMG_Load(file.c_str());
@@ -317,13 +332,16 @@ struct TextureStore::Impl {
                 ++busy;
                 // A picture decoded alone may take more threads: the title's sheet at launch. With
                 // others to decode the workers are busy enough, and the frames keep their processor.
-                threads = jobs.empty() && busy == 1 ? kBandThreads : 1;
+                threads = jobs.empty() && busy == 1 ? bandThreads() : 1;
             }
             Size filePixels;
-            SDL_Surface* surface = decode(job.file, job.scale, filePixels, threads);
+            bool opaque = false;
+            SDL_Surface* surface = decode(job.file, job.scale, filePixels, threads, opaque);
             std::optional<PictureCoverage> coverage;
             if (surface) {
-                coverage = measureCoverage(*surface);
+                // A JPEG's pixels need no reading to know: all of them are opaque.
+                coverage =
+                    opaque ? PictureCoverage::whole(surface->w, surface->h) : measureCoverage(*surface);
             }
             {
                 std::lock_guard lock(mutex);
@@ -497,7 +515,8 @@ TexturePtr TextureStore::load(std::string_view path) {
         }
     }
     Size filePixels;
-    SDL_Surface* surface = decode(*file, job.scale, filePixels, 1);
+    bool opaque = false;
+    SDL_Surface* surface = decode(*file, job.scale, filePixels, 1, opaque);
     if (!surface) {
         log::error("cannot decode {}: {}", path, IMG_GetError());
         problems::report(fmt::format("file {}", path));
@@ -606,8 +625,8 @@ void TextureStore::deliver() {
         bool finished = false;
         pixels += impl_->sendBand(kUploadPixelsPerFrame, finished);
         // Once the texture is there a band is a copy: more follow while the frame has time.
-        while (!finished && static_cast<double>(SDL_GetPerformanceCounter() - start) <
-                                kBandSeconds * static_cast<double>(SDL_GetPerformanceFrequency())) {
+        const double budget = bandSeconds() * static_cast<double>(SDL_GetPerformanceFrequency());
+        while (!finished && static_cast<double>(SDL_GetPerformanceCounter() - start) < budget) {
             pixels += impl_->sendBand(kUploadPixelsPerFrame, finished);
         }
         if (!finished) {

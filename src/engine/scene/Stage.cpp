@@ -154,6 +154,9 @@ void collectWork(const NodePtr& node, std::vector<NodePtr>& out) {
 }  // namespace
 
 void Stage::tick(float dt) {
+    if (!frameStart_) {
+        frameStart_ = std::chrono::steady_clock::now();
+    }
     lastDt_ = dt;
     ++frames_;
     for (std::size_t i = 0; i < hooks_.size(); ++i) {
@@ -198,6 +201,10 @@ void Stage::render(Renderer& renderer) {
     }
     overlay_->visit(renderer, root);
     renderer.endScene();
+    if (frameStart_) {
+        frameWork_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - *frameStart_).count();
+        frameStart_.reset();
+    }
 }
 
 // ---- Touches ----------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Scene.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -64,6 +65,9 @@ class Stage {
     /// Seconds of the last frame.
     float deltaTime() const { return lastDt_; }
     std::uint64_t frameCount() const { return frames_; }
+    /// Seconds the last whole frame took, from its first tick to the end of its drawing: what it left
+    /// of the interval is free for work that can wait.
+    double frameWork() const { return frameWork_; }
 
     // ---- Scenes --------------------------------------------------------------------------------
 
@@ -148,6 +152,8 @@ class Stage {
     double frameInterval_ = 1.0 / 60.0;
     float lastDt_ = 0;
     std::uint64_t frames_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> frameStart_;
+    double frameWork_ = 0;
     std::vector<ScenePtr> stack_;
     std::unique_ptr<Pending> pending_;
     std::optional<Transition> transition_;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Engine.h"
+#include "engine/render/PictureArrivals.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureStore.h"
 
@@ -213,10 +214,23 @@ TEST_F(TextureStoreTest, APictureAskedForAtOnceHasItsSizeAndGetsItsPixelsInTheBa
     EXPECT_EQ(problems::take(), std::vector<std::string>{"file pics/cut.png"});
 }
 
-TEST_F(TextureStoreTest, APictureInViewBeforeItsPixelsComeFadesInUnlessTheyWereWaitedFor) {
+TEST_F(TextureStoreTest, APictureInViewBeforeItsPixelsComeFadesInUnlessTheyWereWaitedForOrDrawnInSoftware) {
     ManualClock clock;
     Engine::setClock(&clock);
-    // Drawn as the game's frames are: the pixels come with the frames, nobody waits for them.
+    // The fade, as a renderer on a graphics card draws it.
+    auto& arrivals = PictureArrivals::shared();
+    const Texture fading(nullptr, 4, 4, 1, "pics/fading.png");
+    arrivals.missed(fading);
+    arrivals.arrived(fading);
+    clock.advance(0.05);
+    EXPECT_GT(arrivals.shownAlpha(fading, 255), 0);
+    EXPECT_LT(arrivals.shownAlpha(fading, 255), 128) << "the picture that came late blinked in";
+    clock.advance(0.2);
+    arrivals.dropEnded();
+    EXPECT_EQ(arrivals.shownAlpha(fading, 255), 255) << "the fade never ended";
+
+    // Drawn as the game's frames are: the pixels come with the frames, nobody waits for them. In
+    // software, where a fade would blend all it covers, the picture shows at full light at once.
     auto draw = [&] {
         screen->renderer().clear({0, 0, 0, 255});
         Engine::stage().render(screen->renderer());
@@ -232,14 +246,10 @@ TEST_F(TextureStoreTest, APictureInViewBeforeItsPixelsComeFadesInUnlessTheyWereW
         frame();
     }
     ASSERT_TRUE(texture->handle());
+    ASSERT_TRUE(screen->renderer().isSoftware());
     clock.advance(0.05);
     draw();
-    const int firstRed = screen->pixelAt(50, 50).r;
-    EXPECT_GT(firstRed, 0);
-    EXPECT_LT(firstRed, 128) << "the picture that came late blinked in";
-    clock.advance(0.2);
-    draw();
-    EXPECT_TRUE(near(screen->pixelAt(50, 50), {255, 0, 0})) << "the fade never ended";
+    EXPECT_TRUE(near(screen->pixelAt(50, 50), {255, 0, 0}));
 
     // A large picture that comes into view is decoded then; a caller that waits for it sees it
     // whole at once.

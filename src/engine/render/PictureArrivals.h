@@ -2,7 +2,8 @@
 // Pictures whose pixels come after a frame wanted to show them. Such a picture fades in over a
 // fifth of a second of the game's clock once its pixels are there, rather than blinking in, so a
 // screen that opens while its pictures decode shows them arriving softly. Pixels that a caller
-// waited for (every load finished at once) show at full light.
+// waited for (every load finished at once) show at full light, as do all on the software renderer,
+// where blending a fade costs more than a frame has.
 
 #include <unordered_map>
 #include <unordered_set>

@@ -4,11 +4,16 @@
 
 #include <sys/mman.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -23,11 +28,50 @@ std::size_t roundUp(std::size_t n, std::size_t to) {
     return (n + to - 1) / to * to;
 }
 
-/// The mapped blocks and their lengths.
+/// Blocks that a thread other than the drawing one has mapped and touched ahead of an allocation
+/// it expects, at most this many; the oldest goes when one more comes.
+constexpr std::size_t kMostPrepared = 3;
+/// A prepared block serves an allocation up to this much smaller than itself (SDL pads its pixels).
+constexpr std::size_t kPreparedSlack = std::size_t{64} << 10;
+/// A prepared block not taken within this long is not going to be.
+constexpr std::chrono::seconds kPreparedFor{2};
+
+/// The mapped blocks and their lengths, and those prepared and not yet handed out.
 struct Mapped {
     std::mutex mutex;
     std::unordered_map<void*, std::size_t> lengths;
+    struct Prepared {
+        void* block;
+        std::size_t length;
+        std::chrono::steady_clock::time_point at;
+    };
+    std::deque<Prepared> prepared;
+
+    /// Takes out of the prepared blocks those beyond the most kept and those not taken in time,
+    /// for the caller to unmap once the lock is let go.
+    std::vector<Prepared> stale() {
+        std::vector<Prepared> out;
+        const auto now = std::chrono::steady_clock::now();
+        while (!prepared.empty() &&
+               (prepared.size() > kMostPrepared || now - prepared.front().at > kPreparedFor)) {
+            out.push_back(prepared.front());
+            lengths.erase(prepared.front().block);
+            prepared.pop_front();
+        }
+        return out;
+    }
 };
+
+void unmap(const std::vector<Mapped::Prepared>& blocks) {
+    for (const auto& p : blocks) {
+        munmap(p.block, p.length);
+    }
+}
+
+/// Whether SDL takes its blocks from here.
+std::atomic<bool> inUse{false};
+/// The thread that started it, which draws: only its allocations take prepared blocks.
+std::thread::id drawingThread;
 
 Mapped& mapped() {
     static Mapped* blocks = new Mapped;  // never destroyed: SDL may free after static destruction
@@ -70,8 +114,34 @@ std::size_t mappedLength(void* block) {
     return it == m.lengths.end() ? 0 : it->second;
 }
 
+/// A prepared block for `size` bytes, taken out of the prepared ones; nullptr when none fits.
+void* takePrepared(std::size_t size) {
+    if (std::this_thread::get_id() != drawingThread) {
+        return nullptr;
+    }
+    Mapped& m = mapped();
+    std::vector<Mapped::Prepared> dropped;
+    void* block = nullptr;
+    {
+        std::lock_guard lock(m.mutex);
+        dropped = m.stale();
+        for (auto it = m.prepared.begin(); it != m.prepared.end(); ++it) {
+            if (it->length >= size && it->length - size <= kPreparedSlack) {
+                block = it->block;
+                m.prepared.erase(it);
+                break;
+            }
+        }
+    }
+    unmap(dropped);
+    return block;
+}
+
 void* allocate(std::size_t size) {
     if (size >= kLargeBlock) {
+        if (void* block = takePrepared(size)) {
+            return block;
+        }
         if (void* block = mapBlock(size)) {
             return block;
         }
@@ -84,6 +154,9 @@ void* allocateZeroed(std::size_t count, std::size_t size) {
         return nullptr;
     }
     if (count * size >= kLargeBlock) {
+        if (void* block = takePrepared(count * size)) {
+            return block;  // touched with zeros only
+        }
         if (void* block = mapBlock(count * size)) {
             return block;  // a fresh mapping reads as zeros
         }
@@ -132,9 +205,34 @@ void* reallocate(void* block, std::size_t size) {
 
 }  // namespace
 
+void preparePictureMemory(std::size_t bytes) {
+    if (bytes < kLargeBlock || !inUse.load(std::memory_order_relaxed)) {
+        return;
+    }
+    void* block = mapBlock(bytes + kPage);
+    if (!block) {
+        return;
+    }
+    const std::size_t length = roundUp(bytes + kPage, kPage);
+    // Writing a zero to each page brings it in, still reading as zeros.
+    auto* bytesOf = static_cast<volatile unsigned char*>(block);
+    for (std::size_t at = 0; at < length; at += kPage) {
+        bytesOf[at] = 0;
+    }
+    std::vector<Mapped::Prepared> dropped;
+    {
+        Mapped& m = mapped();
+        std::lock_guard lock(m.mutex);
+        m.prepared.push_back({block, length, std::chrono::steady_clock::now()});
+        dropped = m.stale();
+    }
+    unmap(dropped);
+}
+
 void usePictureMemory() {
     static const bool done = [] {
-        SDL_SetMemoryFunctions(allocate, allocateZeroed, reallocate, release);
+        drawingThread = std::this_thread::get_id();
+        inUse = SDL_SetMemoryFunctions(allocate, allocateZeroed, reallocate, release) == 0;
         return true;
     }();
     (void)done;

@@ -5,10 +5,19 @@
 // would take thousands of small pages, and its memory goes back to the system once it is freed.
 // Smaller blocks stay with the C library.
 
+#include <cstddef>
+
 namespace engine {
 
-/// Hands SDL's allocations to the above. Call it before SDL starts; calling it again does nothing.
+/// Hands SDL's allocations to the above. Call it before SDL starts, on the thread that draws;
+/// calling it again does nothing.
 /// Blocks SDL had before it are freed as they were made.
 void usePictureMemory();
+
+/// Maps a block for an allocation of about `bytes` that is coming soon on another thread (the
+/// texture a decoded picture goes into, on the software renderer) and brings its pages in on this
+/// one, so that the thread that draws does not wait for them. The drawing thread's next allocation
+/// of that size takes it; a few are kept at most. Blocks under the large size are left alone. Any thread.
+void preparePictureMemory(std::size_t bytes);
 
 }  // namespace engine

@@ -347,7 +347,10 @@ void Renderer::drawQuad(const Texture& texture, Rect src, Size quad, const Trans
             TextureStore::shared().wanted(texture);
         }
         // One missing from the view now would blink in once it comes; off the view it would not.
-        if ((texture.awaiting_ || texture.asleep_) && !culled(world, {0, 0, quad.width, quad.height})) {
+        // In software a fade would blend the picture and all below it for a fifth of a second, at
+        // several times the cost of a frame at rest: there it shows at once.
+        if (!software_ && (texture.awaiting_ || texture.asleep_) &&
+            !culled(world, {0, 0, quad.width, quad.height})) {
             PictureArrivals::shared().missed(texture);
         }
         return;

@@ -10,6 +10,7 @@
 #include "engine/render/PictureCoverage.h"
 #include "engine/render/PictureDensities.h"
 #include "engine/render/PictureHeader.h"
+#include "engine/render/PictureMemory.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Resampling.h"
 #include "engine/scene/Stage.h"
@@ -131,6 +132,8 @@ struct TextureStore::Impl {
         float density = 1;  ///< of the file
         float scale = 1;    ///< of the file's pixels held
         unsigned generation = 0;
+        /// Drawn in software: its texture's pixels are a block SDL takes from the picture memory.
+        bool software = false;
     };
     struct Result {
         Job job;
@@ -235,7 +238,13 @@ struct TextureStore::Impl {
 
     Job jobFor(const std::string& key, std::string_view path, const fs::path& file) {
         const float density = densities.of(key);
-        return {key, std::string(path), file, density, heldScale(density)};
+        const Renderer* renderer = Engine::stage().renderer();
+        return {.key = key,
+                .path = std::string(path),
+                .file = file,
+                .density = density,
+                .scale = heldScale(density),
+                .software = renderer && renderer->isSoftware()};
     }
 
     static float heldDensity(const Job& job) { return job.density * job.scale; }
@@ -338,6 +347,11 @@ struct TextureStore::Impl {
             bool opaque = false;
             SDL_Surface* surface = decode(job.file, job.scale, filePixels, threads, opaque);
             std::optional<PictureCoverage> coverage;
+            if (surface && job.software) {
+                // The texture it goes into comes with its pages in, so that the frame that makes it
+                // only fills them.
+                preparePictureMemory(static_cast<std::size_t>(surface->h) * surface->pitch);
+            }
             if (surface) {
                 // A JPEG's pixels need no reading to know: all of them are opaque.
                 coverage =

@@ -2,6 +2,7 @@
 
 #include "desktop/GameWindow.h"
 #include "engine/base/Log.h"
+#include "engine/render/TextureStore.h"
 #include "engine/scene/Stage.h"
 
 namespace desktop {
@@ -118,8 +119,10 @@ void FrameLoop::run() {
         input_.syncTextInput();
         if (frames > 0) {
             window_.present();  // waits for the screen's refresh when vsync is on
-        } else {
-            SDL_Delay(static_cast<Uint32>(std::max(1.0, (interval - owed) * 1000.0)));
+        } else if (engine::TextureStore::shared().awaitArrival(std::max(0.001, interval - owed))) {
+            // A picture that a screen waits for is decoded: the frame that shows it comes now.
+            owed = interval;
+            last = SDL_GetPerformanceCounter();
         }
     }
 }

@@ -23,6 +23,7 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -64,6 +65,8 @@ double bandSeconds() {
     const Stage& stage = Engine::stage();
     return std::max(kBandSeconds, stage.frameInterval() - stage.frameWork() - kFrameReserve);
 }
+/// Textures of this many bytes and more have their memory brought in ahead, on the software renderer.
+constexpr std::size_t kPreparedBytes = std::size_t{4} << 20;
 /// Threads that decode one large picture when it is the only one being decoded: all but two of
 /// the processors, up to eight.
 unsigned bandThreads() {
@@ -343,14 +346,24 @@ struct TextureStore::Impl {
                 // others to decode the workers are busy enough, and the frames keep their processor.
                 threads = jobs.empty() && busy == 1 ? bandThreads() : 1;
             }
+            // The texture a large picture goes into has its pages brought in while it decodes, so
+            // that the frame that makes the texture only fills them.
+            std::jthread preparing;
+            if (job.software) {
+                if (auto header = PictureHeader::read(job.file)) {
+                    const std::size_t bytes = std::size_t{4} * heldSide(header->width, job.scale) *
+                                              heldSide(header->height, job.scale);
+                    if (bytes >= kPreparedBytes) {
+                        preparing = std::jthread([bytes] { preparePictureMemory(bytes); });
+                    }
+                }
+            }
             Size filePixels;
             bool opaque = false;
             SDL_Surface* surface = decode(job.file, job.scale, filePixels, threads, opaque);
             std::optional<PictureCoverage> coverage;
-            if (surface && job.software) {
-                // The texture it goes into comes with its pages in, so that the frame that makes it
-                // only fills them.
-                preparePictureMemory(static_cast<std::size_t>(surface->h) * surface->pitch);
+            if (preparing.joinable()) {
+                preparing.join();
             }
             if (surface) {
                 // A JPEG's pixels need no reading to know: all of them are opaque.
@@ -700,6 +713,15 @@ void TextureStore::finishPending() {
     }
     // Pixels waited for are there as the caller goes on: nothing fades in.
     PictureArrivals::shared().settle();
+}
+
+bool TextureStore::awaitArrival(double seconds) {
+    Impl& impl = *impl_;
+    std::unique_lock lock(impl.mutex);
+    return impl.idle.wait_for(lock, std::chrono::duration<double>(seconds), [&impl] {
+        return std::any_of(impl.results.begin(), impl.results.end(),
+                           [&impl](const Impl::Result& r) { return impl.waiting.contains(r.job.key); });
+    });
 }
 
 bool TextureStore::isBusy() const {

@@ -57,6 +57,9 @@ class TextureStore {
     void finishPending();
     /// Whether pictures are being decoded or wait to be delivered.
     bool isBusy() const;
+    /// Waits up to `seconds` for a background load that a caller waits for to finish decoding, so
+    /// that the host can start the frame that delivers it at once; answers whether one did.
+    bool awaitArrival(double seconds);
     /// A picture is about to be drawn, or nearly: one that waits for that is decoded now.
     void wanted(const Texture& texture);
 

@@ -5,6 +5,8 @@
 #include "engine/render/TextureStore.h"
 #include "engine/scene/Stage.h"
 
+#include <utility>
+
 namespace desktop {
 
 FrameLoop::FrameLoop(engine::Stage& stage, GameWindow& window)
@@ -81,6 +83,7 @@ void FrameLoop::run() {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     double owed = interval;  // the first frame runs at once
+    bool early = false;
     engine::log::debug("frame loop: a frame every {:.4f} s", interval);
     while (running_ && !stage_.hasEnded()) {
         SDL_Event e;
@@ -105,6 +108,12 @@ void FrameLoop::run() {
         owed += static_cast<double>(now - last) / ticksPerSecond;
         last = now;
         int frames = 0;
+        if (std::exchange(early, false) && owed < interval) {
+            // Ahead of its time: what it takes early, the next frame waits for.
+            stage_.tick(static_cast<float>(interval));
+            owed -= interval;
+            ++frames;
+        }
         while (owed >= interval && frames < kMostFramesAtOnce) {
             stage_.tick(static_cast<float>(interval));
             owed -= interval;
@@ -119,10 +128,13 @@ void FrameLoop::run() {
         input_.syncTextInput();
         if (frames > 0) {
             window_.present();  // waits for the screen's refresh when vsync is on
-        } else if (engine::TextureStore::shared().awaitArrival(std::max(0.001, interval - owed))) {
-            // A picture that a screen waits for is decoded: the frame that shows it comes now.
-            owed = interval;
-            last = SDL_GetPerformanceCounter();
+        } else if (owed >= 0) {
+            // A picture that a screen waits for, once decoded, is shown by a frame that comes at
+            // once; a frame that came early already leaves the next to its time, so that the game's
+            // clock never runs ahead of the real one by more than a frame.
+            early = engine::TextureStore::shared().awaitArrival(interval - owed);
+        } else {
+            SDL_Delay(static_cast<Uint32>(std::max(1.0, std::min(interval, interval - owed) * 1000.0)));
         }
     }
 }

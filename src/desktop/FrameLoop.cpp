@@ -108,13 +108,10 @@ void FrameLoop::run() {
         owed += static_cast<double>(now - last) / ticksPerSecond;
         last = now;
         int frames = 0;
-        if (std::exchange(early, false) && owed < interval) {
-            // Ahead of its time: what it takes early, the next frame waits for.
-            stage_.tick(static_cast<float>(interval));
-            owed -= interval;
-            ++frames;
-        }
-        while (owed >= interval && frames < kMostFramesAtOnce) {
+        // A frame may come ahead of its time; what it takes early, the next one waits for.
+        bool ahead = std::exchange(early, false) && owed < interval;
+        while ((owed >= interval || ahead) && frames < kMostFramesAtOnce) {
+            ahead = false;
             stage_.tick(static_cast<float>(interval));
             owed -= interval;
             ++frames;
